@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the program needs to build, run and test.
+set -euo pipefail
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO=sudo
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends \
+  build-essential cmake \
+  qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5serialport5-dev libqcustomplot-dev \
+  qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2 \
+  qml-module-qtquick-layouts qml-module-qtquick-templates2 qml-module-qt-labs-platform \
+  qml-module-qtgraphicaleffects qml-module-qttest \
+  fonts-dejavu-core xvfb xauth
