@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QVector>
+
+// Controller values of one fixed parameter set, as the valve sent them (texts unchanged).
+struct RecordFixedParams
+{
+    QString pGain;
+    QString iGain;
+    QString rampTime;
+    int rampMode = 0;  // 0 constant time, else constant slope
+    int direction = 0; // 0 downstream, else upstream
+};
+
+// Controller values of the adaptive algorithm, as the valve sent them.
+struct RecordAdaptiveParams
+{
+    QString gainFactor;
+    QString deltaFactor;
+    QString sensorDelay;
+    QString rampTime;
+    int rampMode = 0; // 0 constant time, else constant slope
+};
+
+// What the record file's header carries: the values the model holds when it saves.
+struct RecordHeader
+{
+    QString version;     // program version text (line 1)
+    QDateTime saveTime;  // written as local time of this value
+    int ctrlAlgo = 0;    // 0 adaptive, 1 fixed set 1, 2 fixed set 2, else unknown
+    RecordAdaptiveParams adaptive;
+    RecordFixedParams fixed1;
+    RecordFixedParams fixed2;
+    qint64 posResolution = 100;  // 100, 1000, 10000 or 100000
+    int sensorOffset = 0;        // hundredths of a mV
+    double fullScale = 1000.0;   // in fullScaleUnit
+    int fullScaleUnit = 4;       // pressure unit index (Torr)
+    int pressureDpUnit = 4;      // display unit index
+    qint64 stdFullScale = 1000000; // raw pressure that stands for the full scale
+};
+
+// The five columns of a recording, raw as the status record carries them.
+// QVector shares its data on copy, so handing a copy to another thread is cheap;
+// the recorder detaches on its next append.
+struct RecordColumns
+{
+    QVector<qint64> time;           // reply time, ms since the epoch
+    QVector<qint64> currPosition;
+    QVector<qint64> targetPosition;
+    QVector<qint64> currPressure;
+    QVector<qint64> targetPressure;
+
+    void append(qint64 t, qint64 currPos, qint64 targetPos, qint64 currPress, qint64 targetPress)
+    {
+        time.append(t);
+        currPosition.append(currPos);
+        targetPosition.append(targetPos);
+        currPressure.append(currPress);
+        targetPressure.append(targetPress);
+    }
+    void clear()
+    {
+        time.clear();
+        currPosition.clear();
+        targetPosition.clear();
+        currPressure.clear();
+        targetPressure.clear();
+    }
+    int size() const { return time.size(); }
+    bool isEmpty() const { return time.isEmpty(); }
+};
+
+// One record as it is saved: header values plus the samples.
+struct RecordData
+{
+    RecordHeader header;
+    RecordColumns columns;
+};
