@@ -202,17 +202,19 @@ bool RecordFileWriter::save(const QString &path, const RecordData &data, QString
         QDir().mkpath(path.left(slash));
 
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok && !write(file, data)) {
+    QString error;
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+    } else if (!write(file, data)) {
+        // Taken before cancelling replaces it; a short write sets no error of its own.
+        error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                      : QStringLiteral("the file could not be written whole");
         file.cancelWriting();
-        ok = false;
-    }
-    if (ok)
-        ok = file.commit();
-    if (ok)
+    } else if (!file.commit()) {
+        error = file.errorString();
+    } else {
         return true;
-
-    const QString error = file.errorString();
+    }
 
     qDebug() << "[RecordFileWriter::save] file name =" << path << ",occured exception, file name = " << error;
     if (errorText)

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -463,6 +465,7 @@ private slots:
         QTest::newRow("folder cannot be made") << "file-as-folder";
         QTest::newRow("target is a folder") << "folder-as-target";
         QTest::newRow("folder not writable") << "read-only";
+        QTest::newRow("disk full halfway") << "size-limit";
     }
     void saveFailureLeavesNoFile()
     {
@@ -478,20 +481,42 @@ private slots:
             QVERIFY(QDir().mkpath(env.baseDir() + "/out/rec.txt"));
             path = env.baseDir() + "/out/rec.txt";
             watched = env.baseDir() + "/out";
-        } else {
+        } else if (setup == "read-only") {
             if (geteuid() == 0)
                 QSKIP("file permissions do not bind root");
             env.writeFile("ro/rec.txt", "old content");
             QVERIFY(QFile::setPermissions(env.baseDir() + "/ro", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             path = env.baseDir() + "/ro/rec.txt";
             watched = env.baseDir() + "/ro";
+        } else {
+            env.writeFile("full/rec.txt", "old content");
+            path = env.baseDir() + "/full/rec.txt";
+            watched = env.baseDir() + "/full";
         }
+        RecordData d = sampleRecord(100, Torr);
+        for (int i = 0; i < 20000; ++i)
+            d.columns.append(i * 10, i, i, i, i);
+
         const QStringList before = entries(watched);
         QString error;
-        QVERIFY(!RecordFileWriter::save(path, sampleRecord(100, Torr), &error));
+        bool saved;
+        if (setup == "size-limit") {
+            // Files may grow to 64 KiB only: the write fails in the middle of the rows.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit old;
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit small = old;
+            small.rlim_cur = 64 * 1024;
+            setrlimit(RLIMIT_FSIZE, &small);
+            saved = RecordFileWriter::save(path, d, &error);
+            setrlimit(RLIMIT_FSIZE, &old);
+        } else {
+            saved = RecordFileWriter::save(path, d, &error);
+        }
+        QVERIFY(!saved);
         QVERIFY(!error.isEmpty());
         QCOMPARE(entries(watched), before);
-        if (setup == "read-only") {
+        if (setup == "read-only" || setup == "size-limit") {
             QFile old(path);
             QVERIFY(old.open(QIODevice::ReadOnly));
             QCOMPARE(old.readAll(), QByteArray("old content"));
