@@ -47,8 +47,11 @@ double number(const QString &text)
 
 double number(const char *b, const char *e)
 {
-    if (b < e && *b == '+')
+    if (b < e && *b == '+') {
         ++b;
+        if (b < e && *b == '-')
+            return 0.0;
+    }
     double v = 0.0;
     const auto r = std::from_chars(b, e, v, std::chars_format::general);
     if (r.ec != std::errc() || r.ptr != e || !std::isfinite(v))

@@ -246,6 +246,34 @@ private slots:
         QCOMPARE(l.at(19), row);
     }
 
+    // Unit indices outside the nine (the voltage units, garbage) never index the table:
+    // names stay empty, pressures unconverted, and the reader refuses the file.
+    void unitOutsideTable_data()
+    {
+        QTest::addColumn<int>("fullScaleUnit");
+        QTest::addColumn<int>("displayUnit");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("full scale in volts") << 9 << int(Torr) << "file format error(full scale)";
+        QTest::newRow("display in millivolts") << int(Torr) << 10 << "file format error(dp unit)";
+        QTest::newRow("negative") << -1 << -1 << "file format error(full scale)";
+        QTest::newRow("far out") << 1000000 << int(Torr) << "file format error(full scale)";
+    }
+    void unitOutsideTable()
+    {
+        QFETCH(int, fullScaleUnit);
+        QFETCH(int, displayUnit);
+        QFETCH(QString, error);
+        RecordData d;
+        d.header.fullScaleUnit = fullScaleUnit;
+        d.header.pressureDpUnit = displayUnit;
+        d.columns.append(0, 0, 0, 500000, 500000);
+        const QByteArray bytes = RecordFileWriter::format(d);
+        const QList<QByteArray> l = lines(bytes);
+        QCOMPARE(l.size(), 19);
+        QVERIFY(l.at(19 - 1).endsWith("            500.000            500.000"));
+        QCOMPARE(RecordFileReader::parse(bytes).error, error);
+    }
+
     // What the writer saves, the reader reads back: axes, units and every row.
     void roundTrip_data()
     {
@@ -388,10 +416,6 @@ private slots:
                                                  << QVector<double>{9.25, 10};
         QTest::newRow("later key wins") << "Position resolution : 100\n" + kHeader + rows << 1000.0 << 1000.0
                                         << int(Mbar) << QVector<double>{0, 1.5} << QVector<double>{3.5, 7};
-        QTest::newRow("numbers that do not parse are 0")
-            << QByteArray("Position resolution : many\nSensor full scale : x Torr\npressure display unit : Torr\n"
-                          "Record data\n\n1 a +2 -3e400 nan\n") << 0.0 << 0.0 << int(Torr) << QVector<double>{0}
-            << QVector<double>{0};
         QTest::newRow("unit by prefix") << QByteArray("Position resolution : 1\nSensor full scale : 2 Torrs\n"
                                                       "pressure display unit : Pascal\nRecord data\n\n")
                                         << 1.0 << 2.0 << int(Pa) << QVector<double>{} << QVector<double>{};
@@ -412,6 +436,23 @@ private slots:
         QCOMPARE(r.displayUnit, displayUnit);
         QCOMPARE(r.keys, keys);
         QCOMPARE(r.actualPressures, actualPressures);
+    }
+
+    // Numbers that do not parse (or overflow) count as 0, in the header and in rows.
+    void numbersThatDoNotParse()
+    {
+        const RecordFileReader::Result r = RecordFileReader::parse(
+            "Position resolution : many\nSensor full scale : x Torr\npressure display unit : Torr\n"
+            "Record data\n\n7 -3e400 +2 +-1 1e400\n7.5 1,5 0x10 - 12abc\n");
+        QCOMPARE(r.error, QString());
+        QCOMPARE(r.resolution, 0.0);
+        QCOMPARE(r.fullScale, 0.0);
+        QCOMPARE(r.fullScaleUnit, int(Torr));
+        QCOMPARE(r.keys, (QVector<double>{0, 0.5}));
+        QCOMPARE(r.actualPositions, (QVector<double>{0, 0}));
+        QCOMPARE(r.targetPositions, (QVector<double>{2, 0}));
+        QCOMPARE(r.actualPressures, (QVector<double>{0, 0}));
+        QCOMPARE(r.targetPressures, (QVector<double>{0, 0}));
     }
 
     // A file split into read chunks at any point gives the same result as the whole.
