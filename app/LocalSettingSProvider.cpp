@@ -42,7 +42,7 @@ T checked(const QString &key, T value, bool valid, T fallback)
 {
     if (valid)
         return value;
-    qDebug() << kLoadTag << key << "out of range:" << value << ", using" << fallback;
+    qDebug() << kLoadTag << key << "out of range:" << value << "- using" << fallback;
     return fallback;
 }
 
@@ -97,7 +97,7 @@ void LocalSettingSProvider::loadVersionText()
         problem = QStringLiteral("is not a single line of text");
     // The program's own version stays in place of an unusable file.
     if (!problem.isEmpty()) {
-        qDebug() << kLoadTag << "version text" << path << problem << ", using" << mVersion;
+        qDebug() << kLoadTag << "version text" << path << qUtf8Printable(problem) << "- using" << mVersion;
         return;
     }
     mVersion = text;

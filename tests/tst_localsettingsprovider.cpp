@@ -338,6 +338,28 @@ private slots:
         QCOMPARE(store->value("sequencer/performedcounter").toLongLong(), qint64(2));
     }
 
+    // Whatever the user's locale, the store keeps numbers in the C form.
+    void numbersIgnoreTheUserLocale()
+    {
+        const QLocale old;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        {
+            std::unique_ptr<QSettings> store(newStore());
+            store->setValue("display/auto_scale_min_margin", "1.5");
+        }
+        LocalSettingSProvider settings;
+        settings.start();
+        const double loaded = settings.getAutoScaleMinMargin();
+        settings.setAutoScaleMinMargin(2.25);
+        const QString file = std::unique_ptr<QSettings>(newStore())->fileName();
+        QLocale::setDefault(old);
+
+        QCOMPARE(loaded, 1.5);
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        QVERIFY(ini.readAll().contains("auto_scale_min_margin=2.25"));
+    }
+
     void singletonIsOneObject()
     {
         QCOMPARE(LocalSettingSProvider::getInstance(), LocalSettingSProvider::getInstance());
