@@ -1,6 +1,6 @@
 #include "mainwindow/RecordFileReader.h"
 
-#include "mainwindow/RecordFileUnits.h"
+#include "app/PressureUnitTable.h"
 
 #include <QFile>
 #include <QStringList>
@@ -18,12 +18,12 @@ const QString RecordFileReader::kErrorPointData = QStringLiteral("file format er
 
 QString RecordFileReader::Result::pressureAxisTitle() const
 {
-    return QStringLiteral("Pressure(%1)").arg(RecordFileUnits::unitName(displayUnit));
+    return QStringLiteral("Pressure(%1)").arg(pressureUnitName(displayUnit));
 }
 
 double RecordFileReader::Result::pressureAxisMax() const
 {
-    return fullScale * RecordFileUnits::factor(fullScaleUnit, displayUnit);
+    return fullScale * pressureUnitTable().factorAt(fullScaleUnit, displayUnit);
 }
 
 namespace {
@@ -87,7 +87,7 @@ public:
             if (pieces.size() != 2)
                 return fail(RecordFileReader::kErrorFullScale);
             // An unknown unit would index outside the conversion table.
-            const int unit = RecordFileUnits::unitIndex(pieces.at(1).trimmed());
+            const int unit = pressureUnitIndex(pieces.at(1).trimmed());
             if (unit < 0)
                 return fail(RecordFileReader::kErrorFullScale);
             mFullScale = number(pieces.at(0));
@@ -98,7 +98,7 @@ public:
             const QStringList parts = text(p, len).split(QLatin1Char(':'));
             if (overlong || parts.size() != 2)
                 return fail(RecordFileReader::kErrorDisplayUnit);
-            const int unit = RecordFileUnits::unitIndex(parts.at(1).trimmed());
+            const int unit = pressureUnitIndex(parts.at(1).trimmed());
             if (unit < 0)
                 return fail(RecordFileReader::kErrorDisplayUnit);
             mDisplayUnit = unit;

@@ -1,6 +1,6 @@
 #include "mainwindow/RecordFileWriter.h"
 
-#include "mainwindow/RecordFileUnits.h"
+#include "app/PressureUnitTable.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -68,8 +68,8 @@ QByteArray headerBytes(const RecordHeader &h)
           << QStringLiteral("Position resolution   : ") + QString::number(h.posResolution)
           << QStringLiteral("Sensor offset         : %1 mv").arg(h.sensorOffset / 100.0, 10, 'f', 2)
           << QStringLiteral("Sensor full scale     : ") + QString::number(h.fullScale, 'g', 6)
-                 + QLatin1Char(' ') + RecordFileUnits::unitName(h.fullScaleUnit)
-          << QStringLiteral("pressure display unit : ") + RecordFileUnits::unitName(h.pressureDpUnit)
+                 + QLatin1Char(' ') + pressureUnitName(h.fullScaleUnit)
+          << QStringLiteral("pressure display unit : ") + pressureUnitName(h.pressureDpUnit)
           << QStringLiteral(" ")
           << QStringLiteral("Record data :")
           << QStringLiteral("timestamp(second)         actual_position    target_position    "
@@ -145,7 +145,7 @@ bool RecordFileWriter::write(QIODevice &device, const RecordData &data)
     if (!writeAll(device, header.constData(), header.size()))
         return false;
 
-    const double unitFactor = RecordFileUnits::factor(h.fullScaleUnit, h.pressureDpUnit);
+    const double unitFactor = pressureUnitTable().factorAt(h.fullScaleUnit, h.pressureDpUnit);
     const double fullScaleShown = unitFactor * h.fullScale;
     const int dStd = decadeOf(double(h.stdFullScale));
     const int dFs = decadeOf(fullScaleShown);

@@ -8,8 +8,9 @@
 class QIODevice;
 
 // Lays out a record file: 18 header lines, then one row per sample, UTF-8, LF line ends.
-// Pure and re-entrant: it touches nothing but its arguments and the target file, so a
-// model can run save() in a worker thread on a copy of its columns.
+// Pure and re-entrant: it touches nothing but its arguments, the target file and the
+// read-only pressure-unit table (a function-local static, safely built on first use),
+// so a model can run save() in a worker thread on a copy of its record.
 class RecordFileWriter
 {
 public:
