@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -162,7 +163,9 @@ bool RecordFileWriter::write(QIODevice &device, const RecordData &data)
     char *const begin = chunk.data();
     char *out = begin;
 
-    const int n = col.size();
+    // Only complete samples: a hand-built record may have columns of unequal length.
+    const int n = std::min({col.time.size(), col.currPosition.size(), col.targetPosition.size(),
+                            col.currPressure.size(), col.targetPressure.size()});
     const qint64 t0 = n > 0 ? col.time.at(0) : 0;
     for (int i = 0; i < n; ++i) {
         // Wrapping difference: garbage times must not be undefined behaviour.

@@ -274,6 +274,17 @@ private slots:
         QCOMPARE(RecordFileReader::parse(bytes).error, error);
     }
 
+    // Columns of unequal length give only the complete samples, never a read past an end.
+    void unequalColumns()
+    {
+        RecordData d;
+        d.columns.append(0, 1, 1, 1, 1);
+        d.columns.append(10, 2, 2, 2, 2);
+        d.columns.time.append(20);
+        d.columns.currPressure.append(3);
+        QCOMPARE(lines(RecordFileWriter::format(d)).size(), 18 + 2);
+    }
+
     // What the writer saves, the reader reads back: axes, units and every row.
     void roundTrip_data()
     {
