@@ -1,0 +1,6 @@
+#include "command/UnitUtilEnumDef.h"
+
+UnitUtilEnumDef::UnitUtilEnumDef(QObject *parent)
+    : QObject(parent)
+{
+}

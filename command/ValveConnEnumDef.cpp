@@ -1,0 +1,6 @@
+#include "command/ValveConnEnumDef.h"
+
+ValveConnEnumDef::ValveConnEnumDef(QObject *parent)
+    : QObject(parent)
+{
+}
