@@ -11,6 +11,8 @@
 
 #include <atomic>
 
+#include <poll.h>
+
 namespace {
 
 // Shared by every SerialValve of the process; the probe fills it, connectValve(QString) reads it.
@@ -39,6 +41,13 @@ void setErr(IValve::eValveError *err, int code)
 }
 
 qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// The tty behind the port has hung up (device removed, or the pseudo-terminal's master closed).
+bool hungUp(QSerialPort &port)
+{
+    pollfd pfd{int(port.handle()), POLLIN, 0};
+    return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
 
 QString portErrorName(QSerialPort::SerialPortError e)
 {
@@ -214,7 +223,12 @@ QByteArray SerialValve::readLoop(const QByteArray &terminator, int maxLen, qint6
                          << ", read data = " << textOf(result);
             return result;
         }
-        const QSerialPort::SerialPortError portErr = mPort.error();
+        QSerialPort::SerialPortError portErr = mPort.error();
+        // On Linux a removed or hung-up device reads as end of file, which the port reports as a
+        // read error or not at all: that is the device gone, as a resource error says.
+        if ((portErr == QSerialPort::NoError || portErr == QSerialPort::ReadError) && chunk.isEmpty()
+            && hungUp(mPort))
+            portErr = QSerialPort::ResourceError;
         // A removed device will not answer: no use waiting out the time-out.
         const bool gone = portErr == QSerialPort::ResourceError;
         if (gone || nowMs() - t0 > timeoutMs) {
