@@ -91,9 +91,10 @@ void ValveSProvider::waitForThread(QThread *thread, const char *name)
     if (thread->isRunning()) {
         thread->quit();
         // Closing must never hang on a worker stuck in an exchange.
-        if (!thread->wait(kThreadStopWaitMs)) {
+        if (!thread->wait(mThreadStopWaitMs)) {
             qDebug() << "[ValveSProvider][stop]" << name << "thread did not end within"
-                     << kThreadStopWaitMs << "ms; left running";
+                     << mThreadStopWaitMs << "ms; left running";
+            mAbandonedThreads << thread;
             return;
         }
     }

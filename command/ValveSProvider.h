@@ -84,6 +84,11 @@ public:
     // For tests and diagnostics: the worker threads while started, else null.
     QThread *linkThread() const { return mLinkThread; }
     QThread *firmwareThread() const { return mFirmwareThread; }
+    // How long stop waits for each thread before leaving it behind; tests shorten it to show
+    // that closing does not hang on a stuck worker.
+    void setThreadStopWaitForTest(int ms) { mThreadStopWaitMs = ms; }
+    // Threads that did not end within that time; kept so they are never deleted while running.
+    const QList<QThread *> &abandonedThreads() const { return mAbandonedThreads; }
 
     // Reply handlers; the static one is stored in the request and calls the member of the
     // provider named in the reply.
@@ -182,7 +187,7 @@ protected:
 private:
     ValveSProvider();
     void announceLoadedValues();
-    static void waitForThread(QThread *thread, const char *name);
+    void waitForThread(QThread *thread, const char *name);
 
     // Change rule of each cached value; true when the value changed.
 #define VSP_UPDATE_VALUE(type, name, accessor, init)  \
@@ -232,7 +237,8 @@ protected:
 #undef VSP_UPDATE_SILENT
 
 private:
-    static constexpr int kThreadStopWaitMs = 5000;
+    int mThreadStopWaitMs = 5000;
+    QList<QThread *> mAbandonedThreads;
 
     QThread *mLinkThread = nullptr;
     ValveASyncWorker *mLinkWorker = nullptr;

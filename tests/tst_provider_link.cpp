@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QPointer>
+#include <QSemaphore>
 #include <QThread>
 #include <QtTest>
 
@@ -63,6 +64,27 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(running.count(), 0);
         QVERIFY(!p->isRunning());
+    }
+
+    // A worker stuck in its thread must not make closing hang.
+    void stopIsBoundedWhenAThreadHangs()
+    {
+        p->start();
+        QSemaphore release;
+        QObject blocker;
+        blocker.moveToThread(p->linkThread());
+        QSemaphore entered;
+        QMetaObject::invokeMethod(&blocker, [&] { entered.release(); release.acquire(); });
+        entered.acquire();
+        QThread *stuck = p->linkThread();
+        p->setThreadStopWaitForTest(50);
+        p->stop();
+        p->setThreadStopWaitForTest(5000);
+        QVERIFY(!p->isRunning());
+        QVERIFY(p->abandonedThreads().contains(stuck));
+        QVERIFY(stuck->isRunning());
+        release.release();
+        QVERIFY(stuck->wait(5000));
     }
 
     void coreServiceStartsOncePerStart()
