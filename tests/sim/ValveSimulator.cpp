@@ -132,6 +132,29 @@ void ValveSimulator::setBaudRate(int baud)
     mBaud = baud;
 }
 
+void ValveSimulator::setLineBaud(int baud)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mLineBaud = baud;
+}
+
+bool ValveSimulator::lineMatches() const
+{
+    // Called with the lock held; the client's settings live on the tty we share.
+    if (mLineBaud <= 0)
+        return true;
+    termios tio;
+    if (tcgetattr(mSlave, &tio) != 0)
+        return false;
+    static const struct { int rate; speed_t code; } rates[] = {
+        {1200, B1200}, {2400, B2400}, {4800, B4800}, {9600, B9600}, {19200, B19200},
+        {38400, B38400}, {57600, B57600}, {115200, B115200}};
+    for (const auto &r : rates)
+        if (cfgetispeed(&tio) == r.code)
+            return r.rate == mLineBaud;
+    return false;
+}
+
 void ValveSimulator::setReplyOverride(const QByteArray &head, const QByteArray &reply)
 {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -289,6 +312,8 @@ void ValveSimulator::handleLine(const QByteArray &line)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mRequests.append(line);
+        if (!lineMatches())
+            return;
         fault = mFault;
         if (mFaultCount > 0 && --mFaultCount == 0)
             mFault = FaultMode::None;

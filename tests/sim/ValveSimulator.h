@@ -13,6 +13,9 @@
 //   setSlowDelayMs(ms)         delay of Slow (default 250 ms, beyond the link's 100 ms time-out).
 //   setBaudRate(baud)          pace the line: each character of request and reply costs 10 bits
 //                              at `baud` (0: unpaced, the default).
+//   setLineBaud(baud)          answer only while the port is set to this baud rate (0: any);
+//                              otherwise stay silent, as a valve does on a mismatched line. (A pty
+//                              keeps no data bits or parity, so only the rate can be told apart.)
 //   setReplyOverride(head, r)  lines beginning `head` get exactly `r` (empty: silence); clearReplyOverrides().
 //   addHandler(head, fn)       add or replace a command (see ValveSimModel.h).
 //   sendUnsolicited(bytes)     write raw bytes (trace text) at once, unasked.
@@ -54,6 +57,7 @@ public:
     void setRefusalText(const QByteArray &text);
     void setSlowDelayMs(int ms);
     void setBaudRate(int baud);
+    void setLineBaud(int baud);
     void setReplyOverride(const QByteArray &head, const QByteArray &reply);
     void clearReplyOverrides();
     void addHandler(const QByteArray &head, ValveSimModel::Handler handler);
@@ -74,6 +78,7 @@ private:
     QByteArray replyFor(const QByteArray &line, FaultMode fault);
     void writePaced(const QByteArray &bytes, qint64 leadChars);
     void writeAll(const QByteArray &bytes);
+    bool lineMatches() const;
     void wake();
     void closeFds();
     static qint64 monoUs();
@@ -87,6 +92,7 @@ private:
     QByteArray mRefusal = "E:000020";
     int mSlowMs = 250;
     int mBaud = 0;
+    int mLineBaud = 0;
     int mTraceIntervalMs = 0;
     std::deque<QByteArray> mOutbox;
     QList<QByteArray> mRequests;
