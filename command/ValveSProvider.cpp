@@ -31,6 +31,11 @@ ValveSProvider::~ValveSProvider()
 void ValveSProvider::start()
 {
     qDebug() << "[ValveSProvider][start]";
+    // A second pair of workers would run unwired to stop and keep the process alive.
+    if (mLinkThread || mFirmwareThread) {
+        qDebug() << "[ValveSProvider][start]already started";
+        return;
+    }
 
     mLinkThread = new QThread();
     mLinkWorker = new ValveASyncWorker();

@@ -351,6 +351,23 @@ private slots:
         QCOMPARE(spy.count(), 2);
     }
 
+    void monitoringRequestIsTheStatusRead()
+    {
+        QSignalSpy cmd(p, &ValveSProvider::signalCommandSetMonitoringCycle);
+        QSignalSpy requests(p, &ValveSProvider::signalCommandRequest);
+        p->setMonitoringCycle(10);
+        QCOMPARE(requests.count(), 0);
+        QCOMPARE(cmd.count(), 1);
+        QCOMPARE(cmd.first().at(0).toLongLong(), 10);
+        const auto r = cmd.first().at(1).value<ValveRequestDto>();
+        QCOMPARE(r.mCommand, QStringLiteral("x:10"));
+        QCOMPARE(r.mRespPrefix, QStringLiteral("x:10"));
+        QCOMPARE(r.mRespLen, 37);
+        QCOMPARE(r.mRequester, static_cast<void *>(p));
+        QVERIFY(r.mProcFunc == &ValveSProvider::staticProcReadValveStatus);
+        QVERIFY(r.mPreProcFunc == nullptr);
+    }
+
     void traceModeRequest_data()
     {
         QTest::addColumn<bool>("on");

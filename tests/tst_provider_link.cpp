@@ -37,6 +37,9 @@ private slots:
         connect(link, &QThread::finished, link, [&ended] { ++ended; }, Qt::DirectConnection);
         connect(dfu, &QThread::finished, dfu, [&ended] { ++ended; }, Qt::DirectConnection);
 
+        // A second start while started keeps the one pair of workers.
+        p->start();
+        QCOMPARE(p->linkThread(), link.data());
         QTRY_COMPARE(running.count(), 1);
         QCOMPARE(running.at(0).at(0).toBool(), true);
         QVERIFY(p->isRunning());
