@@ -42,6 +42,11 @@ qint64 ValveASyncWorker::now() const
     return mClock ? mClock() : QDateTime::currentMSecsSinceEpoch();
 }
 
+int ValveASyncWorker::pollIntervalMs() const
+{
+    return mTimer ? mTimer->interval() : -1;
+}
+
 void ValveASyncWorker::setIsConnecting(bool value, bool retry)
 {
     if (value == mIsConnected && retry == mRetryConnect)

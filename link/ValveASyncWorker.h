@@ -26,6 +26,9 @@ public:
     // Tests replace this to move time on without waiting; set it before the worker starts.
     void setClockForTest(std::function<qint64()> clock);
 
+    // The interval the poll timer was last armed with; -1 before the first monitoring command.
+    int pollIntervalMs() const;
+
     static constexpr qint64 kLinkDownGraceMs = 3000;
     static constexpr qint64 kDownPollMs = 1000;
     static constexpr qint64 kExchangeTimeoutMs = 100;

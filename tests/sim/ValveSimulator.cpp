@@ -221,6 +221,12 @@ QList<QByteArray> ValveSimulator::requests() const
     return mRequests;
 }
 
+QList<qint64> ValveSimulator::requestTimesMs() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mRequestTimes;
+}
+
 int ValveSimulator::requestCount() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -312,6 +318,7 @@ void ValveSimulator::handleLine(const QByteArray &line)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mRequests.append(line);
+        mRequestTimes.append(monoUs() / 1000);
         if (!lineMatches())
             return;
         fault = mFault;

@@ -68,6 +68,8 @@ public:
     SimValveState state() const;
     void withState(const std::function<void(SimValveState &)> &fn);
     QList<QByteArray> requests() const;
+    // Arrival time of each request (monotonic ms), in the order of requests().
+    QList<qint64> requestTimesMs() const;
     int requestCount() const;
     // Every request received so far has been answered (or left unanswered by a fault).
     bool idle() const;
@@ -96,6 +98,7 @@ private:
     int mTraceIntervalMs = 0;
     std::deque<QByteArray> mOutbox;
     QList<QByteArray> mRequests;
+    QList<qint64> mRequestTimes;
     int mHandled = 0;
     bool mStop = false;
     bool mVanish = false;

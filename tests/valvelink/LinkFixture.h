@@ -62,6 +62,8 @@ public:
     }
     // Link-state reports only.
     QStringList links() const { return filtered(QStringLiteral("conn:")); }
+    QString lastLink() const { return links().value(links().size() - 1); }
+    QString lastEvent() const { return events.value(events.size() - 1); }
     int countOf(const QString &event) const { return events.count(event); }
 
     QStringList events;

@@ -145,7 +145,7 @@ void TestValveExchange::exchange()
         QVERIFY2(next.mIsSucc, qPrintable(next.mResponse));
     } else {
         // A vanished port is closed at once and the link reported down at once.
-        QTRY_COMPARE(recorder.links().value(recorder.links().size() - 1), QString("conn:0,0"));
+        QTRY_COMPARE(recorder.lastLink(), QString("conn:0,0"));
         QCOMPARE(recorder.links(), QStringList({"conn:1,0", "conn:0,0"}));
         // One attempt only: a resource error is not repeated.
         QCOMPARE(sim2.requestCount(), 1);
