@@ -1,0 +1,258 @@
+#pragma once
+
+#include "command/ValveEnumDef.h"
+#include "command/ValveResponseRecords.h"
+#include "command/ValveSProviderCacheTable.h"
+#include "command/ValveSProviderReplySignalTable.h"
+#include "link/ValveRequestDto.h"
+#include "link/ValveResponseDto.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QThread;
+class ValveASyncWorker;
+class ValveFirmwareUpgradeWorker;
+
+// The one object through which the models talk to the valve. Lives in the GUI thread for the
+// whole process: builds requests for the link worker, dispatches the replies to their handlers,
+// keeps the valve's last known state and announces every change.
+//
+// The class is spread over several sources:
+//   ValveSProvider.cpp          lifecycle, worker wiring, cache
+//   ValveSProviderDispatch.cpp  request building helpers, reply dispatch, write handlers, requesters
+//   ValveSProviderRelays.cpp    link, search, trace and firmware relays
+//   ValveSProviderLoad.cpp      load sequence (progress, restart, step requests)
+//   ValveSProviderStatus.cpp    the status-line handler
+// Command families add their builders and read handlers in sources of their own.
+class ValveSProvider : public QObject
+{
+    Q_OBJECT
+
+public:
+    static ValveSProvider *getInstance();
+    ~ValveSProvider() override;
+
+    void start();
+    void stop();
+
+    // Cached state, read-only from outside.
+#define VSP_ACCESSOR(type, name, accessor, init) \
+    type accessor() const { return m##name; }
+#define VSP_NO_EVENT(type, name)
+    VALVE_CHANGE_SIGNALS(VSP_ACCESSOR, VSP_ACCESSOR, VSP_ACCESSOR, VSP_NO_EVENT)
+    VALVE_SILENT_VALUES(VSP_ACCESSOR)
+#undef VSP_ACCESSOR
+#undef VSP_NO_EVENT
+
+    const QList<int> &positionResolutionList() const { return mPositionResolutionList; }
+    const QList<int> &pressureDecadesList() const { return mPressureDecadesList; }
+
+    // Written by the test dialog; signalled on every change.
+    void setIsRS232Test(bool value);
+
+    // Load sequence.
+    void setLoadProgress(int step);
+    void reLoad();
+
+    // Link, search, trace and firmware commands.
+    void connectDevice(int type, QString devAddr);
+    void reConnectDevice();
+    void search();
+    void searchStop();
+    void setMonitoringCycle(qlonglong monitoringCycle);
+    void setTraceMode(bool value, void *requester, int tag);
+    void firmwareUpdate(QString comPort, int baudRate, int dataBit, int stopBit, int parity,
+                        QString cpu1KernelFile, QString cpu2KernelFile, QString cpu1AppFile,
+                        QString cpu2AppFile);
+    void readyFirmwareUpdate();
+
+    // Requests.
+    void readValveID(void *requester, int tag);
+    void customCommand(QString command, void *requester, int tag);
+
+    // Ends the current run of a requester (a token about to be deleted or replaced, a model
+    // going away): replies to requests it sent before this call are never published, even if
+    // a later object is given the same address.
+    void releaseRequester(const void *requester);
+    // The generation stamped into requests from this requester.
+    quint64 requesterSerial(const void *requester) const;
+
+    // For tests and diagnostics: the worker threads while started, else null.
+    QThread *linkThread() const { return mLinkThread; }
+    QThread *firmwareThread() const { return mFirmwareThread; }
+    // How long stop waits for each thread before leaving it behind; tests shorten it to show
+    // that closing does not hang on a stuck worker.
+    void setThreadStopWaitForTest(int ms) { mThreadStopWaitMs = ms; }
+    // Threads that did not end within that time; kept so they are never deleted while running.
+    const QList<QThread *> &abandonedThreads() const { return mAbandonedThreads; }
+
+    // Reply handlers; the static one is stored in the request and calls the member of the
+    // provider named in the reply.
+    static void staticProcReadValveStatus(ValveResponseDto *pResData);
+    void procReadValveStatus(ValveResponseDto *pResData);
+    static void staticProcReadValveID(ValveResponseDto *pResData);
+    void procReadValveID(ValveResponseDto *pResData);
+
+    // Write handlers, one pair per write reply signal: copy the reply and pass it on to its
+    // requester. Names follow the signal, except the trace mode, the access mode and the
+    // custom command.
+#define VSP_WRITE_HANDLER_DECL(item) \
+    static void staticProcWritten##item(ValveResponseDto *pResData); \
+    void procWritten##item(ValveResponseDto *pResData);
+    VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER_DECL)
+#undef VSP_WRITE_HANDLER_DECL
+    static void staticProcWriteTraceMode(ValveResponseDto *pResData);
+    void procWriteTraceMode(ValveResponseDto *pResData);
+    static void staticProcWriteAccess(ValveResponseDto *pResData) { staticProcWrittenAccess(pResData); }
+    void procWriteAccess(ValveResponseDto *pResData) { procWrittenAccess(pResData); }
+    static void staticProcWrittenCustomCommand(ValveResponseDto *pResData) { staticProcWrittenCustomRequest(pResData); }
+    void procWrittenCustomCommand(ValveResponseDto *pResData) { procWrittenCustomRequest(pResData); }
+
+signals:
+#define VSP_SIGNAL_VALUE(type, name, accessor, init) void signalEventChanged##name(type value);
+#define VSP_SIGNAL_PLAIN(type, name, accessor, init) void signalEventChanged##name();
+#define VSP_SIGNAL_EVENT(type, name) void signalEventChanged##name(type value);
+    VALVE_CHANGE_SIGNALS(VSP_SIGNAL_VALUE, VSP_SIGNAL_PLAIN, VSP_SIGNAL_PLAIN, VSP_SIGNAL_EVENT)
+#undef VSP_SIGNAL_VALUE
+#undef VSP_SIGNAL_PLAIN
+#undef VSP_SIGNAL_EVENT
+
+    void signalResultConnect(bool isSucc, QString connectionInfo);
+    void signalResultDFU(bool result, QString errMsg);
+    void signalResultReadyDFU(bool isSucc);
+    void signalEventSearchedDevice(QStringList devList);
+
+#define VSP_SIGNAL_READ(item, record) void signalEventReaded##item(record dto);
+    VALVE_READ_SIGNALS(VSP_SIGNAL_READ)
+#undef VSP_SIGNAL_READ
+#define VSP_SIGNAL_WRITE(item) void signalEventWritten##item(ValveResponseDto dto);
+    VALVE_WRITE_SIGNALS(VSP_SIGNAL_WRITE)
+#undef VSP_SIGNAL_WRITE
+
+    void signalEventReceivedTraceData(QString data);
+
+    void signalCommandSetMonitoringCycle(qlonglong monitoringCycle, ValveRequestDto monitoringDto);
+    void signalCommandSearch();
+    void signalCommandSearchStop();
+    void signalCommandFirmwareUpdate(QString comPort, int baudRate, int dataBit, int stopBit, int parity,
+                                     QString cpu1KernelFile, QString cpu2KernelFile,
+                                     QString cpu1AppFile, QString cpu2AppFile);
+    void signalCommandReadyFirmwareUpdate();
+    void signalCommandConnect(int type, QString devAddr);
+    void signalCommandReConnect();
+    void signalCommandRequest(ValveRequestDto value);
+    void signalCommandSetTraceMode(bool value, ValveRequestDto dto);
+
+public slots:
+    void onStartWorker();
+    void onChangedIsConnecting(bool value, bool retryConnect);
+    void onResultConnect(bool isSucc, QString connectionInfo);
+    void onResultReadyFirmwareUpdate(bool isSucc);
+    void onSearchedDevice(QStringList devList);
+    void onResponseData(ValveResponseDto dto);
+    void onTraceData(QString data);
+    void onChangedDFUStep(int step);
+    void onChangedDFUPctCpu1Kernel(int pct);
+    void onChangedDFUPctCpu2Kernel(int pct);
+    void onChangedDFUPctCpu1App(int pct);
+    void onChangedDFUPctCpu2App(int pct);
+    void onChangedDFUPctCpu1Verify(int pct);
+    void onChangedDFUPctCpu2Verify(int pct);
+    void onResultDFU(bool result, QString errMsg);
+
+    // Request building for the command families.
+    // A read: the reply must begin with the command itself and carry respLen characters after it.
+    void sendRead(const QString &command, int respLen, ValveProcFunc handler, void *requester, int tag);
+    // A write or action: any non-empty reply; withStatus puts the status handler in front of
+    // the write's own handler, so a reply that is a status line updates the live values.
+    void sendWrite(const QString &command, ValveProcFunc handler, bool withStatus, void *requester, int tag);
+    // Fills a request for this provider with the requester's current generation.
+    ValveRequestDto makeRequest(ValveProcFunc handler, ValveProcFunc preHandler, const QString &command,
+                                const QString &respPrefix, int respLen, void *requester, int tag) const;
+    // True when a reply goes to a requester other than the provider and answers that
+    // requester's current run; only such replies are published.
+    bool isForOtherRequester(const ValveResponseDto &dto) const;
+    bool isOwnRequest(const ValveResponseDto &dto) const { return dto.mRequester == this; }
+    // The provider named in a reply, or null.
+    static ValveSProvider *providerOf(const ValveResponseDto *pResData);
+
+protected:
+    // Sends the request of one load step. The load's own family adds the steps after the first.
+    void requestLoadStep(int step);
+
+private:
+    ValveSProvider();
+    void announceLoadedValues();
+    void waitForThread(QThread *thread, const char *name);
+
+    // Change rule of each cached value; true when the value changed.
+#define VSP_UPDATE_VALUE(type, name, accessor, init)  \
+    bool update##name(const type &value)              \
+    {                                                 \
+        if (m##name == value)                         \
+            return false;                             \
+        m##name = value;                              \
+        emit signalEventChanged##name(value);         \
+        return true;                                  \
+    }
+#define VSP_UPDATE_ALWAYS(type, name, accessor, init) \
+    bool update##name(const type &value)              \
+    {                                                 \
+        if (m##name == value)                         \
+            return false;                             \
+        m##name = value;                              \
+        emit signalEventChanged##name();              \
+        return true;                                  \
+    }
+#define VSP_UPDATE_LOADED(type, name, accessor, init)      \
+    bool update##name(const type &value)                   \
+    {                                                      \
+        if (m##name == value)                              \
+            return false;                                  \
+        m##name = value;                                   \
+        if (mLoadProgress == ValveEnumDef::LOAD_COMPLETED) \
+            emit signalEventChanged##name();               \
+        return true;                                       \
+    }
+#define VSP_UPDATE_SILENT(type, name, accessor, init) \
+    bool update##name(const type &value)              \
+    {                                                 \
+        if (m##name == value)                         \
+            return false;                             \
+        m##name = value;                              \
+        return true;                                  \
+    }
+#define VSP_NO_EVENT(type, name)
+
+protected:
+    VALVE_CHANGE_SIGNALS(VSP_UPDATE_VALUE, VSP_UPDATE_ALWAYS, VSP_UPDATE_LOADED, VSP_NO_EVENT)
+    VALVE_SILENT_VALUES(VSP_UPDATE_SILENT)
+#undef VSP_UPDATE_VALUE
+#undef VSP_UPDATE_ALWAYS
+#undef VSP_UPDATE_LOADED
+#undef VSP_UPDATE_SILENT
+
+private:
+    int mThreadStopWaitMs = 5000;
+    QList<QThread *> mAbandonedThreads;
+
+    QThread *mLinkThread = nullptr;
+    ValveASyncWorker *mLinkWorker = nullptr;
+    QThread *mFirmwareThread = nullptr;
+    ValveFirmwareUpgradeWorker *mFirmwareWorker = nullptr;
+    const QList<int> mPositionResolutionList{100000, 10000, 1000, 100};
+    const QList<int> mPressureDecadesList{1, 2, 3, 4, 5};
+
+#define VSP_MEMBER(type, name, accessor, init) type m##name = init;
+    VALVE_CHANGE_SIGNALS(VSP_MEMBER, VSP_MEMBER, VSP_MEMBER, VSP_NO_EVENT)
+    VALVE_SILENT_VALUES(VSP_MEMBER)
+#undef VSP_MEMBER
+#undef VSP_NO_EVENT
+
+    QHash<const void *, quint64> mRequesterSerials;
+    quint64 mLastRequesterSerial = 0;
+};

@@ -1,0 +1,6 @@
+#include "link/ReqCommandUserData.h"
+
+ReqCommandUserData::ReqCommandUserData(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,402 @@
+#include "link/SerialValve.h"
+
+#include "link/SerialPortList.h"
+#include "link/ValveConnectOption.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QMetaEnum>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <atomic>
+
+#include <poll.h>
+
+namespace {
+
+// Shared by every SerialValve of the process; the probe fills it, connectValve(QString) reads it.
+QMutex gSearchedMutex;
+QMap<QString, SerialConnectionOpt> &searchedStore()
+{
+    static QMap<QString, SerialConnectionOpt> *store = new QMap<QString, SerialConnectionOpt>();
+    return *store;
+}
+
+std::atomic<bool> gBusy{false};
+
+struct BusyGuard {
+    BusyGuard(const char *signature)
+    {
+        if (gBusy.exchange(true))
+            qDebug() << "[" << signature << "]error";
+    }
+    ~BusyGuard() { gBusy.store(false); }
+};
+
+void setErr(IValve::eValveError *err, int code)
+{
+    if (err)
+        *err = static_cast<IValve::eValveError>(code > 13 ? 11 : code);
+}
+
+qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+
+// The tty behind the port has hung up (device removed, or the pseudo-terminal's master closed).
+bool hungUp(QSerialPort &port)
+{
+    pollfd pfd{int(port.handle()), POLLIN, 0};
+    return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL));
+}
+
+QString portErrorName(QSerialPort::SerialPortError e)
+{
+    const char *key = QMetaEnum::fromType<QSerialPort::SerialPortError>().valueToKey(e);
+    return key ? QString::fromLatin1(key) : QString::number(e);
+}
+
+// Text up to the first NUL, as UTF-8.
+QString textOf(const QByteArray &bytes)
+{
+    const int nul = bytes.indexOf('\0');
+    return QString::fromUtf8(nul < 0 ? bytes : bytes.left(nul));
+}
+
+} // namespace
+
+SerialValve::SerialValve() = default;
+
+SerialValve::~SerialValve()
+{
+    qDebug() << "[" << Q_FUNC_INFO << "]";
+    disconnectValve();
+}
+
+QMap<QString, SerialConnectionOpt> SerialValve::searchedOptions()
+{
+    QMutexLocker lock(&gSearchedMutex);
+    return searchedStore();
+}
+
+QString SerialValve::getConnectionType() { return QStringLiteral("Serial"); }
+
+QString SerialValve::getPortName() { return mPortName; }
+
+QString SerialValve::getConnectionInfo()
+{
+    QString parity;
+    switch (mPort.parity()) {
+    case QSerialPort::NoParity: parity = QStringLiteral("N"); break;
+    case QSerialPort::EvenParity: parity = QStringLiteral("E"); break;
+    case QSerialPort::OddParity: parity = QStringLiteral("O"); break;
+    case QSerialPort::SpaceParity: parity = QStringLiteral("S"); break;
+    case QSerialPort::MarkParity: parity = QStringLiteral("M"); break;
+    default: parity = QStringLiteral("U"); break;
+    }
+    return QStringLiteral("%1-%2-%3-%4-%5")
+        .arg(mPortName)
+        .arg(mPort.baudRate())
+        .arg(int(mPort.dataBits()))
+        .arg(int(mPort.stopBits()))
+        .arg(parity);
+}
+
+SerialConnectionOpt SerialValve::currentSetting() const
+{
+    SerialConnectionOpt opt;
+    opt.mName.clear();
+    opt.mIsSelect = true;
+    opt.mBaudRate = mPort.baudRate();
+    opt.mDataBits = mPort.dataBits();
+    opt.mStopBits = mPort.stopBits();
+    opt.mParity = mPort.parity();
+    return opt;
+}
+
+bool SerialValve::sendCmd(QString cmd, QString param, QString respPrefix, int respLen, QString &response,
+                          qint64 timeoutMs, IValve::eValveError *err)
+{
+    return sendCmdInt(cmd, param, respPrefix, respLen, response, timeoutMs, err);
+}
+
+bool SerialValve::sendCmdInt(QString cmd, QString param, QString respPrefix, int respLen, QString &response,
+                             qint64 timeoutMs, IValve::eValveError *err)
+{
+    BusyGuard busy(Q_FUNC_INFO);
+    const QByteArray frame = QStringLiteral("%1%2\r\n").arg(cmd, param).toUtf8();
+
+    if (mPort.isOpen()) {
+        // Bytes still in the OS buffer from a late reply belong to no one: drop them.
+        mPort.waitForReadyRead(0);
+        const QByteArray stale = mPort.readAll();
+        if (!stale.isEmpty())
+            qDebug() << "[SerialValve][sendCmd]remained buffer = " << stale;
+    }
+    if (!write(frame, timeoutMs, err))
+        return false;
+
+    const QByteArray bytes = readLoop(QByteArrayLiteral("\r\n"), 0, timeoutMs, err);
+    if (bytes.isEmpty())
+        return false;
+
+    const QString reply = textOf(bytes);
+    response = reply;
+
+    const int needed = respLen == 0 ? 0 : respLen + respPrefix.size();
+    const bool hasPrefix = reply.startsWith(respPrefix);
+    const bool refusal = reply.startsWith(QLatin1String("E:"));
+    const bool badPrefix = !respPrefix.isEmpty() && !hasPrefix && !refusal;
+    // A refusal is accepted whatever its length, even when the prefix is "E:"-like.
+    const bool tooShort = hasPrefix && !refusal && reply.size() < needed;
+    if (badPrefix || tooShort) {
+        qDebug() << "[" << Q_FUNC_INFO << "] reponse invaild packet : data = " << reply;
+        return false;
+    }
+    return true;
+}
+
+bool SerialValve::write(QByteArray bytes, qint64 timeoutMs, IValve::eValveError *err)
+{
+    if (!mPort.isOpen()) {
+        qDebug() << "[" << Q_FUNC_INFO << "] port is not openned";
+        setErr(err, IValve::OpenError);
+        return false;
+    }
+    mPort.clearError();
+    const qint64 t0 = nowMs();
+    const qint64 count = mPort.write(bytes);
+    if (count == bytes.size() && mPort.waitForBytesWritten(int(timeoutMs))) {
+        setErr(err, IValve::NoError);
+        return true;
+    }
+    qDebug() << "[" << Q_FUNC_INFO << "]write error, req time = " << t0 << ", cmp time = " << nowMs()
+             << ", data = " << bytes;
+    if (count != bytes.size() && count != -1 && mPort.error() != QSerialPort::NoError) {
+        qDebug() << "[" << Q_FUNC_INFO << "]write error = " << portErrorName(mPort.error());
+        setErr(err, mPort.error());
+    } else if (count != bytes.size() && count != -1) {
+        qDebug() << "[" << Q_FUNC_INFO << "]write error = unknow error";
+        setErr(err, IValve::WriteError);
+    } else {
+        qDebug() << "[" << Q_FUNC_INFO << "]write str = write size error";
+        setErr(err, IValve::WriteError);
+    }
+    return false;
+}
+
+QByteArray SerialValve::read(const char *terminator, int maxLen, qint64 timeoutMs, IValve::eValveError *err)
+{
+    return readLoop(QByteArray(terminator ? terminator : ""), maxLen, timeoutMs, err);
+}
+
+QByteArray SerialValve::readLoop(const QByteArray &terminator, int maxLen, qint64 timeoutMs,
+                                 IValve::eValveError *err)
+{
+    QByteArray result;
+    if (!mPort.isOpen()) {
+        qDebug() << "[" << Q_FUNC_INFO << "] port is not openned";
+        setErr(err, IValve::OpenError);
+        return result;
+    }
+    mPort.clearError();
+    const qint64 t0 = nowMs();
+    for (;;) {
+        mPort.waitForReadyRead(10);
+        // A wait that simply ran out is no port error; silence is judged by the time-out below.
+        if (mPort.error() == QSerialPort::TimeoutError)
+            mPort.clearError();
+        const QByteArray chunk = mPort.readAll();
+        bool stop = false;
+        for (char c : chunk) {
+            result.append(c);
+            if (terminator.isEmpty() || result.endsWith(terminator) || (maxLen > 0 && result.size() >= maxLen)) {
+                stop = true;
+                break; // the rest of this chunk is dropped
+            }
+        }
+        if (stop) {
+            setErr(err, IValve::NoError);
+            if (!terminator.isEmpty() && result.endsWith(terminator))
+                result.chop(terminator.size());
+            if (maxLen > 0 && result.size() != maxLen)
+                qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]maxLen = " << maxLen << ", size = " << result.size()
+                         << ", read data = " << textOf(result);
+            return result;
+        }
+        QSerialPort::SerialPortError portErr = mPort.error();
+        // On Linux a removed or hung-up device reads as end of file, which the port reports as a
+        // read error or not at all: that is the device gone, as a resource error says.
+        if ((portErr == QSerialPort::NoError || portErr == QSerialPort::ReadError) && chunk.isEmpty()
+            && hungUp(mPort))
+            portErr = QSerialPort::ResourceError;
+        // A removed device will not answer: no use waiting out the time-out.
+        const bool gone = portErr == QSerialPort::ResourceError;
+        if (gone || nowMs() - t0 > timeoutMs) {
+            qDebug() << "[" << Q_FUNC_INFO << "]read error, req time = " << t0 << ", cmp time = " << nowMs()
+                     << ", data = " << result;
+            result.clear();
+            if (portErr == QSerialPort::NoError) {
+                qDebug() << "[" << Q_FUNC_INFO << "]read error(user error) = unknow error";
+                setErr(err, IValve::ReadError);
+            } else {
+                qDebug() << "[" << Q_FUNC_INFO << "]read error(system error) = " << portErrorName(portErr);
+                setErr(err, portErr);
+            }
+            return result;
+        }
+    }
+}
+
+bool SerialValve::connectValve(QString address)
+{
+    int baud = QSerialPort::Baud38400;
+    int dataBits = QSerialPort::Data7;
+    int stopBits = QSerialPort::OneStop;
+    int parity = QSerialPort::EvenParity;
+
+    qDebug() << "[" << Q_FUNC_INFO << "]" << address;
+    disconnectValve();
+    {
+        QMutexLocker lock(&gSearchedMutex);
+        const auto &store = searchedStore();
+        const auto it = store.constFind(SerialPortList::normalName(address));
+        if (it != store.constEnd()) {
+            qDebug() << "[" << Q_FUNC_INFO << "] port found";
+            baud = it->mBaudRate;
+            dataBits = it->mDataBits;
+            stopBits = it->mStopBits;
+            parity = it->mParity;
+        }
+    }
+    mPortName = address;
+    mPort.setPortName(address);
+    mPort.setBaudRate(baud, QSerialPort::AllDirections);
+    mPort.setDataBits(QSerialPort::DataBits(dataBits));
+    mPort.setStopBits(QSerialPort::StopBits(stopBits));
+    mPort.setParity(QSerialPort::Parity(parity));
+    qDebug() << "[SerialValve][connectValve]" << address << ", baudRate = " << ValveConnectOption::baudName(baud)
+             << ", dataBit = " << ValveConnectOption::dataBitsName(dataBits)
+             << ", stopBit = " << ValveConnectOption::stopBitsName(stopBits)
+             << ", parity = " << ValveConnectOption::parityName(parity);
+    const bool ok = mPort.open(QIODevice::ReadWrite);
+    if (!ok)
+        qDebug() << "[SerialValve][connectValve]failed";
+    return ok;
+}
+
+bool SerialValve::connectValve(QString portName, QSerialPort::BaudRate baudRate, QSerialPort::DataBits dataBits,
+                               QSerialPort::StopBits stopBits, QSerialPort::Parity parity)
+{
+    qDebug() << "[" << Q_FUNC_INFO << "]" << portName << ", baudRate = " << ValveConnectOption::baudName(baudRate)
+             << ", dataBit = " << ValveConnectOption::dataBitsName(dataBits)
+             << ", stopBit = " << ValveConnectOption::stopBitsName(stopBits)
+             << ", parity = " << ValveConnectOption::parityName(parity);
+    disconnectValve();
+    mPortName = portName;
+    mPort.setPortName(portName);
+    mPort.setBaudRate(baudRate, QSerialPort::AllDirections);
+    mPort.setDataBits(dataBits);
+    mPort.setStopBits(stopBits);
+    mPort.setParity(parity);
+    const bool ok = mPort.open(QIODevice::ReadWrite);
+    if (!ok)
+        qDebug() << "[" << Q_FUNC_INFO << "] failed : " << portErrorName(mPort.error());
+    return ok;
+}
+
+void SerialValve::disconnectValve()
+{
+    qDebug() << "[" << Q_FUNC_INFO << "]";
+    if (mPort.isOpen()) {
+        qDebug() << "[" << Q_FUNC_INFO << "]Is Open";
+        mPort.close();
+    }
+    qDebug() << "[" << Q_FUNC_INFO << "]END";
+}
+
+QString SerialValve::readTarce(const char *terminator)
+{
+    QString result;
+    if (!mPort.isOpen())
+        return result;
+    mPort.clearError();
+    const QByteArray bytes = mPort.readAll();
+    qDebug() << "[" << Q_FUNC_INFO << "])recv = " << bytes;
+    mTraceBuffer.append(textOf(bytes));
+    const QString term = QString::fromLatin1(terminator ? terminator : "");
+    if (!mTraceBuffer.isEmpty() && mTraceBuffer.endsWith(term)) {
+        result = mTraceBuffer;
+        mTraceBuffer.clear();
+    }
+    return result;
+}
+
+void SerialValve::clearReadBuffer()
+{
+    if (mPort.isOpen()) {
+        mPort.waitForReadyRead(0);
+        mPort.readAll();
+        mPort.clearError();
+    }
+}
+
+QStringList SerialValve::searchDevice(QList<SerialConnectionOpt> options, QString cmd, QString param,
+                                      QString respPrefix, int respLen, QString extra)
+{
+    Q_UNUSED(extra)
+    {
+        QMutexLocker lock(&gSearchedMutex);
+        searchedStore().clear();
+    }
+    QStringList result;
+    const QString ownPort = mPort.isOpen() ? SerialPortList::normalName(mPortName) : QString();
+    const QStringList ports = SerialPortList::portNames();
+    for (const QString &portName : ports) {
+        const QString key = SerialPortList::normalName(portName);
+        bool accepted = false;
+        QString reply;
+        if (!ownPort.isEmpty() && key == ownPort) {
+            accepted = sendCmdInt(cmd, param, respPrefix, respLen, reply, 300, nullptr);
+            {
+                QMutexLocker lock(&gSearchedMutex);
+                searchedStore().insert(key, currentSetting());
+            }
+            qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]connected port[" << portName
+                     << "] search : result = " << accepted;
+        } else {
+            for (const SerialConnectionOpt &opt : options) {
+                qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "] port[" << portName << "] TRY";
+                SerialValve probe;
+                if (!probe.connectValve(portName, QSerialPort::BaudRate(opt.mBaudRate),
+                                        QSerialPort::DataBits(opt.mDataBits), QSerialPort::StopBits(opt.mStopBits),
+                                        QSerialPort::Parity(opt.mParity))) {
+                    qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "] port[" << portName << "] is open fail";
+                    continue;
+                }
+                accepted = probe.sendCmdInt(cmd, param, respPrefix, respLen, reply, 300, nullptr);
+                if (accepted) {
+                    {
+                        QMutexLocker lock(&gSearchedMutex);
+                        searchedStore().insert(key, opt);
+                    }
+                    qDebug() << "[" << Q_FUNC_INFO << "]Inerted connection info : " << portName
+                             << ", baudRate = " << ValveConnectOption::baudName(opt.mBaudRate)
+                             << ", dataBit = " << ValveConnectOption::dataBitsName(opt.mDataBits)
+                             << ", stopBit = " << ValveConnectOption::stopBitsName(opt.mStopBits)
+                             << ", parity = " << ValveConnectOption::parityName(opt.mParity);
+                }
+                qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]port[" << portName << "] search : result = " << accepted;
+                probe.disconnectValve();
+                if (accepted)
+                    break;
+            }
+        }
+        if (accepted) {
+            const bool identity = reply.startsWith(respPrefix) && !reply.startsWith(QLatin1String("E:"));
+            result.append(QStringLiteral("A:%1:%2").arg(portName, identity ? reply.mid(respPrefix.size()) : QString()));
+        } else {
+            result.append(QStringLiteral("D:%1:").arg(portName));
+        }
+    }
+    return result;
+}

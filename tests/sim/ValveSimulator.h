@@ -1,0 +1,113 @@
+#pragma once
+
+// A simulated valve behind a pseudo-terminal, answering one line per request line.
+//
+// Knobs (all thread-safe, callable while the simulator runs):
+//   setFault(mode, count)      the next `count` requests (-1: until cleared) get fault `mode`:
+//                              Silent (no reply), Refuse ("E:" + refusal text), Garbage (a line of
+//                              noise), TooShort (the reply cut to its head + 2 characters),
+//                              WrongPrefix (the reply with its first character changed),
+//                              TwoLines (the reply and a second line in one chunk), Slow (the reply
+//                              after slowDelayMs), Vanish (the pty closes instead of replying).
+//   setRefusalText(text)       the line sent by Refuse (default "E:000020").
+//   setSlowDelayMs(ms)         delay of Slow (default 250 ms, beyond the link's 100 ms time-out).
+//   setBaudRate(baud)          pace the line: each character of request and reply costs 10 bits
+//                              at `baud` (0: unpaced, the default).
+//   setLineBaud(baud)          answer only while the port is set to this baud rate (0: any);
+//                              otherwise stay silent, as a valve does on a mismatched line. (A pty
+//                              keeps no data bits or parity, so only the rate can be told apart.)
+//   setReplyOverride(head, r)  lines beginning `head` get exactly `r` (empty: silence); clearReplyOverrides().
+//   addHandler(head, fn)       add or replace a command (see ValveSimModel.h).
+//   sendUnsolicited(bytes)     write raw bytes (trace text) at once, unasked.
+//   setTraceIntervalMs(ms)     while the valve's trace mode is on ("a:8001"), send a trace line every ms (0: off).
+//   vanish()                   close the pty now: the port disappears.
+//   state() / withState(fn)    read or change the valve's state.
+//   requests()                 every request line received, in order; idle(): all of them handled.
+
+#include "sim/ValveSimModel.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+enum class FaultMode { None, Silent, Refuse, Garbage, TooShort, WrongPrefix, TwoLines, Slow, Vanish };
+
+class ValveSimulator
+{
+public:
+    ValveSimulator();
+    ~ValveSimulator();
+    ValveSimulator(const ValveSimulator &) = delete;
+    ValveSimulator &operator=(const ValveSimulator &) = delete;
+
+    // Opens the pseudo-terminal and starts the reply thread; false if no pty could be opened.
+    bool start();
+    void stop();
+    // The slave side's path, such as "/dev/pts/4" (empty before start()).
+    QString devicePath() const;
+
+    void setFault(FaultMode mode, int count = -1);
+    void clearFault() { setFault(FaultMode::None); }
+    void setRefusalText(const QByteArray &text);
+    void setSlowDelayMs(int ms);
+    void setBaudRate(int baud);
+    void setLineBaud(int baud);
+    void setReplyOverride(const QByteArray &head, const QByteArray &reply);
+    void clearReplyOverrides();
+    void addHandler(const QByteArray &head, ValveSimModel::Handler handler);
+    void sendUnsolicited(const QByteArray &bytes);
+    void setTraceIntervalMs(int ms);
+    void vanish();
+
+    SimValveState state() const;
+    void withState(const std::function<void(SimValveState &)> &fn);
+    QList<QByteArray> requests() const;
+    // Arrival time of each request (monotonic ms), in the order of requests().
+    QList<qint64> requestTimesMs() const;
+    int requestCount() const;
+    // Every request received so far has been answered (or left unanswered by a fault).
+    bool idle() const;
+
+private:
+    void run();
+    void handleLine(const QByteArray &line);
+    QByteArray replyFor(const QByteArray &line, FaultMode fault);
+    void writePaced(const QByteArray &bytes, qint64 leadChars);
+    void writeAll(const QByteArray &bytes);
+    bool lineMatches() const;
+    void wake();
+    void closeFds();
+    static qint64 monoUs();
+
+    mutable std::mutex mMutex;
+    std::condition_variable mCond;
+    ValveSimModel mModel;
+    QMap<QByteArray, QByteArray> mOverrides;
+    FaultMode mFault = FaultMode::None;
+    int mFaultCount = -1;
+    QByteArray mRefusal = "E:000020";
+    int mSlowMs = 250;
+    int mBaud = 0;
+    int mLineBaud = 0;
+    int mTraceIntervalMs = 0;
+    std::deque<QByteArray> mOutbox;
+    QList<QByteArray> mRequests;
+    QList<qint64> mRequestTimes;
+    int mHandled = 0;
+    bool mStop = false;
+    bool mVanish = false;
+    bool mGone = false;
+
+    int mMaster = -1;
+    int mSlave = -1;
+    int mWakeRead = -1;
+    int mWakeWrite = -1;
+    QString mPath;
+    std::thread mThread;
+};

@@ -1,0 +1,374 @@
+// The link worker in its own thread against simulated valves: link-state reports, the poll
+// timer, device-search passes, trace streaming, and recovery after faults.
+#include "LinkFixture.h"
+
+#include "sim/ValveSimulator.h"
+#include "support/TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+int pollInterval(ValveASyncWorker *worker)
+{
+    int v = -2;
+    QMetaObject::invokeMethod(worker, [&] { v = worker->pollIntervalMs(); }, Qt::BlockingQueuedConnection);
+    return v;
+}
+
+int indexOf(const QStringList &events, const QString &e, int from = 0)
+{
+    return events.indexOf(e, from);
+}
+
+ValveRequestDto traceRequest(bool on)
+{
+    return makeRequest(QStringLiteral("a:80") + (on ? "01" : "00"), QString(), 0);
+}
+
+} // namespace
+
+class TestLinkWorker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { registerValveLinkMetaTypes(); }
+
+    void connectReportsInOrder();
+    void linkDownOnlyAfterGrace();
+    void portGoneDropsLinkAtOnceAndConnectBringsItBack();
+    void failedConnectAndReconnect();
+    void firmwareReleaseAndReconnect();
+    void pollTimerArming();
+    void pollIsCountedFromTheEndOfATick();
+    void newMonitoringCycleReplacesTheTimer();
+    void searchPassesRunOnTheTimer();
+    void traceStreamsLinesAndPausesPolls();
+    void faultsNeverBlockTheGuiThread();
+
+private:
+    QObject mProvider; // stands for the provider: only its address travels
+};
+
+void TestLinkWorker::connectReportsInOrder()
+{
+    // for one exchange the reply comes before the link-state report it caused
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo(sim.devicePath());
+    QTRY_COMPARE(rec.filtered("result:"), QStringList({"result:1"}));
+    QCOMPARE(rec.lastConnectionInfo, sim.devicePath() + "-38400-7-1-E");
+    w.request(makeRequest("i:83", "i:83", 0, &mProvider));
+    QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
+    QVERIFY(indexOf(rec.events, "reply:i:83:succ") < indexOf(rec.events, "conn:1,1"));
+    QVERIFY(indexOf(rec.events, "conn:1,0") < indexOf(rec.events, "result:1"));
+
+    // connecting again while up: down first, then up, then up with traffic
+    rec.events.clear();
+    w.connectTo(sim.devicePath());
+    w.request(makeRequest("x:10", "x:10", 37, &mProvider));
+    QTRY_COMPARE(rec.links(), QStringList({"conn:0,0", "conn:1,0", "conn:1,1"}));
+    QCOMPARE(rec.events.first(), QString("conn:0,0"));
+
+    // a refusal keeps the link up
+    rec.events.clear();
+    sim.setFault(FaultMode::Refuse, 1);
+    w.request(makeRequest("x:10", "x:10", 37, &mProvider));
+    QTRY_COMPARE(rec.filtered("reply:"), QStringList({"reply:x:10:refused"}));
+    QVERIFY(rec.links().isEmpty());
+}
+
+void TestLinkWorker::linkDownOnlyAfterGrace()
+{
+    // a lost reply or two must not drop the link; silence beyond 3000 ms must
+    ManualClock clock;
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    WorkerThread w(clock.fn());
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo(sim.devicePath());
+
+    // before any good exchange every failure is reported at once
+    sim.setFault(FaultMode::Silent);
+    w.request(statusRequest(&mProvider));
+    QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:0,1"}));
+    QCOMPARE(sim.requestCount(), 2); // one repeat
+
+    sim.clearFault();
+    w.request(statusRequest(&mProvider));
+    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+    const int reports = rec.links().size();
+
+    sim.setFault(FaultMode::Silent);
+    for (qint64 at : {1000, 2000, 3000}) {
+        clock.ms = 1000000 + at;
+        const int replies = rec.replies.size();
+        w.request(statusRequest(&mProvider));
+        QTRY_COMPARE(rec.replies.size(), replies + 1);
+        QVERIFY(rec.replies.last().mIsFail);
+    }
+    QCOMPARE(rec.links().size(), reports);
+
+    clock.ms = 1000000 + 3001;
+    w.request(statusRequest(&mProvider));
+    QTRY_COMPARE(rec.lastLink(), QString("conn:0,1"));
+    // the port stayed open: the first good reply brings the link back without a connect
+    sim.clearFault();
+    w.request(statusRequest(&mProvider));
+    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+
+    // a clock that went back reports nothing
+    clock.ms = 1000000 + 3001 - 10000;
+    sim.setFault(FaultMode::Silent);
+    const int replies = rec.replies.size();
+    w.request(statusRequest(&mProvider));
+    QTRY_COMPARE(rec.replies.size(), replies + 1);
+    QCOMPARE(rec.lastLink(), QString("conn:1,1"));
+}
+
+void TestLinkWorker::portGoneDropsLinkAtOnceAndConnectBringsItBack()
+{
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo(sim.devicePath());
+    w.setMonitoring(20, statusRequest(&mProvider));
+    QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
+
+    sim.vanish(); // the adapter is pulled
+    QTRY_COMPARE(rec.lastLink(), QString("conn:0,0"));
+    QTRY_COMPARE(pollInterval(w.worker), 1000);
+    // the worker never reopens by itself; a connect to the valve's new port brings the link back
+    ValveSimulator replugged;
+    QVERIFY(replugged.start());
+    rec.events.clear();
+    w.connectTo(replugged.devicePath());
+    QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
+    QTRY_COMPARE(pollInterval(w.worker), 20);
+}
+
+void TestLinkWorker::failedConnectAndReconnect()
+{
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo("/dev/pts/nonexistent-valve");
+    QTRY_COMPARE(rec.filtered("result:"), QStringList({"result:0"}));
+    QCOMPARE(rec.lastConnectionInfo, QString());
+    w.call("onCommandReConnect");
+    QTRY_COMPARE(rec.filtered("result:").size(), 2);
+    QCOMPARE(rec.filtered("result:").last(), QString("result:0"));
+    QVERIFY(rec.links().isEmpty()); // stayed at (false, false) throughout
+}
+
+void TestLinkWorker::firmwareReleaseAndReconnect()
+{
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo(sim.devicePath());
+    w.request(statusRequest(&mProvider));
+    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+
+    rec.events.clear();
+    w.call("onCommandReadyFirmwareUpdate");
+    QTRY_COMPARE(rec.events, QStringList({"fw:1", "conn:0,0"}));
+    const int before = sim.requestCount();
+    w.request(statusRequest(&mProvider));
+    QTRY_COMPARE(rec.filtered("reply:"), QStringList({"reply:x:10:fail"}));
+    QCOMPARE(sim.requestCount(), before); // the port is the firmware update's now
+
+    w.call("onCommandReConnect");
+    w.request(statusRequest(&mProvider));
+    QTRY_COMPARE(rec.links(), QStringList({"conn:0,0", "conn:1,0", "conn:1,1"}));
+}
+
+void TestLinkWorker::pollTimerArming()
+{
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    QCOMPARE(pollInterval(w.worker), -1); // no timer before the monitoring command
+
+    // while down the timer ticks every 1000 ms, polling nothing that is not there
+    w.setMonitoring(15, statusRequest(&mProvider));
+    QTRY_COMPARE(rec.filtered("reply:x:10:fail").size(), 1);
+    QCOMPARE(pollInterval(w.worker), 1000);
+
+    w.connectTo(sim.devicePath());
+    QTRY_VERIFY(sim.requestCount() >= 3);
+    QCOMPARE(pollInterval(w.worker), 15);
+    QCOMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"})); // no device: the pair stayed (false, false)
+
+    // a silent valve drops the link after the grace time and the poll slows to 1000 ms
+    sim.setFault(FaultMode::Silent);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.lastLink() == "conn:0,1", 8000);
+    QTRY_COMPARE(pollInterval(w.worker), 1000);
+    sim.clearFault();
+    QTRY_COMPARE_WITH_TIMEOUT(rec.lastLink(), QString("conn:1,1"), 5000);
+    QTRY_COMPARE(pollInterval(w.worker), 15);
+}
+
+void TestLinkWorker::pollIsCountedFromTheEndOfATick()
+{
+    // a slow valve must not make the polls run back to back
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    sim.setSlowDelayMs(60); // inside the 100 ms time-out
+    WorkerThread w;
+    w.connectTo(sim.devicePath());
+    sim.setFault(FaultMode::Slow);
+    w.setMonitoring(40, statusRequest(&mProvider));
+    QTRY_VERIFY_WITH_TIMEOUT(sim.requestCount() >= 6, 5000);
+    const QList<qint64> times = sim.requestTimesMs();
+    for (int i = 2; i < times.size(); ++i)
+        QVERIFY2(times[i] - times[i - 1] >= 95, qPrintable(QString::number(times[i] - times[i - 1])));
+    QVERIFY(w.recorder->filtered("reply:x:10:succ").size() >= 4);
+}
+
+void TestLinkWorker::newMonitoringCycleReplacesTheTimer()
+{
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    WorkerThread w;
+    w.connectTo(sim.devicePath());
+    w.setMonitoring(10, statusRequest(&mProvider));
+    QTRY_VERIFY(sim.requestCount() >= 2);
+    w.setMonitoring(10, makeRequest("i:83", "i:83", 0, &mProvider));
+    QTRY_VERIFY(sim.requests().count("i:83") >= 5);
+    // after the switch only the new request is polled: the old timer never ticks again
+    const QList<QByteArray> req = sim.requests();
+    const int firstNew = req.indexOf("i:83");
+    QVERIFY(!req.mid(firstNew).contains("x:10"));
+    // a request without a provider is not polled
+    w.setMonitoring(10, makeRequest("i:82", "i:82", 0, nullptr));
+    const int count = sim.requestCount();
+    QTest::qWait(100);
+    QVERIFY(sim.requestCount() <= count + 1);
+}
+
+void TestLinkWorker::searchPassesRunOnTheTimer()
+{
+    TestEnvironment env; // default candidate
+    ValveSimulator connected, other;
+    QVERIFY(connected.start());
+    QVERIFY(other.start());
+    qputenv("VALVE_EXTRA_PORTS", (connected.devicePath() + ":" + other.devicePath()).toLocal8Bit());
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo(connected.devicePath());
+    w.setMonitoring(20, statusRequest(&mProvider));
+    QTRY_VERIFY(rec.filtered("reply:x:10:succ").size() >= 1);
+    QVERIFY(rec.searches.isEmpty());
+
+    w.call("onCommandSearch");
+    QTRY_VERIFY_WITH_TIMEOUT(rec.searches.size() >= 2, 5000);
+    const QString id = QString::fromLatin1(connected.state().valveId);
+    for (const QStringList &list : rec.searches) {
+        QVERIFY(list.contains("Serial:A:" + connected.devicePath() + ":" + id));
+        QVERIFY(list.contains("Serial:A:" + other.devicePath() + ":" + id));
+    }
+    // the status poll still runs on each search tick, after the search
+    const int s = rec.events.indexOf(QRegularExpression("^search:.*"));
+    QVERIFY(rec.events.indexOf("reply:x:10:succ", s) > s);
+
+    w.call("onCommandSearchStop");
+    const int searches = rec.searches.size();
+    // two more polls after the stop has been taken: the last one had no search before it
+    const int polls = rec.filtered("reply:x:10").size();
+    QTRY_VERIFY(rec.filtered("reply:x:10").size() >= polls + 3);
+    QVERIFY(rec.searches.size() <= searches + 1);
+    QVERIFY(!rec.lastEvent().startsWith("search:"));
+    qunsetenv("VALVE_EXTRA_PORTS");
+}
+
+void TestLinkWorker::traceStreamsLinesAndPausesPolls()
+{
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo(sim.devicePath());
+    w.setMonitoring(10, statusRequest(&mProvider));
+    QTRY_VERIFY(sim.requestCount() >= 2);
+
+    w.call("onCommandSetTraceMode", Q_ARG(bool, true), Q_ARG(ValveRequestDto, traceRequest(true)));
+    QTRY_COMPARE(rec.filtered("reply:a:8001"), QStringList({"reply:a:8001:succ"}));
+    const int afterOn = sim.requestCount();
+
+    // a chunk ending inside a line holds every line back until a chunk ends with CR LF
+    sim.sendUnsolicited("T:1 pos=0\r\nT:2 pos=5\r\nT:");
+    QTest::qWait(100);
+    QVERIFY(rec.traces.isEmpty());
+    sim.sendUnsolicited("3 pos=9\r\n\r\n");
+    QTRY_COMPARE(rec.traces, QStringList({"T:1 pos=0", "T:2 pos=5", "T:3 pos=9"}));
+    QCOMPARE(sim.requestCount(), afterOn); // no polls while tracing
+
+    // a switch-off the valve refuses leaves the trace flag on and the reader disconnected
+    sim.setReplyOverride("a:8000", "E:000002");
+    w.call("onCommandSetTraceMode", Q_ARG(bool, false), Q_ARG(ValveRequestDto, traceRequest(false)));
+    QTRY_COMPARE(rec.filtered("reply:a:8000"), QStringList({"reply:a:8000:refused"}));
+    sim.sendUnsolicited("T:4 pos=12\r\n");
+    QTest::qWait(100);
+    QCOMPARE(rec.traces.size(), 3);
+    QCOMPARE(sim.requests().mid(afterOn), QList<QByteArray>({"a:8000"}));
+
+    // a confirmed switch-off brings the polls back
+    sim.clearReplyOverrides();
+    w.call("onCommandSetTraceMode", Q_ARG(bool, false), Q_ARG(ValveRequestDto, traceRequest(false)));
+    QTRY_VERIFY(sim.requests().mid(afterOn).count("x:10") >= 3);
+    QCOMPARE(rec.traces.size(), 3);
+}
+
+void TestLinkWorker::faultsNeverBlockTheGuiThread()
+{
+    // whatever the valve does, the GUI thread keeps running and the link recovers
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo(sim.devicePath());
+    w.setMonitoring(10, statusRequest(&mProvider));
+    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+
+    QElapsedTimer gap;
+    qint64 worstGap = 0;
+    QTimer beat;
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout, [&] {
+        worstGap = std::max(worstGap, gap.restart());
+    });
+    gap.start();
+    beat.start();
+    for (FaultMode f : {FaultMode::Silent, FaultMode::Refuse, FaultMode::Garbage, FaultMode::TooShort,
+                        FaultMode::WrongPrefix, FaultMode::TwoLines, FaultMode::Slow}) {
+        sim.setFault(f, 3);
+        const int n = sim.requestCount();
+        QTRY_VERIFY(sim.requestCount() >= n + 4);
+        w.request(makeRequest("R:050000", "", 0, &mProvider));
+    }
+    sim.clearFault();
+    QTRY_VERIFY(sim.requests().contains("R:050000"));
+    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+    sim.vanish();
+    QTRY_COMPARE(rec.lastLink(), QString("conn:0,0"));
+    beat.stop();
+    QVERIFY2(worstGap < 200, qPrintable(QString::number(worstGap)));
+
+    ValveSimulator back;
+    QVERIFY(back.start());
+    w.connectTo(back.devicePath());
+    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+    // the valve moves toward the target it was given
+    w.request(makeRequest("R:050000", "", 0, &mProvider));
+    QTRY_VERIFY(back.state().position > 0);
+}
+
+QTEST_GUILESS_MAIN(TestLinkWorker)
+#include "tst_linkworker.moc"

@@ -1,0 +1,6 @@
+#include "update/ValveFirmwareUpgradeDef.h"
+
+ValveFirmwareUpgradeDef::ValveFirmwareUpgradeDef(QObject *parent)
+    : QObject(parent)
+{
+}
