@@ -73,6 +73,7 @@ void ValveSimulator::stop()
             std::lock_guard<std::mutex> lock(mMutex);
             mStop = true;
         }
+        mCond.notify_all();
         wake();
         mThread.join();
     }
@@ -197,6 +198,7 @@ void ValveSimulator::vanish()
     if (!mThread.joinable() || mGone)
         return;
     mVanish = true;
+    mCond.notify_all(); // cuts a Slow reply short
     lock.unlock();
     wake();
     lock.lock();

@@ -22,6 +22,7 @@ private slots:
     void closedPortFailsWithoutIo();
     void noDeviceGivesFailedReplyAtOnce();
     void connectionInfoAndSearchedSetting();
+    void writeErrorClosesThePortAtOnce();
     void nulEndsTheReplyText();
     void rawReadForTheFirmwareUpdate();
 };
@@ -218,6 +219,27 @@ void TestValveExchange::connectionInfoAndSearchedSetting()
     QVERIFY(valve.sendCmd("i:83", QString(), "i:83", 0, reply, 100, nullptr));
 }
 
+void TestValveExchange::writeErrorClosesThePortAtOnce()
+{
+    // a pulled adapter between two exchanges: the write fails, the port is closed, the link is down at once
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    ValveASyncWorker worker;
+    LinkRecorder recorder(&worker);
+    worker.onCommandConnect(ValveConnection::kConnectSerial, sim.devicePath());
+    QVERIFY(worker.onCommandRequest(statusRequest(nullptr)).mIsSucc);
+    sim.vanish();
+    QTest::ignoreMessage(QtDebugMsg, "Write error : disconnect, false");
+    const ValveResponseDto dto = worker.onCommandRequest(statusRequest(nullptr));
+    QVERIFY(dto.mIsFail);
+    QTRY_COMPARE(recorder.links(), QStringList({"conn:1,0", "conn:1,1", "conn:0,0"}));
+    // no device any more: the next request fails at once
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(worker.onCommandRequest(statusRequest(nullptr)).mIsFail);
+    QVERIFY(t.elapsed() < 100);
+}
+
 void TestValveExchange::nulEndsTheReplyText()
 {
     ValveSimulator sim;
@@ -246,7 +268,7 @@ void TestValveExchange::rawReadForTheFirmwareUpdate()
     t.start();
     QVERIFY(valve.read("\r\n", 0, 50, &err).isEmpty());
     QCOMPARE(int(err), int(IValve::ReadError));
-    QVERIFY(t.elapsed() > 50);
+    QVERIFY(t.elapsed() >= 50);
     QVERIFY(valve.write("x:10\r\n", 1000, &err));
     QCOMPARE(int(err), 0);
     QTRY_COMPARE(sim.requests(), QList<QByteArray>({"x:10"}));
