@@ -1,3 +1,4 @@
+#include "app/PressureUnitTable.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -653,6 +654,22 @@ private slots:
             QVERIFY2(qFuzzyCompare(result.toDouble(), expected.toDouble()), qPrintable(result.toString()));
         else
             QCOMPARE(result.toString(), expected.toString());
+    }
+
+    // QML converts with its own copy of the unit table: it must equal the native one cell by cell.
+    void unitTableMatchesNative()
+    {
+        std::unique_ptr<QObject> root(host("import UnitUtil 1.0\nItem { function run() { return UnitUtil.convertFactor } }\n"));
+        QVERIFY(root);
+        const QVariantList rows = call(root.get(), "run").toList();
+        const PressureUnitTable &native = pressureUnitTable();
+        QCOMPARE(rows.size(), PressureUnitTable::kUnitCount);
+        for (int from = 0; from < PressureUnitTable::kUnitCount; ++from) {
+            const QVariantList row = rows[from].toList();
+            QCOMPARE(row.size(), PressureUnitTable::kUnitCount);
+            for (int to = 0; to < PressureUnitTable::kUnitCount; ++to)
+                QVERIFY2(row[to].toDouble() == native.factor[from][to], qPrintable(QString("%1 -> %2").arg(from).arg(to)));
+        }
     }
 
     // Axis labels are in order, within the range and never closer than allowed.
