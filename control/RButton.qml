@@ -21,7 +21,11 @@ Rectangle {
     BorderImage {
         anchors.fill: parent
         source: control.enabled ? "/image/card-1.png" : "/image/card-2.png"
-        border { left: 50; top: 50; right: 50; bottom: 50 }
+        // 50-pixel borders, narrowed on buttons smaller than the picture's corners.
+        border.left: Math.min(50, Math.floor(control.width / 2))
+        border.right: Math.min(50, Math.floor(control.width / 2))
+        border.top: Math.min(50, Math.floor(control.height / 2))
+        border.bottom: Math.min(50, Math.floor(control.height / 2))
     }
 
     // A coloured button (bgColor set) paints its colour over the card.

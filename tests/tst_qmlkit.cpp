@@ -90,6 +90,12 @@ private:
         return call(factory, "make", props, true).value<QObject *>();
     }
 
+    static void typeText(QWindow *window, const char *text)
+    {
+        for (const char *c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+    }
+
     // A closed frame destroys itself, so a gone frame counts as closed.
     static bool isShown(const QPointer<QObject> &frame)
     {
@@ -532,6 +538,53 @@ private slots:
         } else {
             QTRY_VERIFY(dlg.isNull());
         }
+    }
+
+    // Typed as a user does: the dialog puts the input in focus itself, Return confirms,
+    // and the characters are never shown.
+    void passwordDialogByKeyboard()
+    {
+        std::unique_ptr<QObject> root(host("Window { visible: true; width: 800; height: 600\n"
+                                           "  property var dlg: dlg\n  property int trues: 0\n"
+                                           "  PasswordDlg { id: dlg; onResult: if (value) trues++ }\n"
+                                           "  Component.onCompleted: dlg.open()\n}\n"));
+        QVERIFY(root);
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("dlg"));
+        QTRY_VERIFY(dlg->property("opened").toBool());
+        QObject *field = qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"));
+        QTRY_VERIFY(field->property("activeFocus").toBool());
+
+        typeText(window, "1234");
+        QCOMPARE(field->property("text").toString(), QString("1234"));
+        QVERIFY(!field->property("displayText").toString().contains("1234"));
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(find(dlg, "checkPasswordText")->property("visible").toBool());
+        QCOMPARE(root->property("trues").toInt(), 0);
+
+        // The wrong entry is selected, so the next code replaces it.
+        typeText(window, "4711");
+        QCOMPARE(field->property("text").toString(), QString("4711"));
+        QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(root->property("trues").toInt(), 1);
+        QTRY_VERIFY(dlg.isNull());
+    }
+
+    // A real mouse click on the title bar's close button reaches the frame's close logic.
+    void closeButtonByMouse()
+    {
+        std::unique_ptr<QObject> root(setupHost("BaseSetupWindow"));
+        QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("frame"));
+        auto *frame = qobject_cast<QQuickWindow *>(dlg.data());
+        QVERIFY(frame);
+        QVERIFY(QTest::qWaitForWindowExposed(frame));
+        auto *button = qobject_cast<QQuickItem *>(find(dlg, "closeButton"));
+        QVERIFY(button && button->isVisible());
+        const QPoint centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(!isShown(dlg));
     }
 
     // Without a readable code file no entry opens the protected action.
