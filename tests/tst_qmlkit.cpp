@@ -670,6 +670,40 @@ private slots:
             QCOMPARE(root->property("last").toDouble(), value);
     }
 
+    // Leaving the field commits what was typed, except in explicit-input mode, where only
+    // Return or Enter commits and leaving restores the committed value.
+    void inputNumberFocusOut_data()
+    {
+        QTest::addColumn<bool>("explicitMode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("commits") << false << "42" << 1;
+        QTest::newRow("explicit restores") << true << "0" << 0;
+    }
+    void inputNumberFocusOut()
+    {
+        QFETCH(bool, explicitMode);
+        QFETCH(QString, text);
+        QFETCH(int, changes);
+        std::unique_ptr<QObject> root(host(QByteArray("Window { visible: true; property var input: input; property int changes: 0\n"
+                                                      "  property int focusOuts: 0\n"
+                                                      "  RInputNumber { id: input; isEexplicitInputMode: ") +
+                                           (explicitMode ? "true" : "false") +
+                                           "\n    onChangedValue: changes++; onFocusOutTextField: focusOuts++ } }\n"));
+        QVERIFY(root);
+        QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QWindow *>(root.get())));
+        QObject *input = root->property("input").value<QObject *>();
+        auto *field = qobject_cast<QQuickItem *>(input->property("textField").value<QObject *>());
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        field->setProperty("text", "42");
+        call(input, "focusOut");
+        QVERIFY(!field->hasActiveFocus());
+        QCOMPARE(field->property("text").toString(), text);
+        QCOMPARE(root->property("changes").toInt(), changes);
+        QCOMPARE(root->property("focusOuts").toInt(), 1);
+    }
+
     void utilities_data()
     {
         QTest::addColumn<QString>("expression");
