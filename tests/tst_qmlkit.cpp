@@ -121,6 +121,7 @@ private slots:
     {
         mEngine.reset();
         settle();
+        QVERIFY(releasePictureCaches());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 

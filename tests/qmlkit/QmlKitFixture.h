@@ -12,6 +12,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QQuickWindow>
+#include <QTest>
 #include <QStringList>
 #include <QUrl>
 #include <QtQml>
@@ -61,6 +63,19 @@ inline void settle()
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Qt keeps the pictures of closed windows in process-wide caches that are emptied only by a
+// purge and the next rendered frame; call after deleting a test's engine, or the leak check
+// reports them at exit.
+inline bool releasePictureCaches()
+{
+    QQuickWindow flush;
+    flush.releaseResources();
+    flush.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&flush);
+    flush.close();
+    return exposed;
 }
 
 inline QObject *create(QQmlEngine &engine, const QByteArray &qml, QString *errors)
