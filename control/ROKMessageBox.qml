@@ -1,0 +1,67 @@
+import QtQuick 2.12
+import GUISetting 1.0
+
+// Yes/no question: result(true) from the OK button, result(false) from the No button.
+RPopup {
+    id: dialog
+
+    property string contentText: "Message box content"
+    property string okText: "Ok"
+    property string noText: "No"
+
+    signal result(bool bOk)
+
+    contentWidth: 400 * GUISetting.scale
+    contentHeight: 170 * GUISetting.scale
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#FFFFFF"
+
+        RText {
+            objectName: "contentText"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: buttons.top
+            anchors.margins: GUISetting.margin
+            text: dialog.contentText
+            lineHeight: 2
+            wrapMode: Text.WordWrap
+            elide: Text.ElideNone
+            verticalAlignment: Text.AlignVCenter
+            color: "#24292E"
+        }
+
+        Row {
+            id: buttons
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: GUISetting.margin
+            spacing: GUISetting.margin
+
+            RButton {
+                objectName: "okButton"
+                width: 120 * GUISetting.scale
+                height: GUISetting.popup_btnbox_btn_height
+                text: dialog.okText
+                bgColor: "#24A7FF"
+                textColor: "#FFFFFF"
+                onClick: {
+                    dialog.result(true)
+                    dialog.close()
+                }
+            }
+            RButton {
+                objectName: "noButton"
+                width: 120 * GUISetting.scale
+                height: GUISetting.popup_btnbox_btn_height
+                text: dialog.noText
+                onClick: {
+                    dialog.result(false)
+                    dialog.close()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+// Shared by the QML kit tests: registers the kit's singletons and the access-code type
+// the way main does, collects every QML warning, and builds small QML hosts around the kit.
+
+#include "app/AccessCode.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlProperty>
+#include <QQuickWindow>
+#include <QTest>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml>
+
+namespace QmlKit {
+
+inline QStringList &warnings()
+{
+    static QStringList list;
+    return list;
+}
+
+inline QtMessageHandler &previousHandler()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+inline void collectingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        warnings().append(text);
+    if (previousHandler())
+        previousHandler()(type, context, text);
+}
+
+inline void registerKit()
+{
+    qmlRegisterSingletonType(QUrl("qrc:/uiengine/FontManager.qml"), "FontManager", 1, 0, "FontManager");
+    qmlRegisterSingletonType(QUrl("qrc:/uiengine/UnitUtil.qml"), "UnitUtil", 1, 0, "UnitUtil");
+    qmlRegisterSingletonType(QUrl("qrc:/uiengine/MathUtil.qml"), "MathUtil", 1, 0, "MathUtil");
+    qmlRegisterSingletonType(QUrl("qrc:/uiengine/StrUtil.qml"), "StrUtil", 1, 0, "StrUtil");
+    qmlRegisterSingletonType(QUrl("qrc:/uiengine/GUISetting.qml"), "GUISetting", 1, 0, "GUISetting");
+    qmlRegisterSingletonType(QUrl("qrc:/ui/GlobalUiValue.qml"), "GlobalUiValue", 1, 0, "GlobalUiValue");
+    AccessCode::registerQmlType();
+}
+
+inline void installWarningCollector()
+{
+    previousHandler() = qInstallMessageHandler(collectingHandler);
+}
+
+// Lets queued calls (Qt.callLater, deferred deletes) run.
+inline void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Qt keeps the pictures of closed windows in process-wide caches that are emptied only by a
+// purge and the next rendered frame; call after deleting a test's engine, or the leak check
+// reports them at exit.
+inline bool releasePictureCaches()
+{
+    QQuickWindow flush;
+    flush.releaseResources();
+    flush.show();
+    const bool exposed = QTest::qWaitForWindowExposed(&flush);
+    flush.close();
+    return exposed;
+}
+
+inline QObject *create(QQmlEngine &engine, const QByteArray &qml, QString *errors)
+{
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl("qrc:/tst_qmlkit_host.qml"));
+    QObject *object = component.create();
+    if (!object && errors) {
+        for (const QQmlError &e : component.errors())
+            errors->append(e.toString() + "\n");
+    }
+    return object;
+}
+
+// Any object below root (QObject children, recursively) with that object name,
+// popups included.
+inline QObject *find(QObject *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QObject *child : root->children()) {
+        if (QObject *hit = find(child, name))
+            return hit;
+    }
+    return nullptr;
+}
+
+inline QVariant call(QObject *object, const char *method, const QVariant &arg = QVariant(), bool withArg = false)
+{
+    QVariant result;
+    if (withArg)
+        QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, arg));
+    else
+        QMetaObject::invokeMethod(object, method, Q_RETURN_ARG(QVariant, result));
+    return result;
+}
+
+inline void click(QObject *button)
+{
+    QMetaObject::invokeMethod(button, "click");
+}
+
+} // namespace QmlKit

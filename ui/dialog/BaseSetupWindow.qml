@@ -1,0 +1,149 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import "../../control/."
+import GUISetting 1.0
+import ValveEnumDef 1.0
+
+// Frame of every setup window: title bar, body area, status bar, the access check
+// before a write and the questions before closing. A derived window defines commit().
+RWindow {
+    id: dialog
+
+    property int progress: 0
+    property string strStatus: ""
+    property string errMsg: ""
+    property string errMsg2: ""
+    property int access: ValveEnumDef.ACCESS_LOCAL
+    property bool isRS232Test: false
+    property bool isEdit: false
+    property string connectInfo: ""
+    property string valveID: ""
+    property bool isCloseAtComplete: false
+    property real bodyHeight: 50
+    property real bodyWidth: 500
+    property alias titleBox: titleBar
+    property alias contentBody: contentArea
+    property alias body: contentArea
+    property alias changeAccessDlg: changeAccessComponent
+
+    titleText: "title"
+    width: bodyWidth
+    height: titleBar.height + bodyHeight + statusBar.height
+
+    // Overridden by the derived window: its write.
+    function commit() {
+    }
+
+    function apply() {
+        if (!isEdit)
+            return
+        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test)
+            openChangeAccessDlg()
+        else
+            commit()
+    }
+
+    function onResultChangeAccess(value) {
+        if (value)
+            commit()
+        else
+            showErrMessage("Mode change failed.")
+    }
+
+    function openPopup(component, properties) {
+        var popup = component.createObject(dialog.contentItem, properties)
+        popup.open()
+        return popup
+    }
+
+    function openChangeAccessDlg() {
+        return openPopup(changeAccessComponent, { "caller": dialog })
+    }
+
+    function openCloseConfirmDlg() {
+        return openPopup(closeConfirmComponent, { "caller": dialog })
+    }
+
+    function openProgressConfirmDlg() {
+        return openPopup(progressConfirmComponent, { "caller": dialog })
+    }
+
+    function showErrMessage(msg) {
+        var box = openPopup(messageBoxComponent, { "titleText": "Error", "contentText": msg })
+        box.msgIcon.source = "/image/icon-alret.png"
+        return box
+    }
+
+    function showMessage(msg) {
+        var box = openPopup(messageBoxComponent, { "titleText": "Information", "contentText": msg })
+        box.msgIcon.source = "/image/icon-info.png"
+        return box
+    }
+
+    function setClose(isClose) {
+        if (isClose)
+            dialog.close()
+    }
+
+    // A job counts as running while a status is shown and the progress is below 100.
+    function isJobRunning() {
+        return strStatus !== "" && progress < 100
+    }
+
+    // The title bar's close button.
+    function requestClose() {
+        if (doNotDestroy)
+            dialog.close()
+        else if (isJobRunning())
+            openProgressConfirmDlg()
+        else if (isEdit)
+            openCloseConfirmDlg()
+        else
+            dialog.close()
+    }
+
+    onProgressChanged: {
+        if (isCloseAtComplete && progress >= 100)
+            dialog.close()
+    }
+
+    RPopupTilte {
+        id: titleBar
+        objectName: "titleBar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        title: dialog.titleText
+        enableMinimizeBtn: true
+        root: dialog
+        onClickClose: dialog.requestClose()
+        onClickMinimized: dialog.showMinimized()
+    }
+
+    Item {
+        id: contentArea
+        objectName: "contentBody"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: titleBar.bottom
+        anchors.bottom: statusBar.top
+    }
+
+    RPopupStatusBar {
+        id: statusBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        progress: dialog.progress
+        status: dialog.strStatus
+        errMsg: dialog.errMsg
+        errMsg2: dialog.errMsg2
+        connectInfo: dialog.connectInfo
+        valveID: dialog.valveID
+    }
+
+    Component { id: changeAccessComponent; ChangeAccessDlg {} }
+    Component { id: closeConfirmComponent; CloseConfirmDlg {} }
+    Component { id: progressConfirmComponent; ProgressConfirmDlg {} }
+    Component { id: messageBoxComponent; RMessageBox {} }
+}

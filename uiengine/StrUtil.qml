@@ -1,0 +1,39 @@
+pragma Singleton
+import QtQuick 2.12
+
+// Number and duration texts. Formatting never depends on the user's locale.
+Item {
+    // Decimals to show: fixedN itself when it is 0 or more; otherwise enough for
+    // about four significant digits (at most 10), 0 for zero or a non-number.
+    function realNumberCalcFixedN(target, fixedN) {
+        if (fixedN >= 0)
+            return fixedN
+        var v = Math.abs(Number(target))
+        if (!isFinite(v) || v === 0)
+            return 0
+        var n = 3 - Math.floor(Math.log(v) / Math.LN10)
+        return Math.max(0, Math.min(10, n))
+    }
+
+    function realNumberToString(target, fixedN) {
+        var v = Number(target)
+        if (!isFinite(v))
+            return String(v)
+        return v.toFixed(realNumberCalcFixedN(v, fixedN))
+    }
+
+    // "hh:mm:ss"; hours keep growing past 99, negative durations show as zero.
+    function msecToString(msec) {
+        var total = Math.max(0, Math.floor(Number(msec) / 1000))
+        if (!isFinite(total))
+            total = 0
+        var h = Math.floor(total / 3600)
+        var m = Math.floor((total % 3600) / 60)
+        var s = total % 60
+        return pad2(h) + ":" + pad2(m) + ":" + pad2(s)
+    }
+
+    function pad2(value) {
+        return value < 10 ? "0" + value : String(value)
+    }
+}
