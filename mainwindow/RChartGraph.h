@@ -12,4 +12,7 @@ public:
     void clearData();
     // Removes the points whose key is less than key; a point at exactly key stays.
     void removeDataBefore(double key);
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
 };

@@ -48,6 +48,22 @@ void RChartPlot::setPlotSize(int width, int height)
     setViewport(QRect(0, 0, width, height));
 }
 
+bool RChartPlot::drawLastReplot(QCPPainter* painter)
+{
+    if (mPaintBuffers.isEmpty())
+        return false;
+    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers)) {
+        if (buffer->invalidated() || buffer->size() != mViewport.size())
+            return false;
+    }
+    if (mBackgroundBrush.style() != Qt::NoBrush)
+        painter->fillRect(mViewport, mBackgroundBrush);
+    drawBackground(painter);
+    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers))
+        buffer->draw(painter);
+    return true;
+}
+
 void RChartPlot::dropAntialiasing()
 {
     // Every element takes its antialiasing from these lists before its own flag.

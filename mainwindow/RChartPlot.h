@@ -19,6 +19,10 @@ public:
     // Geometry and layout viewport at once: the widget is never shown, so it gets no resize event.
     void setPlotSize(int width, int height);
 
+    // Draws what the last replot rendered, as the widget's own paint would; false (nothing drawn)
+    // when there is no rendering of the current viewport yet.
+    bool drawLastReplot(QCPPainter* painter);
+
 protected:
     void draw(QCPPainter* painter) override;
 

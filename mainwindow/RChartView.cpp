@@ -399,6 +399,9 @@ void RChartView::onCommandInit(QString family, int fontSize, QString strYAxis01C
     mPlot.reset(new RChartPlot);
     mPlot->setPlotSize(int(width()), int(height()));
     mPlot->setBackground(QBrush(QColor(0, 0, 0, 0), Qt::SolidPattern));
+    // solid curves as single segments: the raster engine strokes a wide polyline of thousands of
+    // points far slower than the same segments one by one
+    mPlot->setPlottingHint(QCP::phFastPolylines, true);
 
     RChartAxis* xAxis = mPlot->chartAxis(QCPAxis::atBottom);
     RChartAxis* axis01 = mPlot->chartAxis(QCPAxis::atLeft);
@@ -633,7 +636,9 @@ void RChartView::paint(QPainter* painter)
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QCPPainter plotPainter(&pixmap);
-    mPlot->toPainter(&plotPainter, 0, 0);
+    // the tick's replot has just rendered the plot; render again only when that picture is missing
+    if (!mPlot->drawLastReplot(&plotPainter))
+        mPlot->toPainter(&plotPainter, 0, 0);
     plotPainter.end();
     painter->drawPixmap(0, 0, pixmap);
 }

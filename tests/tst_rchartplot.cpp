@@ -125,6 +125,18 @@ void TestRChartPlot::nothingIsAntialiased()
 
     const QImage image = plot->toPixmap(200, 200).toImage();
     QCOMPARE(hasBlendedPixels(image, qRgb(255, 255, 255), qRgb(0, 0, 0)), !ours);
+
+    if (ours) {
+        // the replot's own buffers, which the chart item paints from
+        auto* chartPlot = static_cast<RChartPlot*>(plot.get());
+        chartPlot->replot();
+        QPixmap buffer(200, 200);
+        buffer.fill(Qt::white);
+        QCPPainter painter(&buffer);
+        QVERIFY(chartPlot->drawLastReplot(&painter));
+        painter.end();
+        QVERIFY(!hasBlendedPixels(buffer.toImage(), qRgb(255, 255, 255), qRgb(0, 0, 0)));
+    }
 }
 
 void TestRChartPlot::newAxisHasTenFixedPointTicks()

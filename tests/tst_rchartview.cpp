@@ -128,6 +128,7 @@ private slots:
     void copyFromMissingOrIntoUnbuiltChart();
     void debugLinesOnlyWhileDebugIsSet_data();
     void debugLinesOnlyWhileDebugIsSet();
+    void paintsThePlot_data();
     void paintsThePlot();
     void dragOnItemReachesThePlot();
 };
@@ -507,12 +508,21 @@ void TestRChartView::debugLinesOnlyWhileDebugIsSet()
     QCOMPARE(searchLines, 4); // one per graph searched
 }
 
+void TestRChartView::paintsThePlot_data()
+{
+    QTest::addColumn<bool>("redrawFirst");
+    QTest::newRow("after a redraw tick") << true;
+    QTest::newRow("before any redraw") << false;
+}
+
 void TestRChartView::paintsThePlot()
 {
+    QFETCH(bool, redrawFirst);
     auto chart = makeChart();
     for (int k = 0; k < 30; ++k)
         chart->onCommandAddPoint(k, k % 7, 3, 0.5, 0.2);
-    chart->onCommandUpdate();
+    if (redrawFirst)
+        chart->onCommandUpdate();
     QImage image(600, 300, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
