@@ -1,0 +1,6 @@
+#include "RChartAxisTicker.h"
+
+RChartAxisTicker::RChartAxisTicker()
+{
+    setTickCount(10);
+}

@@ -1,0 +1,6 @@
+#include "RChartAxisTickerLog.h"
+
+RChartAxisTickerLog::RChartAxisTickerLog()
+{
+    setTickCount(10);
+}

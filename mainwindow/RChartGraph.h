@@ -1,0 +1,18 @@
+#pragma once
+
+#include <qcustomplot.h>
+
+// Graph of the chart with the two data helpers the chart trims its curves with.
+class RChartGraph : public QCPGraph
+{
+    Q_OBJECT
+public:
+    RChartGraph(QCPAxis* keyAxis, QCPAxis* valueAxis);
+
+    void clearData();
+    // Removes the points whose key is less than key; a point at exactly key stays.
+    void removeDataBefore(double key);
+
+protected:
+    void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
+};
