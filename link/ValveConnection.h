@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ValveConnEnumDef.h"
 #include "link/IValve.h"
 
 #include <QObject>
@@ -13,9 +14,8 @@ class ValveConnection : public QObject
 {
     Q_OBJECT
 public:
-    // Connection types, valued as ValveConnEnumDef::eConnectType.
-    static constexpr int kConnectUnknown = -1;
-    static constexpr int kConnectSerial = 0;
+    static constexpr int kConnectUnknown = ValveConnEnumDef::CONNECT_UNKNOW;
+    static constexpr int kConnectSerial = ValveConnEnumDef::CONNECT_SERIAL;
 
     explicit ValveConnection(QObject *parent = nullptr);
     ~ValveConnection() override;
