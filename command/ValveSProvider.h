@@ -74,6 +74,40 @@ public:
     void readValveID(void *requester, int tag);
     void customCommand(QString command, void *requester, int tag);
 
+    // Motion and actions; each reply goes through the status handler first. A number that
+    // does not fit its field is not sent: the requester gets a failed reply instead.
+    void openPosition(void *requester, int tag);
+    void closePosition(void *requester, int tag);
+    void softOpen(void *requester, int tag);
+    void softClose(void *requester, int tag);
+    void holdPosition(void *requester, int tag);
+    void setTargetPosition(qlonglong position, void *requester, int tag);
+    void setTargetPressure(qlonglong pressure, void *requester, int tag);
+    void setSimulation(bool on, void *requester, int tag);
+    void setTestMode(bool on, void *requester, int tag);
+    void encoderZero(void *requester, int tag);
+    void sensorZero(void *requester, int tag);
+    void setAdcGainZero(QString code, void *requester, int tag);
+    void setValveSpeed(qlonglong speed, void *requester, int tag);
+
+    // The six stored set points (position, pressure).
+    void setSetPoint01(int position, int pressure, void *requester, int tag);
+    void setSetPoint02(int position, int pressure, void *requester, int tag);
+    void setSetPoint03(int position, int pressure, void *requester, int tag);
+    void setSetPoint04(int position, int pressure, void *requester, int tag);
+    void setSetPoint05(int position, int pressure, void *requester, int tag);
+    void setSetPoint06(int position, int pressure, void *requester, int tag);
+    void readSetPoint01(void *requester, int tag);
+    void readSetPoint02(void *requester, int tag);
+    void readSetPoint03(void *requester, int tag);
+    void readSetPoint04(void *requester, int tag);
+    void readSetPoint05(void *requester, int tag);
+    void readSetPoint06(void *requester, int tag);
+    void setSetPoint(int n, int position, int pressure, void *requester, int tag);
+    void readSetPoint(int n, void *requester, int tag);
+    // "J:0n" + position + pressure + "00000000"; ok false when a number does not fit.
+    static QString setPointCommand(int n, int position, int pressure, bool *ok = nullptr);
+
     // Ends the current run of a requester (a token about to be deleted or replaced, a model
     // going away): replies to requests it sent before this call are never published, even if
     // a later object is given the same address.
@@ -111,6 +145,19 @@ public:
     void procWriteAccess(ValveResponseDto *pResData) { procWrittenAccess(pResData); }
     static void staticProcWrittenCustomCommand(ValveResponseDto *pResData) { staticProcWrittenCustomRequest(pResData); }
     void procWrittenCustomCommand(ValveResponseDto *pResData) { procWrittenCustomRequest(pResData); }
+    static void staticProcWrittenPosition(ValveResponseDto *pResData) { staticProcWrittenTargetPosition(pResData); }
+    void procWrittenPosition(ValveResponseDto *pResData) { procWrittenTargetPosition(pResData); }
+    static void staticProcWrittenPressure(ValveResponseDto *pResData) { staticProcWrittenTargetPressure(pResData); }
+    void procWrittenPressure(ValveResponseDto *pResData) { procWrittenTargetPressure(pResData); }
+
+    // Set-point reads.
+    ValveResponseSetPointDto procReadSetPoint(ValveResponseDto *pResData);
+#define VSP_SET_POINT_HANDLERS(k)                                       \
+    static void staticProcReadSetPoint0##k(ValveResponseDto *pResData); \
+    void procReadSetPoint0##k(ValveResponseDto *pResData);
+    VSP_SET_POINT_HANDLERS(1) VSP_SET_POINT_HANDLERS(2) VSP_SET_POINT_HANDLERS(3)
+    VSP_SET_POINT_HANDLERS(4) VSP_SET_POINT_HANDLERS(5) VSP_SET_POINT_HANDLERS(6)
+#undef VSP_SET_POINT_HANDLERS
 
 signals:
 #define VSP_SIGNAL_VALUE(type, name, accessor, init) void signalEventChanged##name(type value);
@@ -181,8 +228,14 @@ public slots:
     static ValveSProvider *providerOf(const ValveResponseDto *pResData);
 
 protected:
-    // Sends the request of one load step. The load's own family adds the steps after the first.
+    // Sends the request of one load step.
     void requestLoadStep(int step);
+    // A reply to the provider's own read at a load step: on success move to the next step and
+    // send its read; on failure ask again. Does nothing when the load is not at that step.
+    void advanceLoad(const ValveResponseDto &reply, int step);
+    void sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
+                          void *requester, int tag);
+    void handleSetPointReply(int n, ValveResponseDto *pResData);
 
 private:
     ValveSProvider();

@@ -73,6 +73,9 @@ void ValveSProvider::onResponseData(ValveResponseDto dto)
     void ValveSProvider::procWritten##item(ValveResponseDto *pResData)            \
     {                                                                             \
         const ValveResponseDto reply = *pResData;                                 \
+        if (qstrcmp(#item, "EncoderZero") == 0)                                   \
+            qDebug().noquote() << "[mivu_debug]" << ('"' + reply.mCommand + '"')  \
+                               << (", \"" + reply.mResponse + '"');                \
         if (isForOtherRequester(reply))                                           \
             emit signalEventWritten##item(reply);                                 \
     }

@@ -43,6 +43,18 @@ void ValveSProvider::requestLoadStep(int step)
     }
 }
 
+void ValveSProvider::advanceLoad(const ValveResponseDto &reply, int step)
+{
+    if (mLoadProgress != step)
+        return;
+    if (reply.mIsSucc) {
+        setLoadProgress(step + 1);
+        requestLoadStep(step + 1);
+    } else {
+        requestLoadStep(step);
+    }
+}
+
 void ValveSProvider::readValveID(void *requester, int tag)
 {
     sendRead(QStringLiteral("i:83"), 0, &ValveSProvider::staticProcReadValveID, requester, tag);
