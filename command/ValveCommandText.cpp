@@ -1,18 +1,13 @@
 #include "command/ValveCommandText.h"
 
-namespace ValveCommandText {
+#include <limits>
 
-bool fits(qint64 value, int width)
-{
-    bool ok = false;
-    number(value, width, &ok);
-    return ok;
-}
+namespace ValveCommandText {
 
 QString number(qint64 value, int width, bool *ok)
 {
     const bool negative = value < 0;
-    // Magnitude as unsigned so the smallest qint64 has a value too.
+    // Magnitude as unsigned so the smallest qint64 has one too.
     const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
     QString digits = QString::number(magnitude);
     const int room = width - (negative ? 1 : 0);
@@ -25,6 +20,13 @@ QString number(qint64 value, int width, bool *ok)
         *ok = true;
     digits = digits.rightJustified(room, QLatin1Char('0'));
     return negative ? QLatin1Char('-') + digits : digits;
+}
+
+bool fits(qint64 value, int width)
+{
+    bool ok = false;
+    number(value, width, &ok);
+    return ok;
 }
 
 QString indexChar(int index)
@@ -41,27 +43,67 @@ QString payload(const QString &response, const QString &prefix)
     return response.mid(prefix.length()).trimmed();
 }
 
+bool parseDecimal(const QChar *begin, const QChar *end, qint64 *value)
+{
+    if (begin >= end)
+        return false;
+    bool negative = false;
+    if (*begin == QLatin1Char('-') || *begin == QLatin1Char('+')) {
+        negative = *begin == QLatin1Char('-');
+        ++begin;
+        if (begin == end)
+            return false;
+    }
+    quint64 acc = 0;
+    for (const QChar *c = begin; c < end; ++c) {
+        const ushort u = c->unicode();
+        if (u < '0' || u > '9')
+            return false;
+        if (acc > (quint64(std::numeric_limits<qint64>::max()) - (u - '0')) / 10)
+            return false;
+        acc = acc * 10 + (u - '0');
+    }
+    *value = negative ? -qint64(acc) : qint64(acc);
+    return true;
+}
+
 qint64 longField(const QString &text, int pos, int len, qint64 fallback)
 {
-    if (pos < 0 || pos >= text.length())
+    if (pos < 0 || pos >= text.length() || len <= 0)
         return fallback;
-    bool ok = false;
-    const qint64 value = text.mid(pos, len).toLongLong(&ok, 10);
-    return ok ? value : fallback;
+    const int end = std::min(text.length(), pos + len);
+    qint64 value = 0;
+    return parseDecimal(text.constData() + pos, text.constData() + end, &value) ? value : fallback;
 }
 
 int intField(const QString &text, int pos, int len, int fallback)
 {
-    if (pos < 0 || pos >= text.length())
+    const qint64 v = longField(text, pos, len, fallback);
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
         return fallback;
-    bool ok = false;
-    const int value = text.mid(pos, len).toInt(&ok, 10);
-    return ok ? value : fallback;
+    return int(v);
 }
 
-int toInt(const QString &text, bool *ok)
+int digitAt(const QString &text, int pos)
 {
-    return text.toInt(ok, 10);
+    if (pos < 0 || pos >= text.length())
+        return 0;
+    const ushort u = text.at(pos).unicode();
+    return u >= '0' && u <= '9' ? int(u - '0') : 0;
+}
+
+int hexAt(const QString &text, int pos)
+{
+    if (pos < 0 || pos >= text.length())
+        return 0;
+    const ushort u = text.at(pos).unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'Z')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'z')
+        return u - 'a' + 10;
+    return 0;
 }
 
 } // namespace ValveCommandText

@@ -31,7 +31,8 @@ ValveRequestDto ValveSProvider::makeRequest(ValveProcFunc handler, ValveProcFunc
                                             int respLen, void *requester, int tag) const
 {
     return ValveRequestDto(const_cast<ValveSProvider *>(this), handler, preHandler, command, respPrefix,
-                           respLen, tag, requester, requesterSerial(requester));
+                           respLen, tag, requester,
+                           requester == this ? mLoadGeneration : requesterSerial(requester));
 }
 
 void ValveSProvider::sendRead(const QString &command, int respLen, ValveProcFunc handler,
