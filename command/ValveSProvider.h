@@ -94,8 +94,9 @@ public:
     void readSensorScale(void *requester, int tag);
     void setSensorScale(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit, int s02Mantissa,
                         int s02ExpSign, int s02Exponent, void *requester, int tag);
+    // ok false when a value does not fit its field (then the write is not sent).
     static QString sensorScaleCommand(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit,
-                                      int s02Mantissa, int s02ExpSign, int s02Exponent);
+                                      int s02Mantissa, int s02ExpSign, int s02Exponent, bool *ok = nullptr);
     void readSensorConfig(void *requester, int tag);
     void setSensorConfig(int sensorOp, bool zeroEnable, int ratio, void *requester, int tag);
     void readSensor01Offset(void *requester, int tag);

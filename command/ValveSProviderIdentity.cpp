@@ -58,7 +58,9 @@ void ValveSProvider::setDisplayConfig(int posResolution, int pressureDpUnit, int
     const QString command = QStringLiteral("J:07")
         + ValveReplyParsers::displayConfigField(posResolution, pressureDpUnit, pressureAxisMode, pressureDecades,
                                                 mPositionResolutionList, mPressureDecadesList);
-    sendWrite(command, &ValveSProvider::staticProcWrittenDisplayConfig, false, requester, tag);
+    // Unit and axis mode are one character each (0..9, "A".."Z").
+    const bool fit = pressureDpUnit >= 0 && pressureDpUnit <= 35 && pressureAxisMode >= 0 && pressureAxisMode <= 35;
+    sendNumericWrite(command, fit, &ValveSProvider::staticProcWrittenDisplayConfig, false, requester, tag);
 }
 
 void ValveSProvider::setValveSetup(int targetPosSync, int eventSync, int syncMode, int strokeLimitation,

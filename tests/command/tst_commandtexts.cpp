@@ -140,8 +140,8 @@ private slots:
         row("sensor scale read", [](ValveSProvider *v, void *r) { v->readSensorScale(r, 0); }, "j:00", "j:00", 24, false);
         row("sensor scale", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 10000, 1, 3, 2, 25000, 0, 1, r, 0); },
             "J:00510000132250000100000000", "", 0, false);
-        row("sensor scale long mantissa", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 123456, 1, 3, 2, 5000, 0, 1, r, 0); },
-            "J:0051234513250000100000000", "", 0, false);
+        row("sensor scale short mantissa", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 10000, 1, 3, 2, 5000, 0, 1, r, 0); },
+            "J:00510000132050000100000000", "", 0, false);
         row("sensor config read", [](ValveSProvider *v, void *r) { v->readSensorConfig(r, 0); }, "i:01", "i:01", 8, false);
         row("sensor config", [](ValveSProvider *v, void *r) { v->setSensorConfig(4, true, 2500, r, 0); },
             "s:0141002500", "", 0, true);
@@ -208,6 +208,14 @@ private slots:
                                                      << QByteArray(SIGNAL(signalEventWrittenSetPoint05(ValveResponseDto)));
         QTest::newRow("valve setup digit") << Builder([](ValveSProvider *v, void *r) { v->setValveSetup(1, 10, 0, 0, 0, 0, r, 0); })
                                            << QByteArray(SIGNAL(signalEventWrittenValveSetup(ValveResponseDto)));
+        QTest::newRow("sensor scale mantissa") << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(5, 123456, 1, 3, 2, 5000, 0, 1, r, 0); })
+                                               << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
+        QTest::newRow("sensor scale unit") << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(10, 10000, 1, 3, 2, 5000, 0, 1, r, 0); })
+                                           << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
+        QTest::newRow("sensor operation") << Builder([](ValveSProvider *v, void *r) { v->setSensorConfig(12, true, 0, r, 0); })
+                                          << QByteArray(SIGNAL(signalEventWrittenSensorConfig(ValveResponseDto)));
+        QTest::newRow("display unit") << Builder([](ValveSProvider *v, void *r) { v->setDisplayConfig(100, 36, 0, 1, r, 0); })
+                                      << QByteArray(SIGNAL(signalEventWrittenDisplayConfig(ValveResponseDto)));
         QTest::newRow("pc config index") << Builder([](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(0, 36, 0, 0, r, 0); })
                                          << QByteArray(SIGNAL(signalEventWrittenPressureCtrlConfig(ValveResponseDto)));
     }
