@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTextStream>
+#include <QVector>
 
 int main(int argc, char **argv)
 {
@@ -36,13 +37,17 @@ int main(int argc, char **argv)
     reply.mRespPrefix = QStringLiteral("x:10");
     reply.mRespLen = 37;
     reply.mIsSucc = true;
+    // Local times as the link stamps them, made outside the timed loop.
+    QVector<QDateTime> times;
     const QDateTime t0 = QDateTime::currentDateTime();
+    for (int i = 0; i < 1024; ++i)
+        times << t0.addMSecs(i * 10);
 
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < count; ++i) {
         reply.mResponse = lines.at(i % lines.size());
-        reply.mTime = t0.addMSecs(i * 10);
+        reply.mTime = times.at(i % times.size());
         p->onResponseData(reply);
     }
     const double providerSec = timer.nsecsElapsed() / 1e9;
