@@ -25,6 +25,7 @@
 //                              sensor, display, controller and set-point values and the per-read
 //                              refusals and silences (knobs listed in ValveSimConfig.h).
 //   requests()                 every request line received, in order; idle(): all of them handled.
+//   setKeepRequestLog(false)   stop recording request lines (valve-sim by hand); requestCount() still counts.
 
 #include "sim/ValveSimModel.h"
 
@@ -66,6 +67,7 @@ public:
     void sendUnsolicited(const QByteArray &bytes);
     void setTraceIntervalMs(int ms);
     void vanish();
+    void setKeepRequestLog(bool keep);
 
     SimValveState state() const;
     void withState(const std::function<void(SimValveState &)> &fn);
@@ -101,7 +103,9 @@ private:
     std::deque<QByteArray> mOutbox;
     QList<QByteArray> mRequests;
     QList<qint64> mRequestTimes;
+    int mReceived = 0;
     int mHandled = 0;
+    bool mKeepLog = true;
     bool mStop = false;
     bool mVanish = false;
     bool mGone = false;
