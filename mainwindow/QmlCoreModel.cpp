@@ -65,7 +65,7 @@ QmlCoreModel::QmlCoreModel(QObject *parent)
     CoreService *core = CoreService::getInstance();
     connect(core, &CoreService::signalEventStarted, this, &QmlCoreModel::onCoreStartedService,
             Qt::UniqueConnection);
-    qDebug() << "[LocalSettingSProvider][start]";
+    // Loads and starts the local settings store, then the provider and its worker threads.
     core->start();
 }
 
@@ -412,13 +412,13 @@ void QmlCoreModel::onValveReadedValveStatus(ValveResponseValveStatusDto dto)
     setIsClose(dto.mCurrPosition == 0 && mMode == ValveEnumDef::MODE_CLOSED);
 
     // The key grows across midnight and never steps back, even if the PC's clock does.
-    qint64 key = dto.mTime.isValid() ? dto.mTime.toMSecsSinceEpoch() : now();
-    key = std::max(key, mLastGraphKey);
+    const qint64 replyTime = dto.mTime.isValid() ? dto.mTime.toMSecsSinceEpoch() : now();
+    const qint64 key = std::max(replyTime, mLastGraphKey);
     mLastGraphKey = key;
     emit signalEventAddGraphPoint(key, dto.mCurrPosition, dto.mCurrPressure, dto.mTargetPosition,
                                   dto.mTargetPressure);
 
-    recordSample(dto);
+    recordSample(replyTime, dto);
 }
 
 namespace {
@@ -564,9 +564,8 @@ void QmlCoreModel::onCommandClickAutoRecord()
     }
 }
 
-void QmlCoreModel::recordSample(const ValveResponseValveStatusDto &dto)
+void QmlCoreModel::recordSample(qint64 t, const ValveResponseValveStatusDto &dto)
 {
-    const qint64 t = dto.mTime.isValid() ? dto.mTime.toMSecsSinceEpoch() : now();
     if (mIsRecord) {
         mRecordLast = now();
         emit signalEventChangedRecordTime(mRecordLast - mRecordStart);

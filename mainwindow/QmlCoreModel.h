@@ -305,7 +305,7 @@ private:
     void applyFullScale(int input);
     void applyOffset(int input);
     void emitPressureFixedN();
-    void recordSample(const ValveResponseValveStatusDto &dto);
+    void recordSample(qint64 replyTime, const ValveResponseValveStatusDto &dto);
     void autoSaveRecordData(bool force);
     void saveRecordData(QString path, bool isAuto);
     RecordHeader recordHeader() const;
