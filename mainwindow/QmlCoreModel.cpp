@@ -71,8 +71,9 @@ QmlCoreModel::QmlCoreModel(QObject *parent)
 
 QmlCoreModel::~QmlCoreModel()
 {
-    // A running automatic recording keeps what it took since the last autosave.
-    if (mIsAutoRecord)
+    // A running automatic recording keeps what it took since the last autosave, and samples a
+    // failed save gave back are tried once more.
+    if (mIsAutoRecord || !mAutoRecord.isEmpty())
         autoSaveRecordData(true);
     // Writes every pending file before the model goes.
     delete mSaver;
@@ -86,7 +87,7 @@ void QmlCoreModel::setClockForTest(std::function<qint64()> clock)
     mClock = std::move(clock);
 }
 
-bool QmlCoreModel::isSaving() const
+bool QmlCoreModel::hasPendingSaves() const
 {
     return mSaver && mSaver->pending() > 0;
 }
@@ -586,10 +587,7 @@ void QmlCoreModel::autoSaveRecordData(bool force)
     if (!force && !AutosavePeriod::isDue(mAutoPeriodStart, t))
         return;
 
-    const QString path = AutosavePeriod::filePath(AutosavePeriod::folder(), mAutoFileStart);
-    qDebug() << "[" << "void QmlCoreModel::saveRecordData(QString, bool)" << "]" << path;
-    RecordData data{recordHeader(), mAutoRecord};
-    const quint64 job = mSaver->save(path, data);
+    const quint64 job = saveRecordData(AutosavePeriod::filePath(AutosavePeriod::folder(), mAutoFileStart), true);
     mAutoJobs.insert(job, AutoJob{mAutoFileStart, mAutoRecord});
 
     mAutoPeriodStart = t;
@@ -603,12 +601,14 @@ void QmlCoreModel::onCommandSaveRecordData(QString filePath)
     saveRecordData(filePath, false);
 }
 
-void QmlCoreModel::saveRecordData(QString path, bool isAuto)
+// The file is written in the saver's thread from a copy taken now, header included; the result
+// comes back in onRecordSaved.
+quint64 QmlCoreModel::saveRecordData(QString path, bool isAuto)
 {
     if (path.isEmpty())
         path = RecordFileWriter::defaultFilePath(AppPaths::baseDir(), QDateTime::fromMSecsSinceEpoch(now()));
     qDebug() << "[" << "void QmlCoreModel::saveRecordData(QString, bool)" << "]" << path;
-    mSaver->save(path, RecordData{recordHeader(), isAuto ? mAutoRecord : mRecord});
+    return mSaver->save(path, RecordData{recordHeader(), isAuto ? mAutoRecord : mRecord});
 }
 
 RecordHeader QmlCoreModel::recordHeader() const

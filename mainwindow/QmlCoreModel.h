@@ -208,7 +208,7 @@ public:
     // and the save time in the file header. Tests replace it to step over an hour boundary.
     void setClockForTest(std::function<qint64()> clock);
     // True while a record file is still being written in the background.
-    bool isSaving() const;
+    bool hasPendingSaves() const;
 
 signals:
 #define QCM_SIGNAL(type, name, init) void signalEventChanged##name(type value);
@@ -307,7 +307,7 @@ private:
     void emitPressureFixedN();
     void recordSample(qint64 replyTime, const ValveResponseValveStatusDto &dto);
     void autoSaveRecordData(bool force);
-    void saveRecordData(QString path, bool isAuto);
+    quint64 saveRecordData(QString path, bool isAuto);
     RecordHeader recordHeader() const;
     void onRecordSaved(quint64 job, QString path, bool ok);
 

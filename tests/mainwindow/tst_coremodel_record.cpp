@@ -126,7 +126,7 @@ private slots:
         f.status(f.clock, 1, 1, 1, 1);
         f.clock = localMs(26, 10, 59, 59, 999);
         f.status(f.clock, 2, 2, 2, 2);
-        QVERIFY(!m->isSaving());
+        QVERIFY(!m->hasPendingSaves());
         QCOMPARE(m->getAutoRecordTime(), 3599999);
 
         QString path;
@@ -183,6 +183,20 @@ private slots:
         f.status(f.clock, 2, 2, 2, 2);
         f.model.reset();
         QCOMPARE(rowCount(autosaveFile(10, 0, 0)), 2);
+    }
+
+    // The window saves a running manual record while it closes: the model goes right after,
+    // and the file must still be written.
+    void destructionWaitsForPendingSave()
+    {
+        f.clock = localMs(26, 10, 0, 0, 0);
+        f.model->onCommandClickRecord();
+        for (int i = 0; i < 1000; ++i)
+            f.status(f.clock + 10 * i, i, i, i, i);
+        f.clock = localMs(26, 10, 20, 30, 0);
+        f.model->onCommandSaveRecordData(QString());
+        f.model.reset();
+        QCOMPARE(rowCount(mEnv.baseDir() + QStringLiteral("/2026-12-26-10-20-30.txt")), 1000);
     }
 
     void saveToUnwritableFolder()
