@@ -73,6 +73,7 @@ void ValveSimulator::stop()
             std::lock_guard<std::mutex> lock(mMutex);
             mStop = true;
         }
+        mCond.notify_all();
         wake();
         mThread.join();
     }
@@ -197,10 +198,17 @@ void ValveSimulator::vanish()
     if (!mThread.joinable() || mGone)
         return;
     mVanish = true;
+    mCond.notify_all(); // cuts a Slow reply short
     lock.unlock();
     wake();
     lock.lock();
     mCond.wait(lock, [this] { return mGone; });
+}
+
+void ValveSimulator::setKeepRequestLog(bool keep)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mKeepLog = keep;
 }
 
 SimValveState ValveSimulator::state() const
@@ -230,13 +238,13 @@ QList<qint64> ValveSimulator::requestTimesMs() const
 int ValveSimulator::requestCount() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    return mRequests.size();
+    return mReceived;
 }
 
 bool ValveSimulator::idle() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
-    return mHandled == mRequests.size();
+    return mHandled == mReceived;
 }
 
 void ValveSimulator::writeAll(const QByteArray &bytes)
@@ -317,8 +325,11 @@ void ValveSimulator::handleLine(const QByteArray &line)
     int slowMs;
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        mRequests.append(line);
-        mRequestTimes.append(monoUs() / 1000);
+        ++mReceived;
+        if (mKeepLog) {
+            mRequests.append(line);
+            mRequestTimes.append(monoUs() / 1000);
+        }
         if (!lineMatches())
             return;
         fault = mFault;
@@ -409,6 +420,8 @@ void ValveSimulator::run()
             inbuf.remove(0, nl + 1);
             if (line.endsWith('\r'))
                 line.chop(1);
+            if (line.isEmpty())
+                continue; // a bare line end asks nothing
             handleLine(line);
             std::lock_guard<std::mutex> lock(mMutex);
             ++mHandled;

@@ -32,6 +32,7 @@ int main(int argc, char **argv)
     ValveSimulator sim;
     sim.setBaudRate(baud);
     sim.setTraceIntervalMs(traceMs);
+    sim.setKeepRequestLog(false); // runs for hours by hand
     if (!sim.start()) {
         std::fprintf(stderr, "valve-sim: cannot open a pseudo-terminal\n");
         return 1;

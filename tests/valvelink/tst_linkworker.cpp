@@ -154,15 +154,23 @@ void TestLinkWorker::portGoneDropsLinkAtOnceAndConnectBringsItBack()
 
 void TestLinkWorker::failedConnectAndReconnect()
 {
+    // after a failed connect, reconnect must not fall back to an older port
+    ValveSimulator sim;
+    QVERIFY(sim.start());
     WorkerThread w;
     LinkRecorder &rec = *w.recorder;
+    w.connectTo(sim.devicePath());
+    QTRY_COMPARE(rec.filtered("result:"), QStringList({"result:1"}));
     w.connectTo("/dev/pts/nonexistent-valve");
-    QTRY_COMPARE(rec.filtered("result:"), QStringList({"result:0"}));
+    QTRY_COMPARE(rec.filtered("result:"), QStringList({"result:1", "result:0"}));
     QCOMPARE(rec.lastConnectionInfo, QString());
     w.call("onCommandReConnect");
-    QTRY_COMPARE(rec.filtered("result:").size(), 2);
+    QTRY_COMPARE(rec.filtered("result:").size(), 3);
     QCOMPARE(rec.filtered("result:").last(), QString("result:0"));
-    QVERIFY(rec.links().isEmpty()); // stayed at (false, false) throughout
+    QCOMPARE(rec.links(), QStringList({"conn:1,0", "conn:0,0"})); // (false, false) since the failed connect
+    w.request(statusRequest(&mProvider));
+    QTRY_COMPARE(rec.filtered("reply:"), QStringList({"reply:x:10:fail"}));
+    QCOMPARE(sim.requestCount(), 0);
 }
 
 void TestLinkWorker::firmwareReleaseAndReconnect()

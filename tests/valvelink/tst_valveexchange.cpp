@@ -22,6 +22,9 @@ private slots:
     void closedPortFailsWithoutIo();
     void noDeviceGivesFailedReplyAtOnce();
     void connectionInfoAndSearchedSetting();
+    void writeErrorClosesThePortAtOnce();
+    void nulEndsTheReplyText();
+    void rawReadForTheFirmwareUpdate();
 };
 
 void TestValveExchange::exchange_data()
@@ -204,6 +207,9 @@ void TestValveExchange::connectionInfoAndSearchedSetting()
     QVERIFY(valve.connectValve(sim.devicePath()));
     QCOMPARE(valve.getConnectionInfo(), sim.devicePath() + "-38400-7-1-E");
     QCOMPARE(valve.getConnectionType(), QString("Serial"));
+    // found by the interface id, as the connection looks it up
+    QCOMPARE(static_cast<IValve *>(valve.qt_metacast("TIRB.IValve/1.0")), static_cast<IValve *>(&valve));
+    QCOMPARE(qobject_cast<IValve *>(&valve), static_cast<IValve *>(&valve));
     QCOMPARE(valve.getPortName(), sim.devicePath());
     QVERIFY(valve.connectValve(sim.devicePath(), QSerialPort::Baud9600, QSerialPort::Data8, QSerialPort::TwoStop,
                                QSerialPort::NoParity));
@@ -211,6 +217,61 @@ void TestValveExchange::connectionInfoAndSearchedSetting()
     // reconnecting the same object reopens the port
     QString reply;
     QVERIFY(valve.sendCmd("i:83", QString(), "i:83", 0, reply, 100, nullptr));
+}
+
+void TestValveExchange::writeErrorClosesThePortAtOnce()
+{
+    // a pulled adapter between two exchanges: the write fails, the port is closed, the link is down at once
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    ValveASyncWorker worker;
+    LinkRecorder recorder(&worker);
+    worker.onCommandConnect(ValveConnection::kConnectSerial, sim.devicePath());
+    QVERIFY(worker.onCommandRequest(statusRequest(nullptr)).mIsSucc);
+    sim.vanish();
+    QTest::ignoreMessage(QtDebugMsg, "Write error : disconnect, false");
+    const ValveResponseDto dto = worker.onCommandRequest(statusRequest(nullptr));
+    QVERIFY(dto.mIsFail);
+    QTRY_COMPARE(recorder.links(), QStringList({"conn:1,0", "conn:1,1", "conn:0,0"}));
+    // no device any more: the next request fails at once
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(worker.onCommandRequest(statusRequest(nullptr)).mIsFail);
+    QVERIFY(t.elapsed() < 100);
+}
+
+void TestValveExchange::nulEndsTheReplyText()
+{
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    sim.setReplyOverride("i:83", QByteArray("i:83AB\0CD", 9));
+    SerialValve valve;
+    QVERIFY(valve.connectValve(sim.devicePath()));
+    QString reply;
+    QVERIFY(valve.sendCmd("i:83", QString(), "i:83", 0, reply, 100, nullptr));
+    QCOMPARE(reply, QString("i:83AB"));
+}
+
+void TestValveExchange::rawReadForTheFirmwareUpdate()
+{
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    SerialValve valve;
+    QVERIFY(valve.connectValve(sim.devicePath(), QSerialPort::Baud19200, QSerialPort::Data8, QSerialPort::OneStop,
+                               QSerialPort::NoParity));
+    IValve::eValveError err = IValve::UnknownError;
+    sim.sendUnsolicited("ABC");
+    // one byte even when several arrived together; the rest of that poll is dropped
+    QCOMPARE(valve.read("", 1, 1000, &err), QByteArray("A"));
+    QCOMPARE(int(err), 0);
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(valve.read("\r\n", 0, 50, &err).isEmpty());
+    QCOMPARE(int(err), int(IValve::ReadError));
+    QVERIFY(t.elapsed() >= 50);
+    QVERIFY(valve.write("x:10\r\n", 1000, &err));
+    QCOMPARE(int(err), 0);
+    QTRY_COMPARE(sim.requests(), QList<QByteArray>({"x:10"}));
 }
 
 QTEST_GUILESS_MAIN(TestValveExchange)
