@@ -60,7 +60,8 @@ struct CoreModelFixture
     std::unique_ptr<QmlCoreModel> model;
     qint64 clock = localMs(26, 10, 0, 0, 0);
 
-    bool start()
+    // detach false keeps the link worker for tests against the simulated valve.
+    bool start(bool detach = true)
     {
         ValveSProvider *p = ValveSProvider::getInstance();
         p->setLoadProgress(0);
@@ -69,7 +70,8 @@ struct CoreModelFixture
         model->setClockForTest([this]() { return clock; });
         if (started.isEmpty() && !started.wait(5000))
             return false;
-        p->stop();
+        if (detach)
+            p->stop();
         return true;
     }
 
