@@ -108,6 +108,9 @@ public:
     void readSensorOffset(void *requester, int tag);
     void readSensorValue(void *requester, int tag);
 
+    // Maintenance reads.
+    void readFatalErrStatus(void *requester, int tag);
+
     // Pressure-controller configuration.
     void readPressureCtrlConfig(void *requester, int tag);
     void setPressureCtrlConfig(int controlMode, int gainFactorIdx, int sensorDelayIdx, int rampTimeIdx,
@@ -193,6 +196,7 @@ public:
     VSP_READ_HANDLER(ReadSensor02Offset)
     VSP_READ_HANDLER(ReadSensorOffset)
     VSP_READ_HANDLER(ReadSensorValue)
+    VSP_READ_HANDLER(ReadFatalErrStatus)
 #undef VSP_READ_HANDLER
     ValveResponseSensorOffsetDto parseSensorOffset(ValveResponseDto *pResData);
 

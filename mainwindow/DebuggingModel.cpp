@@ -6,22 +6,8 @@
 #include <QDebug>
 
 #include <algorithm>
-#include <type_traits>
 
 namespace {
-
-// The fatal-error read's handler comes with the maintenance commands; until they are built the
-// request goes out without one and its reply is not parsed.
-template <typename P, typename = void>
-struct FatalErrHandler
-{
-    static ValveProcFunc get() { return nullptr; }
-};
-template <typename P>
-struct FatalErrHandler<P, std::void_t<decltype(&P::staticProcReadFatalErrStatus)>>
-{
-    static ValveProcFunc get() { return &P::staticProcReadFatalErrStatus; }
-};
 
 struct FieldPos
 {
@@ -185,6 +171,5 @@ void DebuggingModel::logStatusBlock(const QString &value)
 void DebuggingModel::requestFatalErrStatus()
 {
     ValveSProvider *p = ValveSProvider::getInstance();
-    emit p->signalCommandRequest(p->makeRequest(FatalErrHandler<ValveSProvider>::get(), nullptr,
-                                                QStringLiteral("i:50"), QStringLiteral("i:50"), 3, this, 0));
+    p->readFatalErrStatus(this, 0);
 }

@@ -79,6 +79,17 @@ private slots:
         QCOMPARE(request.mRespLen, 3);
         QCOMPARE(request.mRequester, static_cast<void *>(model.get()));
         QCOMPARE(request.mUserValue, 0);
+
+        // The reply to that request reaches the model as the parsed fatal-error code.
+        QVERIFY(request.mProcFunc);
+        QSignalSpy parsed(ValveSProvider::getInstance(), &ValveSProvider::signalEventReadedFatalErrStatus);
+        ValveResponseDto reply(request);
+        reply.mResponse = QStringLiteral("i:50012");
+        reply.mIsSucc = true;
+        request.mProcFunc(&reply);
+        QCOMPARE(parsed.count(), 1);
+        QCOMPARE(parsed.at(0).at(0).value<ValveResponseFatalErrStatusDto>().mStatus, 12);
+        QVERIFY(reply.mIsProc);
     }
 
     // A moving valve alone logs nothing; a new target alone logs the full block again.
