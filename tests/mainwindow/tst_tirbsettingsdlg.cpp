@@ -439,8 +439,17 @@ private slots:
         QMetaObject::invokeMethod(decades, "activated", Q_ARG(int, 1));
         QVERIFY(model->isEdit());
         QVERIFY(find(dialog, "editIndicator")->property("visible").toBool());
+        // Typed but not confirmed: Apply takes it within the field's bounds.
+        QObject *precisionField = find(dialog, "precisionField")->property("field").value<QObject *>();
+        find(precisionField, "textField")->setProperty("text", "99");
+        QObject *timeInterval = combo("timeIntervalChoice");
+        timeInterval->setProperty("currentIndex", 3);
         click(apply);
         QTRY_VERIFY(isReady(*model));
+        QCOMPARE(mStore->getUserPressureFixedN(), 8);
+        QCOMPARE(mStore->getChartMSec(), qint64(300000));
+        QCOMPARE(mStore->getIsDrawCurrPos(), true);
+        QCOMPARE(mStore->getAutoScaleMinMargin(), 0.1);
         // 100000 goes back unchanged; the valve kept its decades.
         QCOMPARE(mValve->commands("J:07"), QStringList{"J:07" + displayField(0, 4, 0, 1)});
         QVERIFY(model->errPressureDecades());

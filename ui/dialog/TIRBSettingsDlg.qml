@@ -70,6 +70,8 @@ BaseSetupWindow {
         property alias label: labelText.text
         property alias field: input
         property bool isError: false
+        // The value last shown from the model: confirming it unchanged is no edit.
+        property real shownValue: 0
 
         width: parent ? parent.width : 0
         height: GUISetting.btn_nor_height
@@ -91,7 +93,10 @@ BaseSetupWindow {
             enabled: dialog.progress === 100
             textField.color: parent.isError ? "#FF0000" : "#000000"
             onChangedText: dlgModel.onCommandSetEdit(true)
-            onChangedValue: dlgModel.onCommandSetEdit(true)
+            onChangedValue: {
+                if (value !== parent.shownValue)
+                    dlgModel.onCommandSetEdit(true)
+            }
         }
     }
 
@@ -127,8 +132,10 @@ BaseSetupWindow {
                 axisMapping.currentIndex = dlgModel.mPressureAxisMappingIdx
                 decades.currentIndex = dlgModel.mPressureDecadesIdx
                 timeInterval.currentIndex = dlgModel.mChartMSecIdx
+                precision.shownValue = dlgModel.mUserPressureFixedN
                 precision.field.value = dlgModel.mUserPressureFixedN
                 precision.field.setTextByValue(dlgModel.mUserPressureFixedN)
+                minMargin.shownValue = dlgModel.mAutoScaleMinMargin
                 minMargin.field.value = dlgModel.mAutoScaleMinMargin
                 minMargin.field.setTextByValue(dlgModel.mAutoScaleMinMargin)
                 dlgModel.onCommandSetEdit(false)
