@@ -26,9 +26,13 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProvider.cpp          lifecycle, worker wiring, cache
 //   ValveSProviderDispatch.cpp  request building helpers, reply dispatch, write handlers, requesters
 //   ValveSProviderRelays.cpp    link, search, trace and firmware relays
-//   ValveSProviderLoad.cpp      load sequence (progress, restart, step requests)
+//   ValveSProviderLoad.cpp      load sequence (progress, restart, step requests, retries)
 //   ValveSProviderStatus.cpp    the status-line handler
-// Command families add their builders and read handlers in sources of their own.
+//   ValveSProviderMotion.cpp    motion, actions and set points
+//   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
+//   ValveSProviderSensor.cpp    basic sensor commands
+//   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
+// Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
 class ValveSProvider : public QObject
 {
     Q_OBJECT
@@ -94,8 +98,9 @@ public:
     void readSensorScale(void *requester, int tag);
     void setSensorScale(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit, int s02Mantissa,
                         int s02ExpSign, int s02Exponent, void *requester, int tag);
+    // ok false when a value does not fit its field (then the write is not sent).
     static QString sensorScaleCommand(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit,
-                                      int s02Mantissa, int s02ExpSign, int s02Exponent);
+                                      int s02Mantissa, int s02ExpSign, int s02Exponent, bool *ok = nullptr);
     void readSensorConfig(void *requester, int tag);
     void setSensorConfig(int sensorOp, bool zeroEnable, int ratio, void *requester, int tag);
     void readSensor01Offset(void *requester, int tag);
@@ -292,7 +297,8 @@ public slots:
     // A write or action: any non-empty reply; withStatus puts the status handler in front of
     // the write's own handler, so a reply that is a status line updates the live values.
     void sendWrite(const QString &command, ValveProcFunc handler, bool withStatus, void *requester, int tag);
-    // Fills a request for this provider with the requester's current generation.
+    // Fills a request for this provider with the requester's current generation (for the
+    // provider itself: the current load chain).
     ValveRequestDto makeRequest(ValveProcFunc handler, ValveProcFunc preHandler, const QString &command,
                                 const QString &respPrefix, int respLen, void *requester, int tag) const;
     // True when a reply goes to a requester other than the provider and answers that

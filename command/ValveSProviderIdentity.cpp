@@ -58,7 +58,9 @@ void ValveSProvider::setDisplayConfig(int posResolution, int pressureDpUnit, int
     const QString command = QStringLiteral("J:07")
         + ValveReplyParsers::displayConfigField(posResolution, pressureDpUnit, pressureAxisMode, pressureDecades,
                                                 mPositionResolutionList, mPressureDecadesList);
-    sendWrite(command, &ValveSProvider::staticProcWrittenDisplayConfig, false, requester, tag);
+    // Unit and axis mode are one character each (0..9, "A".."Z").
+    const bool fit = pressureDpUnit >= 0 && pressureDpUnit <= 35 && pressureAxisMode >= 0 && pressureAxisMode <= 35;
+    sendNumericWrite(command, fit, &ValveSProvider::staticProcWrittenDisplayConfig, false, requester, tag);
 }
 
 void ValveSProvider::setValveSetup(int targetPosSync, int eventSync, int syncMode, int strokeLimitation,
@@ -170,21 +172,20 @@ void ValveSProvider::procReadValveMaxSpeed(ValveResponseDto *pResData)
     if (pResData->mIsSucc)
         record.mValue = ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix);
 
-    if (isOwnRequest(record)) {
-        // Only the answer to this load's own last read completes it; a stale one from an
-        // abandoned chain, or one at another step, changes nothing.
-        if (!isLoadStepReply(record, 31))
-            return;
-        if (record.mIsFail) {
-            retryLoadStep(31);
-            return;
-        }
-        updateValveMaxSpeed(ValveReplyParsers::maxSpeed(record.mValue, record.mIsSucc));
-        setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
-        return;
-    }
+    // Every answer but a failed exchange says what the valve's speed is.
     if (!record.mIsFail)
         updateValveMaxSpeed(ValveReplyParsers::maxSpeed(record.mValue, record.mIsSucc));
+    if (isOwnRequest(record)) {
+        // Only the answer to this load's own last read completes it; a stale one from an
+        // abandoned chain, or one at another step, moves nothing.
+        if (!isLoadStepReply(record, 31))
+            return;
+        if (record.mIsFail)
+            retryLoadStep(31);
+        else
+            setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
+        return;
+    }
     if (isForOtherRequester(record))
         emit signalEventReadedValveMaxSpeed(record);
 }

@@ -51,22 +51,36 @@ void ValveSProvider::readSensorValue(void *requester, int tag)
 }
 
 QString ValveSProvider::sensorScaleCommand(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent,
-                                           int s02Unit, int s02Mantissa, int s02ExpSign, int s02Exponent)
+                                           int s02Unit, int s02Mantissa, int s02ExpSign, int s02Exponent, bool *ok)
 {
-    auto sensor = [](int unit, int mantissa, int sign, int exponent) {
-        return QString::number(unit) + QString::number(mantissa).left(5) + QString::number(sign)
-            + QString::number(exponent);
+    // The layout of the "j:00" reply: one digit, five digits, one digit, one digit per sensor.
+    // A mantissa is zero-padded to its five digits; a value that does not fit its field is
+    // refused rather than cut, which would change the full scale tenfold.
+    bool fit = true;
+    auto digit = [&fit](int v) {
+        fit = fit && v >= 0 && v <= 9;
+        return QString::number(v);
     };
-    return QStringLiteral("J:00") + sensor(s01Unit, s01Mantissa, s01ExpSign, s01Exponent)
+    auto sensor = [&](int unit, int mantissa, int sign, int exponent) {
+        bool mantissaFits = mantissa >= 0;
+        const QString m = mantissaFits ? ValveCommandText::number(mantissa, 5, &mantissaFits) : QString();
+        fit = fit && mantissaFits;
+        return digit(unit) + (mantissaFits ? m : QString::number(mantissa)) + digit(sign) + digit(exponent);
+    };
+    const QString command = QStringLiteral("J:00") + sensor(s01Unit, s01Mantissa, s01ExpSign, s01Exponent)
         + sensor(s02Unit, s02Mantissa, s02ExpSign, s02Exponent) + QStringLiteral("00000000");
+    if (ok)
+        *ok = fit;
+    return command;
 }
 
 void ValveSProvider::setSensorScale(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit,
                                     int s02Mantissa, int s02ExpSign, int s02Exponent, void *requester, int tag)
 {
-    sendWrite(sensorScaleCommand(s01Unit, s01Mantissa, s01ExpSign, s01Exponent, s02Unit, s02Mantissa, s02ExpSign,
-                                 s02Exponent),
-              &ValveSProvider::staticProcWrittenSensorScale, false, requester, tag);
+    bool fit = false;
+    const QString command = sensorScaleCommand(s01Unit, s01Mantissa, s01ExpSign, s01Exponent, s02Unit, s02Mantissa,
+                                               s02ExpSign, s02Exponent, &fit);
+    sendNumericWrite(command, fit, &ValveSProvider::staticProcWrittenSensorScale, false, requester, tag);
 }
 
 void ValveSProvider::setSensorConfig(int sensorOp, bool zeroEnable, int ratio, void *requester, int tag)
@@ -77,7 +91,9 @@ void ValveSProvider::setSensorConfig(int sensorOp, bool zeroEnable, int ratio, v
         ratioText = QString::number(ratio); // the ratio is the last field: more digits shift nothing
     const QString command = QStringLiteral("s:01") + QString::number(sensorOp) + (zeroEnable ? "1" : "0") + ratioText;
     qDebug() << "[" << "void ValveSProvider::setSensorConfig(int, bool, int, void*, int)" << "]" << command;
-    sendWrite(command, &ValveSProvider::staticProcWrittenSensorConfig, true, requester, tag);
+    // The operation is one digit; a wider one would shift the flag and the ratio.
+    sendNumericWrite(command, sensorOp >= 0 && sensorOp <= 9, &ValveSProvider::staticProcWrittenSensorConfig, true,
+                     requester, tag);
 }
 
 void ValveSProvider::procReadSensorScale(ValveResponseDto *pResData)

@@ -116,6 +116,60 @@ private slots:
             "J:06000000010000000200000000", "", 0, false);
         row("read set point 1", [](ValveSProvider *v, void *r) { v->readSetPoint01(r, 0); }, "j:01", "j:01", 8, false);
         row("read set point 6", [](ValveSProvider *v, void *r) { v->readSetPoint06(r, 0); }, "j:06", "j:06", 8, false);
+
+        // Identity and configuration.
+        row("valve id", [](ValveSProvider *v, void *r) { v->readValveID(r, 0); }, "i:83", "i:83", 0, false);
+        row("firmware", [](ValveSProvider *v, void *r) { v->readFirmwareVersion(r, 0); }, "i:82", "i:82", 0, false);
+        row("hardware", [](ValveSProvider *v, void *r) { v->readHWConfig(r, 0); }, "i:80", "i:80", 8, false);
+        row("display read", [](ValveSProvider *v, void *r) { v->readDisplayConfig(r, 0); }, "j:07", "j:07", 24, false);
+        row("display", [](ValveSProvider *v, void *r) { v->setDisplayConfig(10000, 2, 1, 5, r, 0); },
+            "J:07112214000000000000000000", "", 0, false);
+        row("display not in lists", [](ValveSProvider *v, void *r) { v->setDisplayConfig(5000, 4, 0, 7, r, 0); },
+            "J:07012400000000000000000000", "", 0, false);
+        row("display unit 10", [](ValveSProvider *v, void *r) { v->setDisplayConfig(100, 10, 0, 1, r, 0); },
+            "J:07312A00000000000000000000", "", 0, false);
+        row("max speed", [](ValveSProvider *v, void *r) { v->readValveMaxSpeed(r, 0); }, "i:69", "i:69", 6, false);
+        row("valve setup read", [](ValveSProvider *v, void *r) { v->readValveSetup(r, 0); }, "i:04", "i:04", 8, false);
+        row("valve setup", [](ValveSProvider *v, void *r) { v->setValveSetup(1, 3, 1, 0, 0, 1, r, 0); },
+            "s:0410001031", "", 0, true);
+        row("access local", [](ValveSProvider *v, void *r) { v->setAccess(0, r, 0); }, "c:0100", "", 0, true);
+        row("access remote", [](ValveSProvider *v, void *r) { v->setAccess(1, r, 0); }, "c:0101", "", 0, true);
+        row("access other", [](ValveSProvider *v, void *r) { v->setAccess(7, r, 0); }, "c:0102", "", 0, true);
+
+        // Sensors.
+        row("sensor scale read", [](ValveSProvider *v, void *r) { v->readSensorScale(r, 0); }, "j:00", "j:00", 24, false);
+        row("sensor scale", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 10000, 1, 3, 2, 25000, 0, 1, r, 0); },
+            "J:00510000132250000100000000", "", 0, false);
+        row("sensor scale short mantissa", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 10000, 1, 3, 2, 5000, 0, 1, r, 0); },
+            "J:00510000132050000100000000", "", 0, false);
+        row("sensor config read", [](ValveSProvider *v, void *r) { v->readSensorConfig(r, 0); }, "i:01", "i:01", 8, false);
+        row("sensor config", [](ValveSProvider *v, void *r) { v->setSensorConfig(4, true, 2500, r, 0); },
+            "s:0141002500", "", 0, true);
+        row("sensor config big ratio", [](ValveSProvider *v, void *r) { v->setSensorConfig(1, false, 1000000, r, 0); },
+            "s:01101000000", "", 0, true);
+        row("offset 1", [](ValveSProvider *v, void *r) { v->readSensor01Offset(r, 0); }, "i:60", "i:60", 8, false);
+        row("offset 2", [](ValveSProvider *v, void *r) { v->readSensor02Offset(r, 0); }, "i:61", "i:61", 8, false);
+        row("live offsets", [](ValveSProvider *v, void *r) { v->readSensorOffset(r, 0); }, "x:06", "x:06", 12, false);
+        row("sensor values", [](ValveSProvider *v, void *r) { v->readSensorValue(r, 0); }, "x:03", "x:03", 24, false);
+
+        // Pressure control.
+        row("pc config read", [](ValveSProvider *v, void *r) { v->readPressureCtrlConfig(r, 0); }, "i:02", "i:02", 8, false);
+        row("pc config", [](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(1, 12, 3, 20, r, 0); },
+            "s:021C3K0000", "", 0, true);
+        row("pc config zeros", [](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(0, 0, 0, 0, r, 0); },
+            "s:0200000000", "", 0, true);
+        row("mode read", [](ValveSProvider *v, void *r) { v->readSelectControlMode(r, 0); }, "i:02Z00", "i:02Z00", 1, false);
+        row("mode", [](ValveSProvider *v, void *r) { v->setSelectControlMode(2, r, 0); }, "s:02Z002", "", 0, true);
+        row("gain factor", [](ValveSProvider *v, void *r) { v->setAdaptiveControlGainFactor("0.5", r, 0); },
+            "s:02A040.5", "", 0, true);
+        row("ramp time", [](ValveSProvider *v, void *r) { v->setAdaptiveControlRampTime(" 2.0", r, 0); },
+            "s:02A01 2.0", "", 0, true);
+        row("direction", [](ValveSProvider *v, void *r) { v->setFixed1ControlDirection(1, r, 0); }, "s:02B031", "", 0, true);
+        row("fixed 2 ramp mode", [](ValveSProvider *v, void *r) { v->setFixed2ControlRampMode(0, r, 0); }, "s:02C020", "", 0, true);
+        row("fixed 2 i gain", [](ValveSProvider *v, void *r) { v->setFixed2ControlIGain("0.25", r, 0); }, "s:02C050.25", "", 0, true);
+        row("gain read", [](ValveSProvider *v, void *r) { v->readAdaptiveControlGainFactor(r, 0); }, "i:02A04", "i:02A04", 0, false);
+        row("ramp mode read", [](ValveSProvider *v, void *r) { v->readFixed1ControlRampMode(r, 0); }, "i:02B02", "i:02B02", 1, false);
+        row("direction read", [](ValveSProvider *v, void *r) { v->readFixed2ControlDirection(r, 0); }, "i:02C03", "i:02C03", 1, false);
     }
     void commandText()
     {
@@ -150,6 +204,20 @@ private slots:
                                << QByteArray(SIGNAL(signalEventWrittenValveSpeed(ValveResponseDto)));
         QTest::newRow("set point pressure") << Builder([](ValveSProvider *v, void *r) { v->setSetPoint02(0, 100000000, r, 0); })
                                             << QByteArray(SIGNAL(signalEventWrittenSetPoint02(ValveResponseDto)));
+        QTest::newRow("set point negative position") << Builder([](ValveSProvider *v, void *r) { v->setSetPoint05(-10000000, 0, r, 0); })
+                                                     << QByteArray(SIGNAL(signalEventWrittenSetPoint05(ValveResponseDto)));
+        QTest::newRow("valve setup digit") << Builder([](ValveSProvider *v, void *r) { v->setValveSetup(1, 10, 0, 0, 0, 0, r, 0); })
+                                           << QByteArray(SIGNAL(signalEventWrittenValveSetup(ValveResponseDto)));
+        QTest::newRow("sensor scale mantissa") << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(5, 123456, 1, 3, 2, 5000, 0, 1, r, 0); })
+                                               << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
+        QTest::newRow("sensor scale unit") << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(10, 10000, 1, 3, 2, 5000, 0, 1, r, 0); })
+                                           << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
+        QTest::newRow("sensor operation") << Builder([](ValveSProvider *v, void *r) { v->setSensorConfig(12, true, 0, r, 0); })
+                                          << QByteArray(SIGNAL(signalEventWrittenSensorConfig(ValveResponseDto)));
+        QTest::newRow("display unit") << Builder([](ValveSProvider *v, void *r) { v->setDisplayConfig(100, 36, 0, 1, r, 0); })
+                                      << QByteArray(SIGNAL(signalEventWrittenDisplayConfig(ValveResponseDto)));
+        QTest::newRow("pc config index") << Builder([](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(0, 36, 0, 0, r, 0); })
+                                         << QByteArray(SIGNAL(signalEventWrittenPressureCtrlConfig(ValveResponseDto)));
     }
     void tooWideIsRefusedWithAFailedReply()
     {
