@@ -1,6 +1,7 @@
 #include "mainwindow/TIRBSettingsDlgModel.h"
 
 #include "app/LocalSettingSProvider.h"
+#include "app/PressureUnitTable.h"
 #include "command/ValveSProvider.h"
 
 #include <cmath>
@@ -187,8 +188,14 @@ void TIRBSettingsDlgModel::onCommandApply(int posResolutionIdx, int pressureDpUn
 
     const ValveSProvider *provider = ValveSProvider::getInstance();
     mPendingPosResolution = entryAt(provider->positionResolutionList(), posResolutionIdx);
-    mPendingPressureDpUnit = pressureDpUnitIdx;
-    mPendingPressureAxisMode = pressureAxisMappingIdx;
+    // A choice without selection (the valve holds a unit or mode the dialog does not offer)
+    // goes back as the valve showed it, like the resolution 100000; sent as it came it would
+    // not fit its one-character field, and the write would fail on every repeat.
+    mPendingPressureDpUnit = PressureUnitTable::isUnit(pressureDpUnitIdx) ? pressureDpUnitIdx : mPressureDpUnitIdx;
+    mPendingPressureAxisMode = pressureAxisMappingIdx == ValveEnumDef::PRESSURE_AXIS_LINEAR
+            || pressureAxisMappingIdx == ValveEnumDef::PRESSURE_AXIS_LOG
+        ? pressureAxisMappingIdx
+        : mPressureAxisMappingIdx;
     mPendingPressureDecades = entryAt(provider->pressureDecadesList(), pressureDecadesIdx);
 
     setStep(StepWrite);

@@ -288,6 +288,28 @@ private slots:
         QCOMPARE(completed.count(), 1);
     }
 
+    // A valve holding a unit or axis mode the dialog does not offer: the choices show no
+    // selection (index -1), and Apply writes the valve's own value back instead of a field
+    // that cannot be sent (which would fail on every repeat).
+    void choicesWithoutSelectionGoBackUnchanged()
+    {
+        mValve->field = displayField(0, 9, 3, 4);
+        TIRBSettingsDlgModel model;
+        QTRY_VERIFY(isReady(model));
+        QCOMPARE(model.pressureDpUnitIdx(), 9);
+        QCOMPARE(model.pressureAxisMappingIdx(), 3);
+
+        Apply a = kApply;
+        a.posResolutionIdx = 0; // the resolution choice without selection, plus one
+        a.pressureDpUnitIdx = -1;
+        a.axisIdx = -1;
+        a.decadesIdx = -1;
+        a.to(model);
+        QTRY_VERIFY(isReady(model));
+        QCOMPARE(mValve->commands("J:07"), QStringList{"J:07" + displayField(0, 9, 3, 0)});
+        QVERIFY(!model.errPressureDpUnit() && !model.errPressureAxisMapping() && !model.errPosResolution());
+    }
+
     // Apply stores all nine PC options at once, announced each time, and the read-back
     // step shows the store's values in the model.
     void applyStoresTheNinePcOptions_data()
