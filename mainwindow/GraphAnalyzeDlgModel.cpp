@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QSaveFile>
 
+#include <algorithm>
+
 const QString GraphAnalyzeDlgModel::kImageSaveFailed = QStringLiteral("Image save failed.");
 
 GraphAnalyzeDlgModel::GraphAnalyzeDlgModel(QObject *parent) : QObject(parent), mList(autosaveFolder())
@@ -112,9 +114,13 @@ void GraphAnalyzeDlgModel::applyToChart(const RecordFileReader::Result &record, 
     dstChart->setPause(false);
 
     // The window grows with every row, so nothing is trimmed and the whole record stays in view.
+    // A time that steps back (the PC's clock set back during the recording) is held at the
+    // previous one: the chart would otherwise start over there and drop every earlier row.
     const int n = record.rowCount();
+    double previous = 0.0;
     for (int i = 0; i < n; ++i) {
-        const double key = record.keys.at(i);
+        const double key = i == 0 ? record.keys.at(i) : std::max(previous, record.keys.at(i));
+        previous = key;
         dstChart->setXRange(key);
         dstChart->onCommandAddPoint(key, record.actualPositions.at(i), record.targetPositions.at(i),
                                     record.actualPressures.at(i), record.targetPressures.at(i));

@@ -286,6 +286,35 @@ private slots:
         QCOMPARE(chart->yAxis01Title(), QStringLiteral("Position"));
     }
 
+    // Rows are read as the file has them: any run of blanks or tabs, CR LF, header keys in any
+    // order; a time that steps back keeps every row in the chart.
+    void acceptsWhatTheWriterDoesNotProduce()
+    {
+        const QByteArray content = "RAVELTO - TIRB(test)\r\n"
+                                   "pressure display unit : Torr\r\n"
+                                   "\r\n"
+                                   "Sensor full scale     : 1e+06 Pa\r\n"
+                                   "Position resolution   : 100\r\n"
+                                   "Record data :\r\n"
+                                   "titles\r\n"
+                                   "000000000000000010.000\t1\t2\t3\t4\r\n"
+                                   "11.5     5  6      7 8\r\n"
+                                   "12.0 9 10 11 12\r\n"
+                                   "11.0 13 14 15 16\r\n"
+                                   "13.25 17 18 19 20\r\n";
+        QObject *dialog = openDialog();
+        QVERIFY(dialog);
+        loadFile(dialog, write("records/odd.txt", content));
+        QCOMPARE(statusError(dialog), QString());
+        RChartView *chart = chartOf(dialog);
+        QCOMPARE(chart->yAxis01Max(), 100.0);
+        QCOMPARE(chart->yAxis02Title(), QStringLiteral("Pressure(Torr)"));
+        QCOMPARE(chart->yAxis02Max(), 7501.0); // the unit table's Pa to Torr factor
+        QCOMPARE(keys(chart, RChartView::GraphY01), (QList<double>{0.0, 1.5, 2.0, 2.0, 3.25}));
+        QCOMPARE(chart->graph(RChartView::GraphY02Dash)->data()->at(4)->value, 20.0);
+        QCOMPARE(chart->xRange(), 3.25);
+    }
+
     // Loading one automatic record shows the folder's list around it; Pre and Next scroll the
     // four names without loading, never past either end; a name loads its record.
     void autosaveListWalksInOrder()

@@ -215,6 +215,7 @@ RWindow {
         id: saveFileDialog
         title: qsTr("Save graph")
         nameFilters: ["Text files (*.png)"]
+        defaultSuffix: "png"
         selectExisting: false
         onAccepted: dialog.saveImage(fileUrl)
     }
