@@ -187,7 +187,8 @@ private slots:
         QFETCH(QString, pressureTitle);
         QFETCH(double, pressureMax);
         const int n = 200;
-        const QString path = writeRecord("records/r.txt", record(resolution, unit, n));
+        // a folder name that a file URL carries percent-encoded
+        const QString path = writeRecord(QString::fromUtf8("records/Messung M\xc3\xa4rz #2/r.txt"), record(resolution, unit, n));
         QVERIFY(!path.isEmpty());
 
         QObject *dialog = openDialog();
