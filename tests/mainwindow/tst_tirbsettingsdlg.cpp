@@ -203,6 +203,20 @@ private slots:
         QVERIFY(!model.isEdit());
     }
 
+    // The access mode and the RS-232 test flag follow the provider's cache.
+    void followsTheProvidersFlags()
+    {
+        TIRBSettingsDlgModel model;
+        QCOMPARE(model.accessMode(), mProvider->access());
+        QCOMPARE(model.isRS232Test(), mProvider->isRS232Test());
+        QSignalSpy changed(&model, &TIRBSettingsDlgModel::signalEventChangedIsRS232Test);
+        mProvider->setIsRS232Test(!mProvider->isRS232Test());
+        QCOMPARE(model.isRS232Test(), mProvider->isRS232Test());
+        mProvider->setIsRS232Test(!mProvider->isRS232Test());
+        QCOMPARE(model.isRS232Test(), mProvider->isRS232Test());
+        QCOMPARE(changed.count(), 2);
+    }
+
     // A failed or refused read shows its text and is asked again until it succeeds.
     void failedAndRefusedReadsRepeat()
     {
