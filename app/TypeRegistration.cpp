@@ -5,11 +5,13 @@
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
 #include "mainwindow/DebuggingModel.h"
+#include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
 #include "mainwindow/RChartCanvasModel.h"
 #include "mainwindow/RChartPointData.h"
 #include "mainwindow/RChartView.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
+#include "mainwindow/TIRBSettingsDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/ChangeAccessDlgModel.h"
@@ -54,8 +56,10 @@ void registerAllTypes()
     registerModel<DebuggingModel>("DebuggingModel");
     registerModel<SearchDeviceDlgModel>("SearchDeviceDlgModel");
     registerModel<ChangeAccessDlgModel>("ChangeAccessDlgModel");
+    registerModel<TIRBSettingsDlgModel>("TIRBSettingsDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
+    registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

@@ -1,3 +1,4 @@
+#include "app/TypeRegistration.h"
 #include "command/ValveEnumDef.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/RChartGraph.h"
@@ -146,10 +147,7 @@ class TestGraphAnalyzeDlg : public QObject
 private slots:
     void initTestCase()
     {
-        registerKit();
-        qmlRegisterUncreatableType<ValveEnumDef>("ValveEnumDef", 1, 0, "ValveEnumDef", QString());
-        qmlRegisterType<RChartView>("RChartView", 1, 0, "RChartView");
-        qmlRegisterType<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel", 1, 0, "GraphAnalyzeDlgModel");
+        registerAllTypes(); // as main registers them
         installWarningCollector();
     }
 

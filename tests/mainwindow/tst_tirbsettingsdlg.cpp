@@ -1,3 +1,4 @@
+#include "app/TypeRegistration.h"
 #include "app/LocalSettingSProvider.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
@@ -147,9 +148,7 @@ private slots:
         mStore->start();
         QVERIFY(mStore->isStarted());
 
-        registerKit();
-        qmlRegisterUncreatableType<ValveEnumDef>("ValveEnumDef", 1, 0, "ValveEnumDef", QString());
-        qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
+        registerAllTypes(); // as main registers them
         installWarningCollector();
     }
 
