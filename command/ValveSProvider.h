@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command/ValveEnumDef.h"
+#include "command/ValvePressureCtrlItems.h"
 #include "command/ValveResponseRecords.h"
 #include "command/ValveSProviderCacheTable.h"
 #include "command/ValveSProviderReplySignalTable.h"
@@ -25,9 +26,13 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProvider.cpp          lifecycle, worker wiring, cache
 //   ValveSProviderDispatch.cpp  request building helpers, reply dispatch, write handlers, requesters
 //   ValveSProviderRelays.cpp    link, search, trace and firmware relays
-//   ValveSProviderLoad.cpp      load sequence (progress, restart, step requests)
+//   ValveSProviderLoad.cpp      load sequence (progress, restart, step requests, retries)
 //   ValveSProviderStatus.cpp    the status-line handler
-// Command families add their builders and read handlers in sources of their own.
+//   ValveSProviderMotion.cpp    motion, actions and set points
+//   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
+//   ValveSProviderSensor.cpp    basic sensor commands
+//   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
+// Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
 class ValveSProvider : public QObject
 {
     Q_OBJECT
@@ -57,6 +62,8 @@ public:
     // Load sequence.
     void setLoadProgress(int step);
     void reLoad();
+    // The main window's reload rule: the valve was seen leaving its initial mode. Same as reLoad.
+    void reLoadOnLeavingInitialMode();
 
     // Link, search, trace and firmware commands.
     void connectDevice(int type, QString devAddr);
@@ -73,6 +80,83 @@ public:
     // Requests.
     void readValveID(void *requester, int tag);
     void customCommand(QString command, void *requester, int tag);
+
+    // Identity and configuration.
+    void readFirmwareVersion(void *requester, int tag);
+    void readHWConfig(void *requester, int tag);
+    void readDisplayConfig(void *requester, int tag);
+    void setDisplayConfig(int posResolution, int pressureDpUnit, int pressureAxisMode, int pressureDecades,
+                          void *requester, int tag);
+    void readValveMaxSpeed(void *requester, int tag);
+    void readValveSetup(void *requester, int tag);
+    // Each value is one character (0..9); a value outside is not sent, the requester gets a failed reply.
+    void setValveSetup(int targetPosSync, int eventSync, int syncMode, int strokeLimitation, int targetPosPowerFail,
+                       int targetPosNetworkFail, void *requester, int tag);
+    void setAccess(int access, void *requester, int tag);
+
+    // Basic sensor commands.
+    void readSensorScale(void *requester, int tag);
+    void setSensorScale(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit, int s02Mantissa,
+                        int s02ExpSign, int s02Exponent, void *requester, int tag);
+    // ok false when a value does not fit its field (then the write is not sent).
+    static QString sensorScaleCommand(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit,
+                                      int s02Mantissa, int s02ExpSign, int s02Exponent, bool *ok = nullptr);
+    void readSensorConfig(void *requester, int tag);
+    void setSensorConfig(int sensorOp, bool zeroEnable, int ratio, void *requester, int tag);
+    void readSensor01Offset(void *requester, int tag);
+    void readSensor02Offset(void *requester, int tag);
+    void readSensorOffset(void *requester, int tag);
+    void readSensorValue(void *requester, int tag);
+
+    // Pressure-controller configuration.
+    void readPressureCtrlConfig(void *requester, int tag);
+    void setPressureCtrlConfig(int controlMode, int gainFactorIdx, int sensorDelayIdx, int rampTimeIdx,
+                               void *requester, int tag);
+    void readSelectControlMode(void *requester, int tag);
+    void setSelectControlMode(int value, void *requester, int tag);
+#define VSP_PC_TEXT_BUILDERS(item, cmd, len, shortName, record, step) \
+    void read##item(void *requester, int tag);                        \
+    void set##item(QString value, void *requester, int tag);
+#define VSP_PC_DIGIT_BUILDERS(item, cmd, len, shortName, record, step) \
+    void read##item(void *requester, int tag);                         \
+    void set##item(int value, void *requester, int tag);
+    VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_TEXT_BUILDERS, VSP_PC_DIGIT_BUILDERS)
+#undef VSP_PC_TEXT_BUILDERS
+#undef VSP_PC_DIGIT_BUILDERS
+
+    // Motion and actions; each reply goes through the status handler first. A number that
+    // does not fit its field is not sent: the requester gets a failed reply instead.
+    void openPosition(void *requester, int tag);
+    void closePosition(void *requester, int tag);
+    void softOpen(void *requester, int tag);
+    void softClose(void *requester, int tag);
+    void holdPosition(void *requester, int tag);
+    void setTargetPosition(qlonglong position, void *requester, int tag);
+    void setTargetPressure(qlonglong pressure, void *requester, int tag);
+    void setSimulation(bool on, void *requester, int tag);
+    void setTestMode(bool on, void *requester, int tag);
+    void encoderZero(void *requester, int tag);
+    void sensorZero(void *requester, int tag);
+    void setAdcGainZero(QString code, void *requester, int tag);
+    void setValveSpeed(qlonglong speed, void *requester, int tag);
+
+    // The six stored set points (position, pressure).
+    void setSetPoint01(int position, int pressure, void *requester, int tag);
+    void setSetPoint02(int position, int pressure, void *requester, int tag);
+    void setSetPoint03(int position, int pressure, void *requester, int tag);
+    void setSetPoint04(int position, int pressure, void *requester, int tag);
+    void setSetPoint05(int position, int pressure, void *requester, int tag);
+    void setSetPoint06(int position, int pressure, void *requester, int tag);
+    void readSetPoint01(void *requester, int tag);
+    void readSetPoint02(void *requester, int tag);
+    void readSetPoint03(void *requester, int tag);
+    void readSetPoint04(void *requester, int tag);
+    void readSetPoint05(void *requester, int tag);
+    void readSetPoint06(void *requester, int tag);
+    void setSetPoint(int n, int position, int pressure, void *requester, int tag);
+    void readSetPoint(int n, void *requester, int tag);
+    // "J:0n" + position + pressure + "00000000"; ok false when a number does not fit.
+    static QString setPointCommand(int n, int position, int pressure, bool *ok = nullptr);
 
     // Ends the current run of a requester (a token about to be deleted or replaced, a model
     // going away): replies to requests it sent before this call are never published, even if
@@ -94,8 +178,38 @@ public:
     // provider named in the reply.
     static void staticProcReadValveStatus(ValveResponseDto *pResData);
     void procReadValveStatus(ValveResponseDto *pResData);
-    static void staticProcReadValveID(ValveResponseDto *pResData);
-    void procReadValveID(ValveResponseDto *pResData);
+#define VSP_READ_HANDLER(name)                                      \
+    static void staticProc##name(ValveResponseDto *pResData); \
+    void proc##name(ValveResponseDto *pResData);
+    VSP_READ_HANDLER(ReadValveID)
+    VSP_READ_HANDLER(ReadFirmwareVersion)
+    VSP_READ_HANDLER(ReadHWConfig)
+    VSP_READ_HANDLER(ReadDisplayConfig)
+    VSP_READ_HANDLER(ReadValveMaxSpeed)
+    VSP_READ_HANDLER(ReadValveSetup)
+    VSP_READ_HANDLER(ReadSensorScale)
+    VSP_READ_HANDLER(ReadSensorConfig)
+    VSP_READ_HANDLER(ReadSensor01Offset)
+    VSP_READ_HANDLER(ReadSensor02Offset)
+    VSP_READ_HANDLER(ReadSensorOffset)
+    VSP_READ_HANDLER(ReadSensorValue)
+#undef VSP_READ_HANDLER
+    ValveResponseSensorOffsetDto parseSensorOffset(ValveResponseDto *pResData);
+
+    // Pressure-control reads return the reply's success.
+    static void staticProcReadPressureCtrlConfig(ValveResponseDto *pResData);
+    bool procReadPressureCtrlConfig(ValveResponseDto *pResData);
+    static void staticProcReadSelectControlMode(ValveResponseDto *pResData);
+    bool procReadSelectControlMode(ValveResponseDto *pResData);
+#define VSP_PC_HANDLERS(item, cmd, len, shortName, record, step)   \
+    static void staticProcRead##item(ValveResponseDto *pResData); \
+    bool procRead##item(ValveResponseDto *pResData);               \
+    static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \
+    void procWritten##item(ValveResponseDto *pResData) { procWritten##shortName(pResData); }
+    VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_HANDLERS, VSP_PC_HANDLERS)
+#undef VSP_PC_HANDLERS
+    static void staticProcWrittenSelectControlMode(ValveResponseDto *pResData) { staticProcWrittenSelContrlMode(pResData); }
+    void procWrittenSelectControlMode(ValveResponseDto *pResData) { procWrittenSelContrlMode(pResData); }
 
     // Write handlers, one pair per write reply signal: copy the reply and pass it on to its
     // requester. Names follow the signal, except the trace mode, the access mode and the
@@ -111,6 +225,19 @@ public:
     void procWriteAccess(ValveResponseDto *pResData) { procWrittenAccess(pResData); }
     static void staticProcWrittenCustomCommand(ValveResponseDto *pResData) { staticProcWrittenCustomRequest(pResData); }
     void procWrittenCustomCommand(ValveResponseDto *pResData) { procWrittenCustomRequest(pResData); }
+    static void staticProcWrittenPosition(ValveResponseDto *pResData) { staticProcWrittenTargetPosition(pResData); }
+    void procWrittenPosition(ValveResponseDto *pResData) { procWrittenTargetPosition(pResData); }
+    static void staticProcWrittenPressure(ValveResponseDto *pResData) { staticProcWrittenTargetPressure(pResData); }
+    void procWrittenPressure(ValveResponseDto *pResData) { procWrittenTargetPressure(pResData); }
+
+    // Set-point reads.
+    ValveResponseSetPointDto procReadSetPoint(ValveResponseDto *pResData);
+#define VSP_SET_POINT_HANDLERS(k)                                       \
+    static void staticProcReadSetPoint0##k(ValveResponseDto *pResData); \
+    void procReadSetPoint0##k(ValveResponseDto *pResData);
+    VSP_SET_POINT_HANDLERS(1) VSP_SET_POINT_HANDLERS(2) VSP_SET_POINT_HANDLERS(3)
+    VSP_SET_POINT_HANDLERS(4) VSP_SET_POINT_HANDLERS(5) VSP_SET_POINT_HANDLERS(6)
+#undef VSP_SET_POINT_HANDLERS
 
 signals:
 #define VSP_SIGNAL_VALUE(type, name, accessor, init) void signalEventChanged##name(type value);
@@ -170,7 +297,8 @@ public slots:
     // A write or action: any non-empty reply; withStatus puts the status handler in front of
     // the write's own handler, so a reply that is a status line updates the live values.
     void sendWrite(const QString &command, ValveProcFunc handler, bool withStatus, void *requester, int tag);
-    // Fills a request for this provider with the requester's current generation.
+    // Fills a request for this provider with the requester's current generation (for the
+    // provider itself: the current load chain).
     ValveRequestDto makeRequest(ValveProcFunc handler, ValveProcFunc preHandler, const QString &command,
                                 const QString &respPrefix, int respLen, void *requester, int tag) const;
     // True when a reply goes to a requester other than the provider and answers that
@@ -181,8 +309,21 @@ public slots:
     static ValveSProvider *providerOf(const ValveResponseDto *pResData);
 
 protected:
-    // Sends the request of one load step. The load's own family adds the steps after the first.
+    // Sends the request of one load step.
     void requestLoadStep(int step);
+    // A reply to the provider's own read at a load step: on success move to the next step and
+    // send its read; on failure ask again. Does nothing when the load is not at that step.
+    void advanceLoad(const ValveResponseDto &reply, int step);
+    // True when the reply answers this chain's own request and the load is at that step.
+    bool isLoadStepReply(const ValveResponseDto &reply, int step) const;
+    // Asks a step again, unless the link is down (its link-up report restarts the load).
+    void retryLoadStep(int step);
+    void sendLoadRead(void (ValveSProvider::*read)(void *, int));
+    void controllerLoadStep(const ValveResponseDto &reply, int step);
+    void storeSensorFullScale(int sensor, int unit, double fullScale);
+    void sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
+                          void *requester, int tag);
+    void handleSetPointReply(int n, ValveResponseDto *pResData);
 
 private:
     ValveSProvider();
@@ -253,6 +394,8 @@ private:
 #undef VSP_MEMBER
 #undef VSP_NO_EVENT
 
+    // Stamped into the provider's own requests; a restart of the load makes a new one.
+    quint64 mLoadGeneration = 1;
     QHash<const void *, quint64> mRequesterSerials;
     quint64 mLastRequesterSerial = 0;
 };

@@ -31,7 +31,8 @@ ValveRequestDto ValveSProvider::makeRequest(ValveProcFunc handler, ValveProcFunc
                                             int respLen, void *requester, int tag) const
 {
     return ValveRequestDto(const_cast<ValveSProvider *>(this), handler, preHandler, command, respPrefix,
-                           respLen, tag, requester, requesterSerial(requester));
+                           respLen, tag, requester,
+                           requester == this ? mLoadGeneration : requesterSerial(requester));
 }
 
 void ValveSProvider::sendRead(const QString &command, int respLen, ValveProcFunc handler,
@@ -73,6 +74,9 @@ void ValveSProvider::onResponseData(ValveResponseDto dto)
     void ValveSProvider::procWritten##item(ValveResponseDto *pResData)            \
     {                                                                             \
         const ValveResponseDto reply = *pResData;                                 \
+        if (qstrcmp(#item, "EncoderZero") == 0)                                   \
+            qDebug().noquote() << "[mivu_debug]" << ('"' + reply.mCommand + '"')  \
+                               << (", \"" + reply.mResponse + '"');                \
         if (isForOtherRequester(reply))                                           \
             emit signalEventWritten##item(reply);                                 \
     }

@@ -5,6 +5,8 @@
 void ValveSProvider::setLoadProgress(int step)
 {
     qDebug() << "[ValveSProvider][setLoadProgress]" << step;
+    if (step == ValveEnumDef::LOAD_NONE)
+        ++mLoadGeneration; // a connect abandons the running chain
     if (!updateLoadProgress(step))
         return;
     if (step == ValveEnumDef::LOAD_COMPLETED) {
@@ -24,67 +26,92 @@ void ValveSProvider::announceLoadedValues()
 void ValveSProvider::reLoad()
 {
     qDebug() << "[ValveSProvider][reLoad]";
+    // A new chain: replies to the requests of any earlier one no longer move the load, even
+    // when they arrive at a progress that happens to match their step.
+    ++mLoadGeneration;
     setLoadProgress(ValveEnumDef::LOAD_READY);
     requestLoadStep(ValveEnumDef::LOAD_READY);
 }
 
-// Each step's request, sent with the progress equal to the step. The reads of the later
-// steps (firmware version to maximum speed) are added with their families; until then the
-// chain stops after the valve ID.
+void ValveSProvider::reLoadOnLeavingInitialMode()
+{
+    reLoad();
+}
+
+bool ValveSProvider::isLoadStepReply(const ValveResponseDto &reply, int step) const
+{
+    return reply.mRequester == this && reply.mRequesterSerial == mLoadGeneration && mLoadProgress == step;
+}
+
+void ValveSProvider::advanceLoad(const ValveResponseDto &reply, int step)
+{
+    if (!isLoadStepReply(reply, step))
+        return;
+    if (reply.mIsSucc) {
+        setLoadProgress(step + 1);
+        requestLoadStep(step + 1);
+    } else {
+        retryLoadStep(step);
+    }
+}
+
+void ValveSProvider::retryLoadStep(int step)
+{
+    // While the link is down every exchange fails at once: asking again would only spin. The
+    // link-up report restarts the load from its first step.
+    if (!mIsConnected) {
+        qDebug() << "[ValveSProvider][load]link down, step" << step << "waits for the link";
+        return;
+    }
+    requestLoadStep(step);
+}
+
+void ValveSProvider::sendLoadRead(void (ValveSProvider::*read)(void *, int))
+{
+    if (!mIsConnected) {
+        qDebug() << "[ValveSProvider][load]link down, step" << mLoadProgress << "waits for the link";
+        return;
+    }
+    (this->*read)(this, 0);
+}
+
+// Each step's request, sent with the progress equal to the step.
 void ValveSProvider::requestLoadStep(int step)
 {
     switch (step) {
-    case ValveEnumDef::LOAD_READY:
-        readValveID(this, 0);
-        break;
+    case 1: readValveID(this, 0); break;
+    case 2: readFirmwareVersion(this, 0); break;
+    case 3: readHWConfig(this, 0); break;
+    case 4: readSensorScale(this, 0); break;
+    case 5: readSensorConfig(this, 0); break;
+    case 6: readSensor01Offset(this, 0); break;
+    case 7: readSensor02Offset(this, 0); break;
+    case 8: readDisplayConfig(this, 0); break;
+    case 9: readAdaptiveControlGainFactor(this, 0); break;
+    case 10: readAdaptiveControlDeltaFactor(this, 0); break;
+    case 11: readAdaptiveControlSensorDelay(this, 0); break;
+    case 12: readAdaptiveControlRampTime(this, 0); break;
+    case 13: readAdaptiveControlRampMode(this, 0); break;
+    case 14: readFixed1ControlPGain(this, 0); break;
+    case 15: readFixed1ControlIGain(this, 0); break;
+    case 16: readFixed1ControlRampTime(this, 0); break;
+    case 17: readFixed1ControlRampMode(this, 0); break;
+    case 18: readFixed1ControlDirection(this, 0); break;
+    case 19: readFixed2ControlPGain(this, 0); break;
+    case 20: readFixed2ControlIGain(this, 0); break;
+    case 21: readFixed2ControlRampTime(this, 0); break;
+    case 22: readFixed2ControlRampMode(this, 0); break;
+    case 23: readFixed2ControlDirection(this, 0); break;
+    case 24: readSelectControlMode(this, 0); break;
+    case 25: readSetPoint01(this, 0); break;
+    case 26: readSetPoint02(this, 0); break;
+    case 27: readSetPoint03(this, 0); break;
+    case 28: readSetPoint04(this, 0); break;
+    case 29: readSetPoint05(this, 0); break;
+    case 30: readSetPoint06(this, 0); break;
+    case 31: readValveMaxSpeed(this, 0); break;
     default:
         qDebug() << "[ValveSProvider][requestLoadStep]no request for step" << step;
         break;
     }
-}
-
-void ValveSProvider::readValveID(void *requester, int tag)
-{
-    sendRead(QStringLiteral("i:83"), 0, &ValveSProvider::staticProcReadValveID, requester, tag);
-}
-
-void ValveSProvider::staticProcReadValveID(ValveResponseDto *pResData)
-{
-    if (ValveSProvider *provider = providerOf(pResData))
-        provider->procReadValveID(pResData);
-}
-
-void ValveSProvider::procReadValveID(ValveResponseDto *pResData)
-{
-    pResData->mIsProc = true;
-    ValveResponseValveIdDto record(*pResData);
-    if (pResData->mIsSucc) {
-        QString id = pResData->mResponse.mid(pResData->mRespPrefix.length()).trimmed();
-        auto insertDash = [&id](int pos) {
-            if (id.length() < pos)
-                id = id.leftJustified(pos, QLatin1Char(' '));
-            id.insert(pos, QLatin1Char('-'));
-        };
-        for (int pos : {1, 3, 5, 9, 11, 13, 16, 18, 20, 25})
-            insertDash(pos);
-        if (id.length() > 30)
-            insertDash(30);
-        record.mValveID = id;
-        updateValveID(id);
-    }
-
-    if (isOwnRequest(*pResData)) {
-        if (mLoadProgress != ValveEnumDef::LOAD_READY)
-            return;
-        if (pResData->mIsSucc) {
-            setLoadProgress(ValveEnumDef::LOAD_VALVE_ID);
-            updateIsSealingType(record.mValveID.mid(12, 1) == QLatin1String("S"));
-            requestLoadStep(ValveEnumDef::LOAD_VALVE_ID);
-        } else {
-            requestLoadStep(ValveEnumDef::LOAD_READY);
-        }
-        return;
-    }
-    if (isForOtherRequester(*pResData))
-        emit signalEventReadedValveID(record);
 }

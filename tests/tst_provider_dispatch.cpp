@@ -174,7 +174,9 @@ private slots:
         QCOMPARE(r.mPreProcFunc == &ValveSProvider::staticProcReadValveStatus, withStatus);
 
         // The status handler marks the reply it ran on; the write handler forwards that copy.
-        p->onResponseData(answer(r, true, QStringLiteral("x:10") + QString(37, QLatin1Char('0'))));
+        // Mode 4 (open), as at start-up, so later tests see the start-up mode.
+        p->onResponseData(answer(r, true, QStringLiteral("x:10") + QString(28, QLatin1Char('0')) + QLatin1Char('4')
+                                              + QString(8, QLatin1Char('0'))));
         QCOMPARE(written.count(), 1);
         QCOMPARE(written.first().at(0).value<ValveResponseDto>().mIsProc, withStatus);
     }

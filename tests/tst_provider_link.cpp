@@ -120,7 +120,7 @@ private slots:
     }
 
     // A connect to the simulated valve starts the load with "i:83" as soon as the link is up
-    // (twice: once for the connect, once for the first good exchange), and a custom command
+    // (twice: once for the connect, once for the first good exchange), the load completes, and a custom command
     // comes back to its requester alone.
     void connectLoadsAndCustomCommandRoundTrip()
     {
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(p->connectionInfo(), sim.devicePath() + "-38400-7-1-E");
         QTRY_VERIFY(p->isConnected());
         QTRY_COMPARE(sim.requests().count("i:83"), 2);
-        QTRY_COMPARE(p->loadProgress(), 2);
+        QTRY_COMPARE(p->loadProgress(), 32);
         QTRY_VERIFY(p->retryConnect());
         QCOMPARE(p->valveID(), QStringLiteral("6-1-2-4EP-4-4-AA-A-S-1A00-0000-0001000000"));
 

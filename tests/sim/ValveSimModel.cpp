@@ -101,7 +101,10 @@ QByteArray ValveSimModel::reply(const QByteArray &line, qint64 nowMs)
     }
     if (!best)
         return "E:000001";
-    return (*best)(mState, line);
+    const QByteArray answer = (*best)(mState, line);
+    if (mState.config.statusReplyToActions && simIsAction(line) && !answer.startsWith("E:"))
+        return statusLine();
+    return answer;
 }
 
 void ValveSimModel::installDefaultHandlers()
@@ -140,4 +143,5 @@ void ValveSimModel::installDefaultHandlers()
         s.traceOn = arg == "01";
         return line;
     });
+    installSimConfigCommands(*this);
 }

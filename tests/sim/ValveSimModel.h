@@ -7,6 +7,8 @@
 // matching head wins, so "i:02A04" can sit beside "i:02". A handler returns the reply line
 // without CR LF; an empty reply means the valve stays silent.
 
+#include "sim/ValveSimConfig.h"
+
 #include <QByteArray>
 #include <QMap>
 
@@ -31,6 +33,7 @@ struct SimValveState
     QByteArray valveId = "6124EP44AAAS1A0000000001000000";
     QByteArray firmwareVersion = "624P1D01A0001E0";
     bool traceOn = false;
+    SimValveConfig config; // identity, sensors, display, controller, set points (ValveSimConfig.h)
     // Travel per second at valveSpeed 1000 (scales with the speed); pressure moves as fast per unit.
     qint64 positionRatePerSecond = 200000;
     qint64 pressureRatePerSecond = 2000000;

@@ -21,7 +21,9 @@
 //   sendUnsolicited(bytes)     write raw bytes (trace text) at once, unasked.
 //   setTraceIntervalMs(ms)     while the valve's trace mode is on ("a:8001"), send a trace line every ms (0: off).
 //   vanish()                   close the pty now: the port disappears.
-//   state() / withState(fn)    read or change the valve's state.
+//   state() / withState(fn)    read or change the valve's state; state.config holds the identity,
+//                              sensor, display, controller and set-point values and the per-read
+//                              refusals and silences (knobs listed in ValveSimConfig.h).
 //   requests()                 every request line received, in order; idle(): all of them handled.
 //   setKeepRequestLog(false)   stop recording request lines (valve-sim by hand); requestCount() still counts.
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// Byte-level pieces of command texts and replies; pure functions, no provider state.
+namespace ValveCommandText {
+
+// Decimal, left-padded with "0" to width, a minus sign first and counted in the width
+// (-5 in width 6 is "-00005"). A value that does not fit is refused: ok is set to false and
+// the result is empty, so a builder never sends a field that would shift the fields after it.
+// Width 0 writes the number as it is.
+QString number(qint64 value, int width, bool *ok = nullptr);
+// True when the value fits its field as number() writes it.
+bool fits(qint64 value, int width);
+
+// One-character list index: 0..9 as the digit, 10 and above as "A" + (index - 10).
+QString indexChar(int index);
+
+// The reply's payload after its prefix, trimmed at both ends.
+QString payload(const QString &response, const QString &prefix);
+
+// Strict decimal: an optional sign and digits only; false for anything else or overflow.
+bool parseDecimal(const QChar *begin, const QChar *end, qint64 *value);
+// Characters [pos, pos + len) of text (cut at its end) as a decimal number; a field that is
+// missing or is not a number gives fallback.
+qint64 longField(const QString &text, int pos, int len, qint64 fallback = 0);
+int intField(const QString &text, int pos, int len, int fallback = 0);
+// One character as a decimal digit; missing or not a digit gives 0.
+int digitAt(const QString &text, int pos);
+// One character as a digit of base 36 ("A"/"a" 10 ... "Z"/"z" 35); missing or any other
+// character gives 0, so a field never carries a negative code into an enumeration.
+int hexAt(const QString &text, int pos);
+
+} // namespace ValveCommandText
