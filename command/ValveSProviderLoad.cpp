@@ -5,8 +5,10 @@
 void ValveSProvider::setLoadProgress(int step)
 {
     qDebug() << "[ValveSProvider][setLoadProgress]" << step;
-    if (step == ValveEnumDef::LOAD_NONE)
-        ++mLoadGeneration; // a connect abandons the running chain
+    // A connect (0) or a restart (1) abandons the running chain: replies to its requests no
+    // longer move the load, even when they arrive at a progress that matches their step.
+    if (step <= ValveEnumDef::LOAD_READY)
+        ++mLoadGeneration;
     if (!updateLoadProgress(step))
         return;
     if (step == ValveEnumDef::LOAD_COMPLETED) {
@@ -26,9 +28,6 @@ void ValveSProvider::announceLoadedValues()
 void ValveSProvider::reLoad()
 {
     qDebug() << "[ValveSProvider][reLoad]";
-    // A new chain: replies to the requests of any earlier one no longer move the load, even
-    // when they arrive at a progress that happens to match their step.
-    ++mLoadGeneration;
     setLoadProgress(ValveEnumDef::LOAD_READY);
     requestLoadStep(ValveEnumDef::LOAD_READY);
 }
