@@ -1,29 +1,68 @@
+#include "app/AccessCode.h"
 #include "app/RSDebug.h"
+#include "app/TypeRegistration.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QTextStream>
 #include <QUrl>
+
+namespace {
+
+const char *const kSetAccessCode = "--set-access-code";
+
+// "--set-access-code NNNN" stores a new access code and ends the process without a window.
+int setAccessCode(const QStringList &args)
+{
+    const int at = args.indexOf(QLatin1String(kSetAccessCode));
+    QString error;
+    if (at + 1 >= args.size())
+        error = QStringLiteral("%1 needs a four-digit code").arg(QLatin1String(kSetAccessCode));
+    else if (AccessCode::setCode(args.at(at + 1), &error))
+        return 0;
+    QTextStream(stderr) << error << Qt::endl;
+    return 1;
+}
+
+// The main window. Tests replace it with a QML file of their own through VALVE_MAIN_QML
+// (a local path), read only when set.
+QUrl mainWindowUrl()
+{
+    const QString testFile = qEnvironmentVariable("VALVE_MAIN_QML");
+    if (!testFile.isEmpty())
+        return QUrl::fromLocalFile(testFile);
+    return QUrl(QStringLiteral("qrc:/ui/BaseWindow.qml"));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
+    if (app.arguments().contains(QLatin1String(kSetAccessCode)))
+        return setAccessCode(app.arguments());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/icon-ravelto.png")));
 
     auto *engine = new QQmlApplicationEngine();
     int code = 0;
     {
-        const QUrl url(QStringLiteral("qrc:/ui/BaseWindow.qml"));
+        const QUrl url = mainWindowUrl();
         QObject::connect(engine, &QQmlApplicationEngine::objectCreated, &app,
             [url](QObject *obj, const QUrl &objUrl) {
                 if (!obj && url == objUrl)
                     QCoreApplication::exit(-1);
             }, Qt::QueuedConnection);
 
+        registerAllTypes();
+
         // From here on every message, QML load errors included, reaches the log file.
         RSDebug::openLogFile();
         qInstallMessageHandler(messageHandler);
+        if (url.isLocalFile())
+            qDebug() << "[main]main window from VALVE_MAIN_QML:" << url.toLocalFile();
 
         engine->load(url);
         code = app.exec();

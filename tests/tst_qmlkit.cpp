@@ -1,6 +1,7 @@
 #include "app/PressureUnitTable.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
+#include "valve/ChangeAccessDlgModel.h"
 
 #include <QDirIterator>
 #include <QQuickItem>
@@ -107,6 +108,7 @@ private slots:
     {
         registerKit();
         qmlRegisterUncreatableType<StandInValveEnumDef>("ValveEnumDef", 1, 0, "ValveEnumDef", QString());
+        qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
         installWarningCollector();
         QVERIFY(AccessCode::setCode("4711"));
     }
@@ -335,7 +337,9 @@ private slots:
         QPointer<QObject> access = find(root.get(), "changeAccessDlg");
         QVERIFY(access);
         QObject *localButton = find(access, "localModeButton");
-        QVERIFY(!localButton->property("enabled").toBool()); // no model yet
+        QVERIFY(localButton->property("enabled").toBool()); // its own model, idle
+        access->setProperty("model", QVariant::fromValue<QObject *>(nullptr));
+        QVERIFY(!localButton->property("enabled").toBool());
 
         // Stands in for the access model: counts the switch requests.
         std::unique_ptr<QObject> model(host("QtObject { property int mProgress: 100; property int requests: 0\n"

@@ -1,16 +1,17 @@
 import QtQuick 2.12
 import "../../control/."
 import GUISetting 1.0
+import ChangeAccessDlgModel 1.0
 
 // Offers to switch the valve to local access before a write; reports the outcome to
-// caller.onResultChangeAccess(value). model is the ChangeAccessDlgModel that performs
-// the switch ("LOCAL mode" stays disabled without one).
+// caller.onResultChangeAccess(value). model performs the switch ("LOCAL mode" stays
+// disabled without one).
 RPopup {
     id: dialog
     objectName: "changeAccessDlg"
 
     property var caller: null
-    property QtObject model: null
+    property QtObject model: ChangeAccessDlgModel {}
 
     contentWidth: 450 * GUISetting.scale
     contentHeight: 270 * GUISetting.scale

@@ -1,0 +1,63 @@
+#include "app/TypeRegistration.h"
+
+#include "app/AccessCode.h"
+#include "app/QmlEnumDef.h"
+#include "command/ValveEnumDef.h"
+#include "command/ValveResponseRecords.h"
+#include "mainwindow/RChartCanvasModel.h"
+#include "mainwindow/RChartPointData.h"
+#include "mainwindow/RChartView.h"
+#include "mainwindow/SearchDeviceDlgModel.h"
+#include "update/FirmwareUpdateUiStepDef.h"
+#include "update/FirmwareUpdateViaNetworkUiStepDef.h"
+#include "valve/ChangeAccessDlgModel.h"
+
+#include <QMetaType>
+#include <QUrl>
+#include <QtQml>
+
+namespace {
+
+template <typename T>
+void registerEnumHolder(const char *name)
+{
+    qmlRegisterUncreatableType<T>(name, 1, 0, name, QString());
+}
+
+template <typename T>
+void registerModel(const char *name)
+{
+    qmlRegisterType<T>(name, 1, 0, name);
+}
+
+void registerSingleton(const char *url, const char *name)
+{
+    qmlRegisterSingletonType(QUrl(QLatin1String(url)), name, 1, 0, name);
+}
+
+} // namespace
+
+void registerAllTypes()
+{
+    registerEnumHolder<QmlEnumDef>("QmlEnumDef");
+    registerEnumHolder<ValveEnumDef>("ValveEnumDef");
+    registerEnumHolder<FirmwareUpdateUiStepDef>("FirmwareUpdateUiStepDef");
+    registerEnumHolder<FirmwareUpdateViaNetworkUiStepDef>("FirmwareUpdateViaNetworkUiStepDef");
+
+    // The request and reply records, then the chart sample.
+    registerValveResponseMetaTypes();
+    qRegisterMetaType<RChartPointData>("RChartPointData");
+
+    registerModel<SearchDeviceDlgModel>("SearchDeviceDlgModel");
+    registerModel<ChangeAccessDlgModel>("ChangeAccessDlgModel");
+    registerModel<RChartCanvasModel>("RChartCanvasModel");
+    registerModel<RChartView>("RChartView");
+
+    registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
+    registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");
+    registerSingleton("qrc:/uiengine/MathUtil.qml", "MathUtil");
+    registerSingleton("qrc:/uiengine/StrUtil.qml", "StrUtil");
+    registerSingleton("qrc:/uiengine/GUISetting.qml", "GUISetting");
+    registerSingleton("qrc:/ui/GlobalUiValue.qml", "GlobalUiValue");
+    AccessCode::registerQmlType();
+}

@@ -1,0 +1,340 @@
+#include "app/AppPaths.h"
+#include "app/TypeRegistration.h"
+#include "command/ValveSProvider.h"
+#include "mainwindow/SearchDeviceDlgModel.h"
+#include "qmlkit/QmlKitFixture.h"
+#include "sim/ValveSimulator.h"
+#include "support/TestEnvironment.h"
+
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QmlKit;
+
+Q_DECLARE_METATYPE(QList<QStringList>)
+
+namespace {
+
+const QByteArray kImports = "import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport \"qrc:/ui/dialog\"\n";
+
+// A stand-in main window: holds the dialog as a component, creates it on demand and
+// connects the picked port through the provider.
+const QByteArray kHost = kImports
+    + "Window { id: win; visible: true; width: 1024; height: 705\n"
+      "  property var dlg: null\n"
+      "  Component { id: portSelectionDlg\n"
+      "    SearchDeviceDlg { onSelectPort: connector.connectPort(connType, portName) } }\n"
+      "  function showPortSelection() { dlg = portSelectionDlg.createObject(win); dlg.show(); return dlg }\n}\n";
+
+class Connector : public QObject
+{
+    Q_OBJECT
+public:
+    QStringList picks;
+public slots:
+    void connectPort(const QString &connType, const QString &portName)
+    {
+        picks << connType + "|" + portName;
+        ValveSProvider::getInstance()->connectDevice(0, portName);
+    }
+};
+
+// Below root: QObject children, the items of windows and the child items of items.
+QObject *findAny(QObject *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    QObjectList next = root->children();
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        next << window->contentItem();
+    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+        for (QQuickItem *child : item->childItems())
+            next << child;
+    }
+    for (QObject *child : next) {
+        if (QObject *hit = findAny(child, name))
+            return hit;
+    }
+    return nullptr;
+}
+
+QJSValue row(QObject *listModel, int i)
+{
+    QJSValue value;
+    QMetaObject::invokeMethod(listModel, "get", Q_RETURN_ARG(QJSValue, value), Q_ARG(int, i));
+    return value;
+}
+
+// The row of the port, or -1.
+int rowOf(QObject *listModel, const QString &port)
+{
+    const int count = listModel->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        if (row(listModel, i).property("portName").toString() == port)
+            return i;
+    }
+    return -1;
+}
+
+bool rowReady(QObject *listModel, const QString &port)
+{
+    const int i = rowOf(listModel, port);
+    return i >= 0 && row(listModel, i).property("isReady").toBool();
+}
+
+QJsonArray optionFile()
+{
+    QFile f(AppPaths::path("config/connection_option.json"));
+    f.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(f.readAll()).array();
+}
+
+} // namespace
+
+class TestSearchDevice : public QObject
+{
+    Q_OBJECT
+    TestEnvironment mEnv;
+    ValveSProvider *p = nullptr;
+    std::unique_ptr<QQmlEngine> mEngine;
+    Connector mConnector;
+
+    QObject *host()
+    {
+        mEngine->rootContext()->setContextProperty("connector", &mConnector);
+        QString errors;
+        QObject *root = create(*mEngine, kHost, &errors);
+        if (!root)
+            qWarning("%s", qPrintable(errors));
+        return root;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerAllTypes();
+        installWarningCollector();
+        p = ValveSProvider::getInstance();
+    }
+
+    void init()
+    {
+        mEnv.installConfig();
+        warnings().clear();
+        mEngine = std::make_unique<QQmlEngine>();
+        mConnector.picks.clear();
+    }
+
+    void cleanup()
+    {
+        mEngine.reset();
+        settle();
+        p->stop();
+        QVERIFY(releasePictureCaches());
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    }
+
+    void parseEntry_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("connType");
+        QTest::addColumn<bool>("ready");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("answered") << "Serial:A:/dev/pts/3:6-1-2-4EP" << "Serial" << true << "/dev/pts/3" << "6-1-2-4EP";
+        QTest::newRow("no answer") << "Serial:D:/dev/ttyS0:" << "Serial" << false << "/dev/ttyS0" << "";
+        QTest::newRow("marker is case-sensitive") << "Serial:a:ttyUSB0:x" << "Serial" << false << "ttyUSB0" << "x";
+        QTest::newRow("missing parts") << "Serial:A" << "Serial" << true << "" << "";
+        QTest::newRow("empty") << "" << "" << false << "" << "";
+    }
+    void parseEntry()
+    {
+        QFETCH(QString, entry);
+        const PortListItem item = SearchDeviceDlgModel::parseEntry(entry);
+        QTEST(item.mConnType, "connType");
+        QTEST(item.mIsReady, "ready");
+        QTEST(item.mPortName, "port");
+        QTEST(item.mSerial, "serial");
+    }
+
+    // Only a changed list reaches the view, whatever the link worker sends on each tick.
+    void portListEmittedOnChangeOnly_data()
+    {
+        QTest::addColumn<QList<QStringList>>("passes");
+        QTest::addColumn<int>("emitted");
+        const QStringList ready{"Serial:D:/dev/ttyS0:", "Serial:A:/dev/pts/3:6-1-2"};
+        const QStringList gone{"Serial:D:/dev/ttyS0:", "Serial:D:/dev/pts/3:"};
+        QTest::newRow("same result every tick") << QList<QStringList>{ready, ready, ready} << 1;
+        QTest::newRow("valve stops answering") << QList<QStringList>{ready, ready, gone, gone} << 2;
+        QTest::newRow("shrinks to nothing") << QList<QStringList>{ready, {}, {}} << 2;
+        QTest::newRow("nothing found, ever") << QList<QStringList>{{}, {}} << 0;
+        QTest::newRow("order changes") << QList<QStringList>{ready, {ready.at(1), ready.at(0)}} << 2;
+        QTest::newRow("answer changes") << QList<QStringList>{ready, {ready.at(0), "Serial:A:/dev/pts/3:6-1-3"}} << 2;
+    }
+    void portListEmittedOnChangeOnly()
+    {
+        QFETCH(QList<QStringList>, passes);
+        QFETCH(int, emitted);
+        SearchDeviceDlgModel model;
+        QSignalSpy changed(&model, &SearchDeviceDlgModel::signalEventChangedPortList);
+        for (const QStringList &pass : passes)
+            model.onValveSearchedDevice(pass);
+        QCOMPARE(changed.count(), emitted);
+        const QStringList &last = passes.last();
+        QCOMPARE(model.onCommandGetPortListCount(), last.size());
+        for (int i = 0; i < last.size(); ++i) {
+            const PortListItem item = SearchDeviceDlgModel::parseEntry(last.at(i));
+            QCOMPARE(model.onCommandGetConnType(i), item.mConnType);
+            QCOMPARE(model.onCommandGetPortName(i), item.mPortName);
+            QCOMPARE(model.onCommandGetSerial(i), item.mSerial);
+            QCOMPARE(model.onCommandIsReady(i), item.mIsReady);
+        }
+        for (int idx : {-1, last.size()}) {
+            QCOMPARE(model.onCommandGetConnType(idx), QString());
+            QCOMPARE(model.onCommandGetPortName(idx), QString());
+            QCOMPARE(model.onCommandGetSerial(idx), QString());
+            QCOMPARE(model.onCommandIsReady(idx), false);
+        }
+    }
+
+    // A toggle writes the whole list at once, from the model's own copy (read once).
+    void toggleRewritesOptionFile()
+    {
+        SearchDeviceDlgModel model;
+        QCOMPARE(model.onCommandGetOptionCount(), 4);
+        QCOMPARE(model.onCommandGetOptionName(1), QStringLiteral("9600 7E1"));
+        QCOMPARE(model.onCommandGetOptionIsSelect(0), true);
+        QCOMPARE(model.onCommandGetOptionIsSelect(1), false);
+        QCOMPARE(model.onCommandGetOptionName(4), QString());
+        QCOMPARE(model.onCommandGetOptionIsSelect(-1), false);
+
+        model.onCommandSelOption(1);
+        QCOMPARE(model.onCommandGetOptionIsSelect(1), true);
+        QJsonArray file = optionFile();
+        QCOMPARE(file.size(), 4);
+        QCOMPARE(file.at(1).toObject().value("isSelect").toBool(), true);
+        QCOMPARE(file.at(1).toObject().value("baudrate").toInt(), 9600);
+        QCOMPARE(file.at(0).toObject().value("isSelect").toBool(), true);
+
+        // Out of range: nothing written.
+        const QString path = AppPaths::path("config/connection_option.json");
+        mEnv.writeFile("config/connection_option.json", "[]");
+        model.onCommandSelOption(4);
+        model.onCommandSelOption(-1);
+        QCOMPARE(optionFile().size(), 0);
+
+        // The next toggle writes the model's list, not what the file holds now.
+        model.onCommandSelOption(0);
+        file = optionFile();
+        QCOMPARE(file.size(), 4);
+        QCOMPARE(file.at(0).toObject().value("isSelect").toBool(), false);
+        QCOMPARE(file.at(1).toObject().value("isSelect").toBool(), true);
+        QVERIFY(QFile::exists(path));
+    }
+
+    // The dialog against the simulated valve: the valve's port shows as ready, a deselected
+    // candidate is no longer tried, a double-click connects and the load starts, and closing
+    // the dialog stops the search.
+    void findsAndConnectsTheSimulatedValve()
+    {
+        ValveSimulator sim;
+        QVERIFY(sim.start());
+        const QString port = sim.devicePath();
+        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(port));
+        p->start();
+        p->setMonitoringCycle(10);
+        QSignalSpy searchStarted(p, &ValveSProvider::signalCommandSearch);
+        QSignalSpy searchStopped(p, &ValveSProvider::signalCommandSearchStop);
+        QSignalSpy passes(p, &ValveSProvider::signalEventSearchedDevice);
+
+        std::unique_ptr<QObject> root(host());
+        QVERIFY(root);
+        QPointer<QQuickWindow> dlg = qobject_cast<QQuickWindow *>(call(root.get(), "showPortSelection").value<QObject *>());
+        QVERIFY(dlg);
+        QVERIFY(QTest::qWaitForWindowExposed(dlg));
+        QCOMPARE(searchStarted.count(), 1);
+        auto *model = qobject_cast<SearchDeviceDlgModel *>(findAny(dlg, "model"));
+        QVERIFY(model);
+        QObject *listModel = findAny(dlg, "listModel");
+        QObject *options = findAny(dlg, "listOptModel");
+        QVERIFY(listModel && options);
+        QCOMPARE(options->property("count").toInt(), 4);
+        QCOMPARE(row(options, 0).property("optName").toString(), QStringLiteral("38400 7E1"));
+        QCOMPARE(row(options, 0).property("optIsSelect").toBool(), true);
+
+        QTRY_VERIFY_WITH_TIMEOUT(rowReady(listModel, port), 10000);
+        const int r = rowOf(listModel, port);
+        QCOMPARE(row(listModel, r).property("connType").toString(), QStringLiteral("Serial"));
+        QVERIFY(!row(listModel, r).property("serial").toString().isEmpty());
+
+        // Further passes with the same answers change nothing.
+        QSignalSpy changed(model, &SearchDeviceDlgModel::signalEventChangedPortList);
+        const int seen = passes.count();
+        QTRY_VERIFY_WITH_TIMEOUT(passes.count() >= seen + 3, 10000);
+        QCOMPARE(changed.count(), 0);
+
+        // With its only candidate switched off, the port is no longer probed.
+        call(dlg, "selectPotion", 0, true);
+        QCOMPARE(row(options, 0).property("optIsSelect").toBool(), false);
+        QCOMPARE(optionFile().at(0).toObject().value("isSelect").toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(listModel, port) >= 0 && !rowReady(listModel, port), 10000);
+        QCOMPARE(changed.count(), 1);
+        call(dlg, "selectPotion", 0, true);
+        QTRY_VERIFY_WITH_TIMEOUT(rowReady(listModel, port), 10000);
+
+        // A double-click picks the port: the opener connects, the dialog closes.
+        QTRY_VERIFY(findAny(dlg, "port" + QString::number(rowOf(listModel, port))));
+        auto *rowItem = qobject_cast<QQuickItem *>(findAny(dlg, "port" + QString::number(rowOf(listModel, port))));
+        QVERIFY(rowItem);
+        const QPoint centre = rowItem->mapToScene(QPointF(rowItem->width() / 2, rowItem->height() / 2)).toPoint();
+        QTest::mouseDClick(dlg, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(dlg.isNull());
+        QCOMPARE(mConnector.picks, QStringList{"Serial|" + port});
+        QCOMPARE(searchStopped.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), int(ValveEnumDef::LOAD_COMPLETED), 15000);
+        QCOMPARE(p->connectionInfo(), port + "-38400-7-1-E");
+
+        // The worker has handled the stop long before the load's last step: from here on the
+        // status polls go on without a search pass.
+        const int passesAtLoad = passes.count();
+        const int polls = sim.requests().count("x:10");
+        QTRY_VERIFY_WITH_TIMEOUT(sim.requests().count("x:10") >= polls + 3, 10000);
+        QCOMPARE(passes.count(), passesAtLoad);
+
+        p->stop();
+        sim.stop();
+        qunsetenv("VALVE_EXTRA_PORTS");
+    }
+
+    // Closing without a pick stops the search as well, and connects nothing.
+    void closingWithoutPickStopsSearch()
+    {
+        QSignalSpy searchStarted(p, &ValveSProvider::signalCommandSearch);
+        QSignalSpy searchStopped(p, &ValveSProvider::signalCommandSearchStop);
+        QSignalSpy connects(p, &ValveSProvider::signalCommandConnect);
+        std::unique_ptr<QObject> root(host());
+        QVERIFY(root);
+        QPointer<QObject> dlg = call(root.get(), "showPortSelection").value<QObject *>();
+        QVERIFY(dlg);
+        QCOMPARE(searchStarted.count(), 1);
+        QCOMPARE(searchStopped.count(), 0);
+        QMetaObject::invokeMethod(findAny(dlg, "titleBar"), "clickClose");
+        QTRY_VERIFY(dlg.isNull());
+        QCOMPARE(searchStopped.count(), 1);
+        QCOMPARE(connects.count(), 0);
+        QVERIFY(mConnector.picks.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestSearchDevice)
+#include "tst_searchdevice.moc"

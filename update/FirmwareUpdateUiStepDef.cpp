@@ -1,0 +1,6 @@
+#include "update/FirmwareUpdateUiStepDef.h"
+
+FirmwareUpdateUiStepDef::FirmwareUpdateUiStepDef(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "update/FirmwareUpdateViaNetworkUiStepDef.h"
+
+FirmwareUpdateViaNetworkUiStepDef::FirmwareUpdateViaNetworkUiStepDef(QObject *parent)
+    : QObject(parent)
+{
+}
