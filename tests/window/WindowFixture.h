@@ -6,6 +6,8 @@
 
 #include "command/ValveEnumDef.h"
 #include "mainwindow/RChartView.h"
+#include "mainwindow/SearchDeviceDlgModel.h"
+#include "valve/ChangeAccessDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
 
 #include <QDir>
@@ -120,6 +122,9 @@ public:
         qmlRegisterUncreatableType<ValveEnumDef>("ValveEnumDef", 1, 0, "ValveEnumDef", QString());
         qRegisterMetaType<RChartPointData>("RChartPointData");
         qmlRegisterType<RChartView>("RChartView", 1, 0, "RChartView");
+        // The real models of the dialogs that exist (they only talk to the provider).
+        qmlRegisterType<SearchDeviceDlgModel>("SearchDeviceDlgModel", 1, 0, "SearchDeviceDlgModel");
+        qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml())
             || !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

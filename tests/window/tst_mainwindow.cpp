@@ -54,7 +54,7 @@ private:
         settle();
         // The device search opens by itself at start; most tests want it out of the way.
         if (closeSearch) {
-            for (QObject *dlg : openDialogs("SearchDeviceDlg"))
+            for (QObject *dlg : openDialogs("SearchDeviceDlg") + openDialogs("searchDeviceDlg"))
                 QMetaObject::invokeMethod(dlg, "close");
             settle();
         }
