@@ -4,6 +4,8 @@
 #include "app/QmlEnumDef.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
+#include "mainwindow/DebuggingModel.h"
+#include "mainwindow/QmlCoreModel.h"
 #include "mainwindow/RChartCanvasModel.h"
 #include "mainwindow/RChartPointData.h"
 #include "mainwindow/RChartView.h"
@@ -48,6 +50,8 @@ void registerAllTypes()
     registerValveResponseMetaTypes();
     qRegisterMetaType<RChartPointData>("RChartPointData");
 
+    registerModel<QmlCoreModel>("QmlCoreModel");
+    registerModel<DebuggingModel>("DebuggingModel");
     registerModel<SearchDeviceDlgModel>("SearchDeviceDlgModel");
     registerModel<ChangeAccessDlgModel>("ChangeAccessDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");

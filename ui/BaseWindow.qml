@@ -44,7 +44,10 @@ Window {
     title: model.mCompany !== ValveEnumDef.COMPANY_RAVE ? qsTr("New Quorvane") : qsTr("KTD - RAVELTO Quorvane")
 
     DebuggingModel { id: debuggingModel }
-    QmlCoreModel { id: model }
+    QmlCoreModel {
+        id: model
+        objectName: "coreModel"
+    }
 
     // ---- dialog choice -------------------------------------------------------------------
 

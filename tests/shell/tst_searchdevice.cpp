@@ -10,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QtTest>
@@ -22,30 +21,6 @@ using namespace QmlKit;
 Q_DECLARE_METATYPE(QList<QStringList>)
 
 namespace {
-
-const QByteArray kImports = "import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport \"qrc:/ui/dialog\"\n";
-
-// A stand-in main window: holds the dialog as a component, creates it on demand and
-// connects the picked port through the provider.
-const QByteArray kHost = kImports
-    + "Window { id: win; visible: true; width: 1024; height: 705\n"
-      "  property var dlg: null\n"
-      "  Component { id: portSelectionDlg\n"
-      "    SearchDeviceDlg { onSelectPort: connector.connectPort(connType, portName) } }\n"
-      "  function showPortSelection() { dlg = portSelectionDlg.createObject(win); dlg.show(); return dlg }\n}\n";
-
-class Connector : public QObject
-{
-    Q_OBJECT
-public:
-    QStringList picks;
-public slots:
-    void connectPort(const QString &connType, const QString &portName)
-    {
-        picks << connType + "|" + portName;
-        ValveSProvider::getInstance()->connectDevice(0, portName);
-    }
-};
 
 // Below root: QObject children, the items of windows and the child items of items.
 QObject *findAny(QObject *root, const QString &name)
@@ -107,15 +82,14 @@ class TestSearchDevice : public QObject
     TestEnvironment mEnv;
     ValveSProvider *p = nullptr;
     std::unique_ptr<QQmlEngine> mEngine;
-    Connector mConnector;
 
-    QObject *host()
+    // The program's main window, which opens the device search by itself.
+    QObject *mainWindow()
     {
-        mEngine->rootContext()->setContextProperty("connector", &mConnector);
-        QString errors;
-        QObject *root = create(*mEngine, kHost, &errors);
+        QQmlComponent component(mEngine.get(), QUrl("qrc:/ui/BaseWindow.qml"));
+        QObject *root = component.create();
         if (!root)
-            qWarning("%s", qPrintable(errors));
+            qWarning("%s", qPrintable(component.errorString()));
         return root;
     }
 
@@ -132,7 +106,6 @@ private slots:
         mEnv.installConfig();
         warnings().clear();
         mEngine = std::make_unique<QQmlEngine>();
-        mConnector.picks.clear();
     }
 
     void cleanup()
@@ -242,24 +215,22 @@ private slots:
         QVERIFY(QFile::exists(path));
     }
 
-    // The dialog against the simulated valve: the valve's port shows as ready, a deselected
-    // candidate is no longer tried, a double-click connects and the load starts, and closing
-    // the dialog stops the search.
+    // The program against the simulated valve: the device search opens without a click and
+    // shows the valve's port as ready, a deselected candidate is no longer tried, a
+    // double-click connects and the load starts, and closing the dialog stops the search.
     void findsAndConnectsTheSimulatedValve()
     {
         ValveSimulator sim;
         QVERIFY(sim.start());
         const QString port = sim.devicePath();
         qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(port));
-        p->start();
-        p->setMonitoringCycle(10);
         QSignalSpy searchStarted(p, &ValveSProvider::signalCommandSearch);
         QSignalSpy searchStopped(p, &ValveSProvider::signalCommandSearchStop);
         QSignalSpy passes(p, &ValveSProvider::signalEventSearchedDevice);
 
-        std::unique_ptr<QObject> root(host());
+        std::unique_ptr<QObject> root(mainWindow());
         QVERIFY(root);
-        QPointer<QQuickWindow> dlg = qobject_cast<QQuickWindow *>(call(root.get(), "showPortSelection").value<QObject *>());
+        QPointer<QQuickWindow> dlg = qobject_cast<QQuickWindow *>(findAny(root.get(), "searchDeviceDlg"));
         QVERIFY(dlg);
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
         QCOMPARE(searchStarted.count(), 1);
@@ -292,17 +263,19 @@ private slots:
         call(dlg, "selectPotion", 0, true);
         QTRY_VERIFY_WITH_TIMEOUT(rowReady(listModel, port), 10000);
 
-        // A double-click picks the port: the opener connects, the dialog closes.
-        QTRY_VERIFY(findAny(dlg, "port" + QString::number(rowOf(listModel, port))));
-        auto *rowItem = qobject_cast<QQuickItem *>(findAny(dlg, "port" + QString::number(rowOf(listModel, port))));
-        QVERIFY(rowItem);
+        // A double-click picks the port: the main window connects, the dialog closes.
+        const QString rowName = "port" + QString::number(rowOf(listModel, port));
+        QTRY_VERIFY(findAny(dlg, rowName));
+        auto *rowItem = qobject_cast<QQuickItem *>(findAny(dlg, rowName));
         const QPoint centre = rowItem->mapToScene(QPointF(rowItem->width() / 2, rowItem->height() / 2)).toPoint();
         QTest::mouseDClick(dlg, Qt::LeftButton, Qt::NoModifier, centre);
         QTRY_VERIFY(dlg.isNull());
-        QCOMPARE(mConnector.picks, QStringList{"Serial|" + port});
         QCOMPARE(searchStopped.count(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), int(ValveEnumDef::LOAD_COMPLETED), 15000);
         QCOMPARE(p->connectionInfo(), port + "-38400-7-1-E");
+        QObject *core = findAny(root.get(), "coreModel");
+        QVERIFY(core);
+        QTRY_VERIFY(core->property("mIsValveConnect").toBool());
 
         // The worker has handled the stop long before the load's last step: from here on the
         // status polls go on without a search pass.
@@ -311,28 +284,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sim.requests().count("x:10") >= polls + 3, 10000);
         QCOMPARE(passes.count(), passesAtLoad);
 
-        p->stop();
+        root.reset();
+        QVERIFY(!p->isRunning());
         sim.stop();
         qunsetenv("VALVE_EXTRA_PORTS");
     }
 
-    // Closing without a pick stops the search as well, and connects nothing.
+    // Closing without a pick stops the search as well and connects nothing; the window's
+    // button opens the search again.
     void closingWithoutPickStopsSearch()
     {
         QSignalSpy searchStarted(p, &ValveSProvider::signalCommandSearch);
         QSignalSpy searchStopped(p, &ValveSProvider::signalCommandSearchStop);
         QSignalSpy connects(p, &ValveSProvider::signalCommandConnect);
-        std::unique_ptr<QObject> root(host());
+        std::unique_ptr<QObject> root(mainWindow());
         QVERIFY(root);
-        QPointer<QObject> dlg = call(root.get(), "showPortSelection").value<QObject *>();
+        QPointer<QObject> dlg = findAny(root.get(), "searchDeviceDlg");
         QVERIFY(dlg);
         QCOMPARE(searchStarted.count(), 1);
-        QCOMPARE(searchStopped.count(), 0);
+        QObject *button = findAny(root.get(), "portSelectionButton");
+        QVERIFY(button);
+        QVERIFY(!button->property("enabled").toBool()); // a window is open
+
         QMetaObject::invokeMethod(findAny(dlg, "titleBar"), "clickClose");
         QTRY_VERIFY(dlg.isNull());
         QCOMPARE(searchStopped.count(), 1);
         QCOMPARE(connects.count(), 0);
-        QVERIFY(mConnector.picks.isEmpty());
+
+        QVERIFY(button->property("enabled").toBool());
+        click(button);
+        QPointer<QObject> again = findAny(root.get(), "searchDeviceDlg");
+        QVERIFY(again);
+        QCOMPARE(searchStarted.count(), 2);
+        root.reset();
+        settle();
+        QCOMPARE(searchStopped.count(), 2);
     }
 };
 

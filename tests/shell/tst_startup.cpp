@@ -37,6 +37,9 @@ class TestStartup : public QObject
         env.insert(QStringLiteral("VALVE_APP_DIR"), place.env.baseDir());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), place.settings.path());
         env.remove(QStringLiteral("VALVE_MAIN_QML"));
+        // Full stacks in the child, so the leak check knows Qt's own caches by their frames.
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
         if (!mainQml.isEmpty())
             env.insert(QStringLiteral("VALVE_MAIN_QML"), place.env.writeFile(QStringLiteral("main.qml"), mainQml));
         QProcess process;
@@ -95,18 +98,24 @@ private slots:
         QVERIFY2(r.log.contains(error), qPrintable(r.log));
     }
 
-    // A window that closes itself is a normal close: 0, also when other windows were in use.
-    void normalCloseReturnsZero()
+    // The program's own main window, closed once it is up: the services start and stop, the
+    // device search has opened, and what is logged while the services stop stays out of the log.
+    void mainWindowClosedReturnsZero()
     {
         Place place;
+        place.env.installConfig();
         const Run r = run(place, {},
-                          "import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport ValveEnumDef 1.0\nimport GUISetting 1.0\n"
-                          "Window { visible: true; width: 100 * GUISetting.scale; height: 100\n"
-                          "  property int mode: ValveEnumDef.MODE_HOLD\n"
-                          "  Component.onCompleted: { console.log(\"window up\", mode); Qt.callLater(close) }\n}\n");
+                          "import QtQuick 2.12\nimport \"qrc:/ui\" as Ui\n"
+                          "Ui.BaseWindow { Component.onCompleted: Qt.callLater(close) }\n");
         QCOMPARE(r.status, QProcess::NormalExit);
         QVERIFY2(r.exitCode == 0, qPrintable(QString::number(r.exitCode) + "\n" + r.err));
-        QVERIFY2(r.log.contains("window up 6"), qPrintable(r.log));
+        QVERIFY2(r.log.contains("model.mIsWithoutLogo = false"), qPrintable(r.log));
+        QVERIFY(r.log.contains("[ValveSProvider][start]"));
+        QVERIFY(r.log.contains("[ValveSProvider][search]"));
+        QVERIFY(!r.log.contains("[ValveSProvider][stop]"));
+        QVERIFY2((r.out + r.err).contains("[ValveSProvider][stop]"), qPrintable(r.out + r.err));
+        // No QML warning ("qrc:/ui/….qml:<line>: …").
+        QVERIFY2(!r.log.contains(QRegularExpression("qrc:/\\S+\\.qml:\\d+")), qPrintable(r.log));
     }
 
     void setAccessCode_data()

@@ -25,6 +25,7 @@ class TestTypeRegistration : public QObject
 private slots:
     void initTestCase()
     {
+        mEnv.installConfig();
         registerAllTypes();
         installWarningCollector();
     }
@@ -78,7 +79,7 @@ private slots:
     void creatableTypes_data()
     {
         QTest::addColumn<QByteArray>("type");
-        for (const char *type : {"SearchDeviceDlgModel", "ChangeAccessDlgModel", "RChartCanvasModel", "RChartView"})
+        for (const char *type : {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel", "RChartCanvasModel", "RChartView"})
             QTest::newRow(type) << QByteArray(type);
     }
     void creatableTypes()
