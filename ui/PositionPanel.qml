@@ -83,8 +83,9 @@ Rectangle {
         Item {
             width: parent.width
             height: actualText.height
-            RText { id: actualText; text: qsTr("actual position") }
+            RText { id: actualText; width: parent.width - actualTextValue.width - GUISetting.line_margin / 2; text: qsTr("actual position") }
             RText {
+                id: actualTextValue
                 objectName: "currPosText"
                 anchors.right: parent.right
                 isBold: true
@@ -94,8 +95,9 @@ Rectangle {
         Item {
             width: parent.width
             height: targetText.height
-            RText { id: targetText; text: qsTr("target position") }
+            RText { id: targetText; width: parent.width - targetTextValue.width - GUISetting.line_margin / 2; text: qsTr("target position") }
             RText {
+                id: targetTextValue
                 objectName: "targetPosText"
                 anchors.right: parent.right
                 isBold: true
@@ -132,6 +134,7 @@ Rectangle {
                     width: (values.width - 4) / 3
                     height: GUISetting.btn_nor_height * 0.75
                     enabled: panel.canCommand
+                    label.font.pixelSize: GUISetting.basic_font_size * 0.85
                     text: panel.toShown(modelData).toFixed(0)
                     onClick: cmdPosSlider.selectValue(Math.round(modelData), true)
                     onRightClick: panel.editSetPoint()
@@ -149,6 +152,7 @@ Rectangle {
         anchors.margins: GUISetting.line_margin / 2
         width: 30 + 40 * GUISetting.scale
         enabled: panel.canCommand
+        fixedN: 0
         axisFrom: 0
         axisTo: panel.posStdResolution
         onSelectedValue: cmdPosInput.setValue(panel.toShown(value))

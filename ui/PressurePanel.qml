@@ -2,6 +2,7 @@ import QtQuick 2.12
 import "../control/."
 import GUISetting 1.0
 import ValveEnumDef 1.0
+import StrUtil 1.0
 
 // Actual and target pressure in the display unit, set-point buttons, a slider and an input;
 // a committed value becomes the raw cmdPressure (0..stdFullScale for 0..full scale).
@@ -97,8 +98,9 @@ Rectangle {
         Item {
             width: parent.width
             height: actualText.height
-            RText { id: actualText; text: qsTr("actual pressure") }
+            RText { id: actualText; width: parent.width - actualTextValue.width - GUISetting.line_margin / 2; text: qsTr("actual pressure") }
             RText {
+                id: actualTextValue
                 objectName: "currPressureText"
                 anchors.right: parent.right
                 isBold: true
@@ -108,8 +110,9 @@ Rectangle {
         Item {
             width: parent.width
             height: targetText.height
-            RText { id: targetText; text: qsTr("target pressure"); color: "#FF7F27" }
+            RText { id: targetText; width: parent.width - targetTextValue.width - GUISetting.line_margin / 2; text: qsTr("target pressure"); color: "#FF7F27" }
             RText {
+                id: targetTextValue
                 objectName: "targetPressureText"
                 anchors.right: parent.right
                 isBold: true
@@ -146,7 +149,8 @@ Rectangle {
                     width: (values.width - 4) / 3
                     height: GUISetting.btn_nor_height * 0.75
                     enabled: panel.canCommand
-                    text: panel.valueText(modelData)
+                    // About four significant digits, so the value fits its small button.
+                    text: StrUtil.realNumberToString(modelData, -1)
                     onClick: cmdPressureSlider.selectValue(modelData, true)
                     onRightClick: panel.editSetPoint()
                 }

@@ -91,7 +91,16 @@ Rectangle {
         contentHeight: rows.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff }
+        ScrollBar.vertical: ScrollBar {
+            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            width: 6 * GUISetting.scale
+            background: Item {}
+            contentItem: Rectangle {
+                implicitWidth: 6 * GUISetting.scale
+                radius: width / 2
+                color: parent.pressed ? "#39000000" : "#59000000"
+            }
+        }
 
         Column {
             id: rows
