@@ -1,0 +1,153 @@
+#include "mainwindow/GraphAnalyzeDlgModel.h"
+
+#include "app/AppPaths.h"
+#include "mainwindow/RChartPlot.h"
+#include "mainwindow/RChartView.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QImage>
+#include <QSaveFile>
+
+#include <algorithm>
+
+const QString GraphAnalyzeDlgModel::kImageSaveFailed = QStringLiteral("Image save failed.");
+
+GraphAnalyzeDlgModel::GraphAnalyzeDlgModel(QObject *parent) : QObject(parent), mList(autosaveFolder())
+{
+    syncFromList();
+}
+
+QString GraphAnalyzeDlgModel::autosaveFolder()
+{
+    return AppPaths::path(QStringLiteral("autosave"));
+}
+
+void GraphAnalyzeDlgModel::syncFromList()
+{
+    if (mIsAutoLoad != mList.isActive()) {
+        mIsAutoLoad = mList.isActive();
+        emit signalEventChangedIsAutoLoad(mIsAutoLoad);
+    }
+    if (mAutoRecordFileIdx != mList.shownIndex()) {
+        mAutoRecordFileIdx = mList.shownIndex();
+        emit signalEventChangedAutoRecordFileIdx(mAutoRecordFileIdx);
+    }
+    if (mSelAutoRecordFileIdx != mList.selectedIndex()) {
+        mSelAutoRecordFileIdx = mList.selectedIndex();
+        emit signalEventChangedSelAutoRecordFileIdx(mSelAutoRecordFileIdx);
+    }
+}
+
+QString GraphAnalyzeDlgModel::onCommandGetAutoRecordFileName(int idx)
+{
+    return mList.fileName(idx);
+}
+
+void GraphAnalyzeDlgModel::onCommandPre()
+{
+    mList.previous();
+    syncFromList();
+}
+
+void GraphAnalyzeDlgModel::onCommandNext()
+{
+    mList.next();
+    syncFromList();
+}
+
+void GraphAnalyzeDlgModel::onCommandLoadAutoRecordFolder()
+{
+    mList.rebuild();
+    syncFromList();
+}
+
+void GraphAnalyzeDlgModel::onCommandLoadAutoRecord(int idx, RChartView *dstChart)
+{
+    if (!mList.select(idx))
+        return;
+    syncFromList();
+    loadFromFile(mList.filePath(idx), dstChart);
+}
+
+QString GraphAnalyzeDlgModel::onCommandLoadFromFile(QString filePath, RChartView *dstChart)
+{
+    const QString path = QDir::cleanPath(AppPaths::localPathFromUrl(filePath));
+    if (mList.isInFolder(path)) {
+        const int idx = mList.selectPath(path);
+        syncFromList();
+        if (idx >= 0)
+            return loadFromFile(path, dstChart);
+        // A file of the folder that is no entry of its list (in a subfolder, not "*.txt") is
+        // still the file the user chose: read it like one from elsewhere.
+    }
+    mList.deactivate();
+    syncFromList();
+    return loadFromFile(path, dstChart);
+}
+
+QString GraphAnalyzeDlgModel::loadFromFile(QString filePath, RChartView *dstChart)
+{
+    qDebug() << "[" << Q_FUNC_INFO << "] file name = " << filePath;
+    if (!dstChart)
+        return QStringLiteral("dst chart not ready");
+    const RecordFileReader::Result record = RecordFileReader::readFile(filePath);
+    applyToChart(record, dstChart);
+    return record.error;
+}
+
+void GraphAnalyzeDlgModel::applyToChart(const RecordFileReader::Result &record, RChartView *dstChart)
+{
+    // A file that never reached its data leaves the chart as it was.
+    if (!record.chartPrepared || !dstChart)
+        return;
+
+    dstChart->onCommandClearGraph();
+    dstChart->setYAxis01Title(QStringLiteral("Position"));
+    dstChart->setYAxis01Min(0);
+    dstChart->setYAxis01Max(record.resolution);
+    dstChart->setYAxis01Factor(1.0);
+    dstChart->setYAxis02Title(record.pressureAxisTitle());
+    dstChart->setYAxis02Min(0);
+    dstChart->setYAxis02Max(record.pressureAxisMax());
+    dstChart->setYAxis02Factor(1.0);
+    dstChart->setPause(false);
+
+    // The window grows with every row, so nothing is trimmed and the whole record stays in view.
+    // A time that steps back (the PC's clock set back during the recording) is held at the
+    // previous one: the chart would otherwise start over there and drop every earlier row.
+    const int n = record.rowCount();
+    double previous = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const double key = i == 0 ? record.keys.at(i) : std::max(previous, record.keys.at(i));
+        previous = key;
+        dstChart->setXRange(key);
+        dstChart->onCommandAddPoint(key, record.actualPositions.at(i), record.targetPositions.at(i),
+                                    record.actualPressures.at(i), record.targetPressures.at(i));
+    }
+}
+
+QString GraphAnalyzeDlgModel::onCommandSaveImage(QString filePath, RChartView *chart)
+{
+    const QString path = AppPaths::localPathFromUrl(filePath);
+    RChartPlot *plot = chart ? chart->plot() : nullptr;
+    if (path.isEmpty() || !plot || plot->width() <= 0 || plot->height() <= 0) {
+        qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]fail" << path;
+        return kImageSaveFailed;
+    }
+
+    // The chart as it is shown: its plot over the dialog's white panel.
+    QImage image(plot->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QCPPainter painter(&image);
+        plot->toPainter(&painter);
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+        qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]fail" << path << file.errorString();
+        return kImageSaveFailed;
+    }
+    return QString();
+}

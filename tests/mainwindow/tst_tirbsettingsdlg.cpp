@@ -1,0 +1,507 @@
+#include "app/LocalSettingSProvider.h"
+#include "command/ValveEnumDef.h"
+#include "command/ValveSProvider.h"
+#include "mainwindow/TIRBSettingsDlgModel.h"
+#include "qmlkit/QmlKitFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace QmlKit;
+
+// The display settings dialog at the provider's boundary: a scripted valve takes the
+// requests from signalCommandRequest and answers through onResponseData.
+namespace {
+
+// "j:07" payload: resolution index, "12", unit, axis mode, decades index, 18 zeros.
+QString displayField(int resIdx, int unit, int axis, int decIdx)
+{
+    return QStringLiteral("%1%2%3%4%5").arg(resIdx).arg("12").arg(unit).arg(axis).arg(decIdx) + QString(18, '0');
+}
+
+enum Outcome { Ok, Fail, Refuse };
+
+class ScriptedValve : public QObject
+{
+public:
+    explicit ScriptedValve(ValveSProvider *provider) : mProvider(provider)
+    {
+        connect(provider, &ValveSProvider::signalCommandRequest, this, &ScriptedValve::onRequest);
+    }
+
+    QString field = displayField(1, 4, 0, 4);
+    QList<Outcome> reads;  // outcomes of the next reads, in order; then Ok
+    QList<Outcome> writes; // likewise for writes
+    bool keepDecades = false; // takes a write but keeps its decades
+    bool hold = false;        // keep replies until release()
+    QList<ValveRequestDto> requests;
+    QList<ValveResponseDto> held;
+
+    QStringList commands(const QString &prefix = QString()) const
+    {
+        QStringList out;
+        for (const ValveRequestDto &r : requests) {
+            if (r.mCommand.startsWith(prefix))
+                out << r.mCommand;
+        }
+        return out;
+    }
+
+    void release()
+    {
+        const QList<ValveResponseDto> replies = held;
+        held.clear();
+        for (const ValveResponseDto &r : replies)
+            mProvider->onResponseData(r);
+    }
+
+private:
+    static Outcome next(QList<Outcome> &script) { return script.isEmpty() ? Ok : script.takeFirst(); }
+
+    void onRequest(const ValveRequestDto &request)
+    {
+        requests << request;
+        ValveResponseDto reply(request);
+        const QDateTime now = QDateTime::currentDateTime();
+        if (request.mCommand == "j:07") {
+            const Outcome o = next(reads);
+            reply.setOutcome(o != Fail, o == Refuse ? QStringLiteral("E:07 busy") : "j:07" + field, now);
+        } else if (request.mCommand.startsWith("J:07")) {
+            const Outcome o = next(writes);
+            reply.setOutcome(o != Fail, o == Refuse ? QStringLiteral("E:10 locked") : QStringLiteral("J:07"), now);
+            if (o == Ok) {
+                const QChar decades = field.at(5);
+                field = request.mCommand.mid(4);
+                if (keepDecades)
+                    field[5] = decades;
+            }
+        } else {
+            return; // the provider's own load: not this test's business
+        }
+        if (hold)
+            held << reply;
+        else
+            QTimer::singleShot(0, this, [this, reply] { mProvider->onResponseData(reply); });
+    }
+
+    ValveSProvider *mProvider;
+};
+
+struct Apply
+{
+    int posResolutionIdx, pressureDpUnitIdx;
+    bool drawCurrPos, drawTargetPos, drawCurrPressure, drawTargetPressure;
+    int axisIdx, decadesIdx;
+    bool autoScalePos, autoScalePressure;
+    int chartMSecIdx, precision;
+    double margin;
+
+    void to(TIRBSettingsDlgModel &m) const
+    {
+        m.onCommandApply(posResolutionIdx, pressureDpUnitIdx, drawCurrPos, drawTargetPos, drawCurrPressure,
+                         drawTargetPressure, axisIdx, decadesIdx, autoScalePos, autoScalePressure, chartMSecIdx,
+                         precision, margin);
+    }
+};
+
+// 100, mbar, logarithmic, 3 decades; every PC option away from its default.
+const Apply kApply {3, 2, false, true, false, true, 1, 2, true, true, 2, 3, 0.5};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Outcome>)
+
+class TestTIRBSettingsDlg : public QObject
+{
+    Q_OBJECT
+    TestEnvironment mEnv;
+    ValveSProvider *mProvider = nullptr;
+    LocalSettingSProvider *mStore = nullptr;
+    std::unique_ptr<ScriptedValve> mValve;
+
+    static bool isReady(const TIRBSettingsDlgModel &m) { return m.step() == TIRBSettingsDlgModel::StepReady; }
+
+    // Back to the store's defaults, announced or not.
+    void resetStore()
+    {
+        mStore->setIsDrawCurrPos(true);
+        mStore->setIsDrawTargetPos(true);
+        mStore->setIsDrawCurrPressure(true);
+        mStore->setIsDrawTargetPressure(true);
+        mStore->setIsAutoScalePos(false);
+        mStore->setIsAutoScalePressure(false);
+        mStore->setChartMSecIdx(0);
+        mStore->setUserPressureFixedN(0);
+        mStore->setAutoScaleMinMargin(0.1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        registerValveResponseMetaTypes();
+        mEnv.installConfig();
+        mProvider = ValveSProvider::getInstance();
+        mStore = LocalSettingSProvider::getInstance();
+        mStore->start();
+        QVERIFY(mStore->isStarted());
+
+        registerKit();
+        qmlRegisterUncreatableType<ValveEnumDef>("ValveEnumDef", 1, 0, "ValveEnumDef", QString());
+        qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
+        installWarningCollector();
+    }
+
+    void init()
+    {
+        warnings().clear();
+        resetStore();
+        mValve = std::make_unique<ScriptedValve>(mProvider);
+    }
+
+    void cleanup() { mValve.reset(); }
+
+    // The first read shows what the valve holds, ends ready and announces the load once.
+    void firstLoadShowsTheValve_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("resolutionIdx");
+        QTest::addColumn<int>("unitIdx");
+        QTest::addColumn<int>("axisIdx");
+        QTest::addColumn<int>("decadesIdx");
+        QTest::newRow("10000, Torr, linear, 5") << displayField(1, 4, 0, 4) << 1 << 4 << 0 << 4;
+        QTest::newRow("100000, Pa, log, 1") << displayField(0, 0, 1, 0) << 0 << 0 << 1 << 0;
+        QTest::newRow("100, psf, log, 3") << displayField(3, 8, 1, 2) << 3 << 8 << 1 << 2;
+        QTest::newRow("resolution and decades outside the lists") << displayField(7, 2, 0, 9) << 0 << 2 << 0 << 0;
+    }
+    void firstLoadShowsTheValve()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, resolutionIdx);
+        QFETCH(int, unitIdx);
+        QFETCH(int, axisIdx);
+        QFETCH(int, decadesIdx);
+        mValve->field = field;
+
+        TIRBSettingsDlgModel model;
+        QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
+        QCOMPARE(model.strStatus(), QStringLiteral("Loading"));
+        QCOMPARE(model.progress(), 50);
+        QVERIFY(mValve->requests.isEmpty()); // the read follows after 100 ms
+
+        QTRY_VERIFY(isReady(model));
+        QCOMPARE(completed.count(), 1);
+        QCOMPARE(model.strStatus(), QStringLiteral("ready"));
+        QCOMPARE(model.progress(), 100);
+        QCOMPARE(model.posResolutionIdx(), resolutionIdx);
+        QCOMPARE(model.pressureDpUnitIdx(), unitIdx);
+        QCOMPARE(model.pressureAxisMappingIdx(), axisIdx);
+        QCOMPARE(model.pressureDecadesIdx(), decadesIdx);
+        QCOMPARE(mValve->commands(), QStringList{"j:07"});
+        QCOMPARE(mValve->requests.first().mRequester, static_cast<void *>(&model));
+        QVERIFY(!model.isEdit());
+    }
+
+    // The access mode and the RS-232 test flag follow the provider's cache.
+    void followsTheProvidersFlags()
+    {
+        TIRBSettingsDlgModel model;
+        QCOMPARE(model.accessMode(), mProvider->access());
+        QCOMPARE(model.isRS232Test(), mProvider->isRS232Test());
+        QSignalSpy changed(&model, &TIRBSettingsDlgModel::signalEventChangedIsRS232Test);
+        mProvider->setIsRS232Test(!mProvider->isRS232Test());
+        QCOMPARE(model.isRS232Test(), mProvider->isRS232Test());
+        mProvider->setIsRS232Test(!mProvider->isRS232Test());
+        QCOMPARE(model.isRS232Test(), mProvider->isRS232Test());
+        QCOMPARE(changed.count(), 2);
+    }
+
+    // A failed or refused read shows its text and is asked again until it succeeds.
+    void failedAndRefusedReadsRepeat()
+    {
+        mValve->reads = {Fail, Refuse, Fail};
+        TIRBSettingsDlgModel model;
+        QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
+        QSignalSpy errors(&model, &TIRBSettingsDlgModel::signalEventChangedErrMsg);
+        QTRY_VERIFY(isReady(model));
+        QCOMPARE(mValve->commands().size(), 4);
+        QCOMPARE(errors.count(), 4);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("protocol error"));
+        QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("E:07 busy"));
+        QCOMPARE(errors.at(2).at(0).toString(), QStringLiteral("protocol error"));
+        QCOMPARE(model.errMsg(), QString());
+        QCOMPARE(completed.count(), 1);
+    }
+
+    // Apply writes "J:07", reads it back and flags what the valve did not take; a failed
+    // write is repeated, a refused one shown, and the load is never announced again.
+    void applyWritesAndReadsBack_data()
+    {
+        QTest::addColumn<QList<Outcome>>("writes");
+        QTest::addColumn<bool>("keepDecades");
+        QTest::addColumn<int>("writeCount");
+        QTest::addColumn<QString>("errMsg2");
+        QTest::addColumn<QList<bool>>("flags"); // resolution, unit, axis mapping, decades
+
+        QTest::newRow("valve takes all") << QList<Outcome>() << false << 1 << QString()
+                                         << QList<bool>({false, false, false, false});
+        QTest::newRow("valve keeps its decades") << QList<Outcome>() << true << 1 << QString()
+                                                 << QList<bool>({false, false, false, true});
+        QTest::newRow("refused write") << QList<Outcome>({Refuse}) << false << 1 << QStringLiteral("E:10 locked")
+                                       << QList<bool>({true, true, true, true});
+        QTest::newRow("two failed exchanges, then taken") << QList<Outcome>({Fail, Fail}) << false << 3 << QString()
+                                                          << QList<bool>({false, false, false, false});
+    }
+    void applyWritesAndReadsBack()
+    {
+        QFETCH(QList<Outcome>, writes);
+        QFETCH(bool, keepDecades);
+        QFETCH(int, writeCount);
+        QFETCH(QString, errMsg2);
+        QFETCH(QList<bool>, flags);
+        mValve->writes = writes;
+        mValve->keepDecades = keepDecades;
+
+        TIRBSettingsDlgModel model;
+        QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
+        QTRY_VERIFY(isReady(model));
+        model.onCommandSetEdit(true);
+        QSignalSpy status(&model, &TIRBSettingsDlgModel::signalEventChangedStrStatus);
+
+        kApply.to(model);
+        QCOMPARE(model.strStatus(), QStringLiteral("writting"));
+        QCOMPARE(model.progress(), 0);
+        QTRY_VERIFY(isReady(model));
+
+        const QString written = "J:07" + displayField(3, 2, 1, 2);
+        QCOMPARE(mValve->commands("J:07"), QStringList(QVector<QString>(writeCount, written).toList()));
+        QCOMPARE(mValve->commands().last(), QStringLiteral("j:07"));
+        QStringList steps;
+        for (const QList<QVariant> &s : status)
+            steps << s.at(0).toString();
+        QCOMPARE(steps, (QStringList{"writting", "Loading", "ready"}));
+
+        QCOMPARE(model.errMsg2(), errMsg2);
+        QCOMPARE((QList<bool>{model.errPosResolution(), model.errPressureDpUnit(), model.errPressureAxisMapping(),
+                              model.errPressureDecades()}),
+                 flags);
+        QCOMPARE(model.isEdit(), flags.contains(true));
+        // The PC options have no read-back: their flags never rise.
+        QVERIFY(!model.errIsDrawCurrPos() && !model.errIsDrawTargetPos() && !model.errIsDrawCurrPressure()
+                && !model.errIsDrawTargetPressure() && !model.errChartMSec());
+        // A read-back is compared, not shown.
+        QCOMPARE(model.posResolutionIdx(), 1);
+        QCOMPARE(model.pressureDecadesIdx(), 4);
+        QCOMPARE(completed.count(), 1);
+
+        // A second apply with the same values settles the decades flag the same way again.
+        kApply.to(model);
+        QTRY_VERIFY(isReady(model));
+        QCOMPARE(model.errPressureDecades(), keepDecades);
+        QCOMPARE(completed.count(), 1);
+    }
+
+    // A valve holding a unit or axis mode the dialog does not offer: the choices show no
+    // selection (index -1), and Apply writes the valve's own value back instead of a field
+    // that cannot be sent (which would fail on every repeat).
+    void choicesWithoutSelectionGoBackUnchanged()
+    {
+        mValve->field = displayField(0, 9, 3, 4);
+        TIRBSettingsDlgModel model;
+        QTRY_VERIFY(isReady(model));
+        QCOMPARE(model.pressureDpUnitIdx(), 9);
+        QCOMPARE(model.pressureAxisMappingIdx(), 3);
+
+        Apply a = kApply;
+        a.posResolutionIdx = 0; // the resolution choice without selection, plus one
+        a.pressureDpUnitIdx = -1;
+        a.axisIdx = -1;
+        a.decadesIdx = -1;
+        a.to(model);
+        QTRY_VERIFY(isReady(model));
+        QCOMPARE(mValve->commands("J:07"), QStringList{"J:07" + displayField(0, 9, 3, 0)});
+        QVERIFY(!model.errPressureDpUnit() && !model.errPressureAxisMapping() && !model.errPosResolution());
+    }
+
+    // Apply stores all nine PC options at once, announced each time, and the read-back
+    // step shows the store's values in the model.
+    void applyStoresTheNinePcOptions_data()
+    {
+        QTest::addColumn<int>("chartIdx");
+        QTest::addColumn<qint64>("chartMSec");
+        QTest::newRow("2 minutes") << 2 << qint64(120000);
+        QTest::newRow("index 4") << 4 << qint64(30000);
+        QTest::newRow("index -1") << -1 << qint64(30000);
+    }
+    void applyStoresTheNinePcOptions()
+    {
+        QFETCH(int, chartIdx);
+        QFETCH(qint64, chartMSec);
+        TIRBSettingsDlgModel model;
+        QTRY_VERIFY(isReady(model));
+
+        const char *const storeSignals[] = {
+            SIGNAL(signalEventChangedIsDrawCurrPos()), SIGNAL(signalEventChangedIsDrawTargetPos()),
+            SIGNAL(signalEventChangedIsDrawCurrPressure()), SIGNAL(signalEventChangedIsDrawTargetPressure()),
+            SIGNAL(signalEventChangedIsAutoScalePos()), SIGNAL(signalEventChangedIsAutoScalePressure()),
+            SIGNAL(signalEventChangedChartMSec()), SIGNAL(signalEventChangedUserPressureFixedN()),
+            SIGNAL(signalEventChangedAutoScaleMinMargin())};
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const char *s : storeSignals)
+            spies.push_back(std::make_unique<QSignalSpy>(mStore, s));
+
+        Apply a = kApply;
+        a.chartMSecIdx = chartIdx;
+        for (int round = 1; round <= 2; ++round) { // the same values again are still stored and announced
+            a.to(model);
+            for (const auto &spy : spies)
+                QCOMPARE(spy->count(), round);
+            QTRY_VERIFY(isReady(model));
+        }
+        QCOMPARE(mStore->getIsDrawCurrPos(), false);
+        QCOMPARE(mStore->getIsDrawTargetPos(), true);
+        QCOMPARE(mStore->getIsDrawCurrPressure(), false);
+        QCOMPARE(mStore->getIsDrawTargetPressure(), true);
+        QCOMPARE(mStore->getIsAutoScalePos(), true);
+        QCOMPARE(mStore->getIsAutoScalePressure(), true);
+        QCOMPARE(mStore->getChartMSec(), chartMSec);
+        QCOMPARE(mStore->getUserPressureFixedN(), 3);
+        QCOMPARE(mStore->getAutoScaleMinMargin(), 0.5);
+
+        QCOMPARE(model.isDrawCurrPos(), false);
+        QCOMPARE(model.isAutoScalePressure(), true);
+        QCOMPARE(model.chartMSecIdx(), chartMSec == 120000 ? 2 : 0);
+        QCOMPARE(model.userPressureFixedN(), 3);
+        QCOMPARE(model.autoScaleMinMargin(), 0.5);
+    }
+
+    // An Apply while the first read is still out: that read's reply is ignored, the write goes
+    // out, and the load is never announced.
+    void applyDuringTheFirstRead()
+    {
+        mValve->hold = true;
+        TIRBSettingsDlgModel model;
+        QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
+        QTRY_COMPARE(mValve->commands(), QStringList{"j:07"});
+        kApply.to(model);
+        mValve->release(); // the first read's reply, now at the write step
+        QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepWrite));
+        QCOMPARE(model.posResolutionIdx(), 1);
+
+        mValve->hold = false;
+        QTRY_VERIFY(isReady(model));
+        QCOMPARE(mValve->commands(), (QStringList{"j:07", "J:07" + displayField(3, 2, 1, 2), "j:07"}));
+        QVERIFY(!model.isEdit());
+        QCOMPARE(completed.count(), 0);
+    }
+
+    // Replies meant for others, or for the provider's own load, are not taken.
+    void repliesForOthersAreIgnored()
+    {
+        mValve->hold = true;
+        TIRBSettingsDlgModel model;
+        QTRY_COMPARE(mValve->held.size(), 1);
+        ValveResponseDisplayConfigDto other(mValve->held.first());
+        other.mRequester = mProvider;
+        model.onValveReadedDisplayConfig(other);
+        QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepRead));
+        ValveResponseDto write(mValve->held.first());
+        model.onValveWrittenDisplayConfig(write); // a write reply at the read step
+        QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepRead));
+        mValve->release();
+        QVERIFY(isReady(model));
+    }
+
+    // Closing the dialog reloads the provider's cache, even with a write still out, whose
+    // reply then reaches nobody.
+    void destroyingReloads()
+    {
+        std::unique_ptr<TIRBSettingsDlgModel> model = std::make_unique<TIRBSettingsDlgModel>();
+        QTRY_VERIFY(isReady(*model));
+        mValve->hold = true;
+        kApply.to(*model);
+        QTRY_COMPARE(mValve->held.size(), 1);
+
+        QSignalSpy requests(mProvider, &ValveSProvider::signalCommandRequest);
+        QSignalSpy written(mProvider, &ValveSProvider::signalEventWrittenDisplayConfig);
+        model.reset();
+        QCOMPARE(requests.count(), 1);
+        const ValveRequestDto reload = requests.first().at(0).value<ValveRequestDto>();
+        QCOMPARE(reload.mCommand, QStringLiteral("i:83"));
+        QCOMPARE(reload.mRequester, static_cast<void *>(mProvider));
+
+        mValve->release();
+        QCOMPARE(written.count(), 0);
+    }
+
+    // The dialog: choices show the load, a change marks the edit, Apply sends what is chosen
+    // (and nothing without a change), a read-back that differs paints its choice red.
+    void dialogAppliesItsChoices()
+    {
+        mValve->field = displayField(0, 4, 0, 4); // 100000: no selection in the resolution choice
+        mValve->keepDecades = true;
+        auto engine = std::make_unique<QQmlEngine>();
+        QString errors;
+        std::unique_ptr<QObject> host(create(*engine,
+                                             "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
+                                             "Item { id: root\n"
+                                             "  Component { id: comp; TIRBSettingsDlg {} }\n"
+                                             "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
+                                             &errors));
+        QVERIFY2(host, qPrintable(errors));
+        QPointer<QObject> dialog = call(host.get(), "make").value<QObject *>();
+        QVERIFY(dialog);
+        auto *model = dialog->property("model").value<TIRBSettingsDlgModel *>();
+        QVERIFY(model);
+        QObject *apply = find(dialog, "applyButton");
+        QVERIFY(!apply->property("enabled").toBool());
+        auto combo = [&](const char *name) { return find(dialog, name)->property("combo").value<QObject *>(); };
+
+        QTRY_VERIFY(isReady(*model));
+        QVERIFY(apply->property("enabled").toBool());
+        QCOMPARE(combo("resolutionChoice")->property("currentIndex").toInt(), -1);
+        QCOMPARE(combo("unitChoice")->property("currentIndex").toInt(), 4);
+        QCOMPARE(combo("decadesChoice")->property("currentIndex").toInt(), 4);
+        QCOMPARE(combo("currPosChoice")->property("currentIndex").toInt(), 1);
+        QVERIFY(!model->isEdit());
+
+        // Nothing changed: Apply sends nothing.
+        click(apply);
+        QCOMPARE(mValve->commands("J:07").size(), 0);
+
+        QObject *decades = combo("decadesChoice");
+        decades->setProperty("currentIndex", 1);
+        QMetaObject::invokeMethod(decades, "activated", Q_ARG(int, 1));
+        QVERIFY(model->isEdit());
+        QVERIFY(find(dialog, "editIndicator")->property("visible").toBool());
+        // Typed but not confirmed: Apply takes it within the field's bounds.
+        QObject *precisionField = find(dialog, "precisionField")->property("field").value<QObject *>();
+        find(precisionField, "textField")->setProperty("text", "99");
+        QObject *timeInterval = combo("timeIntervalChoice");
+        timeInterval->setProperty("currentIndex", 3);
+        click(apply);
+        QTRY_VERIFY(isReady(*model));
+        QCOMPARE(mStore->getUserPressureFixedN(), 8);
+        QCOMPARE(mStore->getChartMSec(), qint64(300000));
+        QCOMPARE(mStore->getIsDrawCurrPos(), true);
+        QCOMPARE(mStore->getAutoScaleMinMargin(), 0.1);
+        // 100000 goes back unchanged; the valve kept its decades.
+        QCOMPARE(mValve->commands("J:07"), QStringList{"J:07" + displayField(0, 4, 0, 1)});
+        QVERIFY(model->errPressureDecades());
+        QCOMPARE(decades->property("textColor").value<QColor>(), QColor("#FF0000"));
+        QCOMPARE(combo("unitChoice")->property("textColor").value<QColor>(), QColor("#000000"));
+        QVERIFY(model->isEdit());
+
+        dialog->setProperty("visible", false); // closing destroys the dialog and its model
+        QTRY_VERIFY(!dialog);
+        host.reset();
+        engine.reset();
+        settle();
+        QVERIFY(releasePictureCaches());
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    }
+};
+
+QTEST_MAIN(TestTIRBSettingsDlg)
+#include "tst_tirbsettingsdlg.moc"

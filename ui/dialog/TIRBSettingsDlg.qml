@@ -1,0 +1,304 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import "../../control/."
+import GUISetting 1.0
+import ValveEnumDef 1.0
+import TIRBSettingsDlgModel 1.0
+
+// The valve's display configuration and the PC's chart options, applied together.
+BaseSetupWindow {
+    id: dialog
+
+    property alias model: dlgModel
+    property var content: null
+
+    titleText: qsTr("KTD settings")
+    bodyWidth: 560 * GUISetting.scale
+    bodyHeight: 620 * GUISetting.scale
+
+    progress: dlgModel.mProgress
+    strStatus: dlgModel.mStrStatus
+    errMsg: dlgModel.mErrMsg
+    errMsg2: dlgModel.mErrMsg2
+    isRS232Test: dlgModel.mIsRS232Test
+    isEdit: dlgModel.mIsEdit
+    // This dialog writes nothing that needs remote access.
+    access: ValveEnumDef.ACCESS_LOCAL
+
+    TIRBSettingsDlgModel { id: dlgModel }
+
+    function commit() {
+        if (content)
+            content.commit()
+    }
+
+    Component.onCompleted: content = bodyComponent.createObject(dialog.contentBody)
+
+    // A labelled choice; red while the model flags its read-back.
+    component ChoiceRow: Item {
+        property alias label: labelText.text
+        property alias choices: combo.model
+        property alias currentIndex: combo.currentIndex
+        property alias combo: combo
+        property bool isError: false
+
+        width: parent ? parent.width : 0
+        height: GUISetting.btn_nor_height
+
+        RText {
+            id: labelText
+            anchors.left: parent.left
+            anchors.leftMargin: GUISetting.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width * 0.45
+            textFormat: Text.StyledText
+        }
+        RComboBox {
+            id: combo
+            anchors.right: parent.right
+            anchors.rightMargin: GUISetting.line_margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width * 0.45
+            enabled: dialog.progress === 100
+            textColor: parent.isError ? "#FF0000" : "#000000"
+            onActivated: dlgModel.onCommandSetEdit(true)
+        }
+    }
+
+    // A labelled number field.
+    component NumberRow: Item {
+        property alias label: labelText.text
+        property alias field: input
+        property bool isError: false
+        // The value last shown from the model: confirming it unchanged is no edit.
+        property real shownValue: 0
+
+        width: parent ? parent.width : 0
+        height: GUISetting.btn_nor_height
+
+        RText {
+            id: labelText
+            anchors.left: parent.left
+            anchors.leftMargin: GUISetting.margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width * 0.45
+            textFormat: Text.StyledText
+        }
+        RInputNumber {
+            id: input
+            anchors.right: parent.right
+            anchors.rightMargin: GUISetting.line_margin
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width * 0.45
+            enabled: dialog.progress === 100
+            textField.color: parent.isError ? "#FF0000" : "#000000"
+            onChangedText: dlgModel.onCommandSetEdit(true)
+            onChangedValue: {
+                if (value !== parent.shownValue)
+                    dlgModel.onCommandSetEdit(true)
+            }
+        }
+    }
+
+    // A group title.
+    component GroupTitle: RText {
+        leftPadding: GUISetting.line_margin
+        height: GUISetting.btn_nor_height
+        verticalAlignment: Text.AlignVCenter
+        isBold: true
+    }
+
+    Component {
+        id: bodyComponent
+
+        RPanel {
+            id: page
+            anchors.fill: parent
+
+            readonly property var flagChoices: ["hide", "show"]
+            readonly property var scaleChoices: ["fixed", "autoscale"]
+
+            // Shows what was loaded; the edit flag is cleared afterwards.
+            function showModel() {
+                // 100000 is not offered: that valve setting shows no selection and goes back unchanged.
+                resolution.currentIndex = dlgModel.mPosResolutionIdx - 1
+                unit.currentIndex = dlgModel.mPressureDpUnitIdx
+                currPos.currentIndex = dlgModel.mIsDrawCurrPos ? 1 : 0
+                targetPos.currentIndex = dlgModel.mIsDrawTargetPos ? 1 : 0
+                autoScalePos.currentIndex = dlgModel.mIsAutoScalePos ? 1 : 0
+                currPressure.currentIndex = dlgModel.mIsDrawCurrPressure ? 1 : 0
+                targetPressure.currentIndex = dlgModel.mIsDrawTargetPressure ? 1 : 0
+                autoScalePressure.currentIndex = dlgModel.mIsAutoScalePressure ? 1 : 0
+                axisMapping.currentIndex = dlgModel.mPressureAxisMappingIdx
+                decades.currentIndex = dlgModel.mPressureDecadesIdx
+                timeInterval.currentIndex = dlgModel.mChartMSecIdx
+                precision.shownValue = dlgModel.mUserPressureFixedN
+                precision.field.value = dlgModel.mUserPressureFixedN
+                precision.field.setTextByValue(dlgModel.mUserPressureFixedN)
+                minMargin.shownValue = dlgModel.mAutoScaleMinMargin
+                minMargin.field.value = dlgModel.mAutoScaleMinMargin
+                minMargin.field.setTextByValue(dlgModel.mAutoScaleMinMargin)
+                dlgModel.onCommandSetEdit(false)
+            }
+
+            function commit() {
+                // Typed numbers are taken within their bounds, as if confirmed.
+                precision.field.commit()
+                minMargin.field.commit()
+                dlgModel.onCommandApply(resolution.currentIndex + 1,
+                                        unit.currentIndex,
+                                        currPos.currentIndex !== 0,
+                                        targetPos.currentIndex !== 0,
+                                        currPressure.currentIndex !== 0,
+                                        targetPressure.currentIndex !== 0,
+                                        axisMapping.currentIndex,
+                                        decades.currentIndex,
+                                        autoScalePos.currentIndex !== 0,
+                                        autoScalePressure.currentIndex !== 0,
+                                        timeInterval.currentIndex,
+                                        Math.round(precision.field.value),
+                                        minMargin.field.value)
+            }
+
+            Connections {
+                target: dlgModel
+                function onSignalEventCompletedLoad() { page.showModel() }
+            }
+
+            Column {
+                id: rows
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.topMargin: GUISetting.line_margin
+                spacing: 2
+
+                GroupTitle { text: qsTr("Position indicator") }
+                ChoiceRow {
+                    id: resolution
+                    objectName: "resolutionChoice"
+                    label: qsTr("displayed resolution")
+                    choices: ["10000", "1000", "100"]
+                    isError: dlgModel.mErrPosResolution
+                }
+
+                GroupTitle { text: qsTr("Pressure indicator") }
+                ChoiceRow {
+                    id: unit
+                    objectName: "unitChoice"
+                    label: qsTr("displayed unit")
+                    choices: ["Pa", "bar", "mbar", "ubar", "Torr", "mTorr", "atm", "psi", "psf"]
+                    isError: dlgModel.mErrPressureDpUnit
+                }
+
+                GroupTitle { text: qsTr("Chart position axis") }
+                ChoiceRow {
+                    id: currPos
+                    objectName: "currPosChoice"
+                    label: qsTr("actual position")
+                    choices: page.flagChoices
+                    isError: dlgModel.mErrIsDrawCurrPos
+                }
+                ChoiceRow {
+                    id: targetPos
+                    objectName: "targetPosChoice"
+                    label: qsTr("target position")
+                    choices: page.flagChoices
+                    isError: dlgModel.mErrIsDrawTargetPos
+                }
+                ChoiceRow {
+                    id: autoScalePos
+                    objectName: "autoScalePosChoice"
+                    label: qsTr("axis scaling")
+                    choices: page.scaleChoices
+                }
+
+                GroupTitle { text: qsTr("Chart pressure axis") }
+                ChoiceRow {
+                    id: currPressure
+                    objectName: "currPressureChoice"
+                    label: qsTr("actual pressure")
+                    choices: page.flagChoices
+                    isError: dlgModel.mErrIsDrawCurrPressure
+                }
+                ChoiceRow {
+                    id: targetPressure
+                    objectName: "targetPressureChoice"
+                    label: qsTr("target pressure")
+                    choices: page.flagChoices
+                    isError: dlgModel.mErrIsDrawTargetPressure
+                }
+                ChoiceRow {
+                    id: autoScalePressure
+                    objectName: "autoScalePressureChoice"
+                    label: qsTr("axis scaling")
+                    choices: page.scaleChoices
+                }
+                ChoiceRow {
+                    id: axisMapping
+                    objectName: "axisMappingChoice"
+                    label: qsTr("axis mapping")
+                    choices: ["linear", "logarithmic"]
+                    isError: dlgModel.mErrPressureAxisMapping
+                }
+                ChoiceRow {
+                    id: decades
+                    objectName: "decadesChoice"
+                    label: qsTr("decades")
+                    choices: ["1", "2", "3", "4", "5"]
+                    isError: dlgModel.mErrPressureDecades
+                }
+                NumberRow {
+                    id: precision
+                    objectName: "precisionField"
+                    label: qsTr("floating point precision")
+                    field.minValue: 0
+                    field.maxValue: 8
+                    field.stepValue: 1
+                    field.fixedN: 0
+                }
+                NumberRow {
+                    id: minMargin
+                    objectName: "minMarginField"
+                    label: qsTr("auto scale<br>minimum margin ratio")
+                    field.minValue: 0.1
+                    field.maxValue: 100
+                    field.stepValue: 0.1
+                    field.fixedN: 1
+                }
+
+                GroupTitle { text: qsTr("displayed time interval") }
+                ChoiceRow {
+                    id: timeInterval
+                    objectName: "timeIntervalChoice"
+                    label: qsTr("time interval")
+                    choices: ["30 seconds", "1 minute", "2 minute", "5 minute"]
+                    isError: dlgModel.mErrChartMSec
+                }
+            }
+
+            RButton {
+                id: applyButton
+                objectName: "applyButton"
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                anchors.margins: GUISetting.line_margin
+                width: 120 * GUISetting.scale
+                text: qsTr("Apply")
+                bgColor: "#24A7FF"
+                textColor: "#FFFFFF"
+                enabled: dialog.progress === 100
+                onClick: dialog.apply()
+
+                RCircleIndicator {
+                    objectName: "editIndicator"
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: 4
+                    color: "#FF0000"
+                    visible: dialog.isEdit
+                }
+            }
+        }
+    }
+}
