@@ -149,6 +149,7 @@ Rectangle {
                     width: (values.width - 4) / 3
                     height: GUISetting.btn_nor_height * 0.75
                     enabled: panel.canCommand
+                    label.font.pixelSize: GUISetting.basic_font_size * 0.85
                     // About four significant digits, so the value fits its small button.
                     text: StrUtil.realNumberToString(modelData, -1)
                     onClick: cmdPressureSlider.selectValue(modelData, true)

@@ -5,7 +5,9 @@
 // Dialogs can be redirected to stub files that only carry the hooks the window uses.
 
 #include "command/ValveEnumDef.h"
+#include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/RChartView.h"
+#include "mainwindow/TIRBSettingsDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
@@ -125,6 +127,8 @@ public:
         // The real models of the dialogs that exist (they only talk to the provider).
         qmlRegisterType<SearchDeviceDlgModel>("SearchDeviceDlgModel", 1, 0, "SearchDeviceDlgModel");
         qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
+        qmlRegisterType<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel", 1, 0, "GraphAnalyzeDlgModel");
+        qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml())
             || !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -198,6 +198,41 @@ private slots:
             QVERIFY2(known.contains(name), qPrintable(name));
     }
 
+    // Every built dialog opens from the window without a warning and is given the valve's
+    // connection text where it shows one.
+    void builtDialogsOpen_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("GraphAnalyzeDlg") << QByteArray("openGraphAnalyze") << QString();
+        QTest::newRow("TIRBSettingsDlg") << QByteArray("openDialog") << "TIRBSettingsDlg";
+        QTest::newRow("HelpAboutDlg") << QByteArray("openHelpAbout") << QString();
+        QTest::newRow("GraphMinMaxDlg") << QByteArray("openGraphMinMax") << QString();
+        QTest::newRow("ChangeAccessDlg") << QByteArray("openChangeAccess") << QString();
+    }
+    void builtDialogsOpen()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(QString, name);
+        QVERIFY(load(false, {{"mIsValveConnect", true}, {"mConnectionInfo", "Serial:/dev/pts/9"}}));
+        QVariant opened;
+        if (name.isEmpty())
+            opened = callWindow(opener);
+        else
+            QMetaObject::invokeMethod(mWindow, opener, Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, name),
+                                      Q_ARG(QVariant, QVariant()));
+        QPointer<QObject> dlg = opened.value<QObject *>();
+        QVERIFY(dlg);
+        settle();
+        QVERIFY(dlg->property("visible").toBool());
+        const QVariant info = dlg->property("connectInfo");
+        if (info.isValid() && opener != "openGraphMinMax")
+            QCOMPARE(info.toString(), QString("Serial:/dev/pts/9"));
+        QMetaObject::invokeMethod(dlg, "close");
+        settle();
+        QVERIFY(!dlg || !dlg->property("visible").toBool());
+    }
+
     // Entries whose dialog is not built yet stay disabled even with a valve.
     void unbuiltEntriesDisabled()
     {
