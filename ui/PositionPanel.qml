@@ -158,5 +158,10 @@ Rectangle {
         onSelectedValue: cmdPosInput.setValue(panel.toShown(value))
     }
 
+    // The input shows the current target whenever the user is not typing in it.
+    onTargetPosChanged: {
+        if (!cmdPosInput.textField.activeFocus)
+            cmdPosInput.setTextByValue(toShown(targetPos))
+    }
     Component.onCompleted: cmdPosInput.setTextByValue(toShown(targetPos))
 }

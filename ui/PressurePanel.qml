@@ -175,5 +175,10 @@ Rectangle {
         onSelectedValue: cmdPressureInput.setValue(value)
     }
 
+    // The input shows the current target whenever the user is not typing in it.
+    onConvertedTargetPressureChanged: {
+        if (!cmdPressureInput.textField.activeFocus)
+            cmdPressureInput.setTextByValue(convertedTargetPressure)
+    }
     Component.onCompleted: cmdPressureInput.setTextByValue(convertedTargetPressure)
 }

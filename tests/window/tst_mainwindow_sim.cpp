@@ -1,3 +1,4 @@
+#include "app/AppPaths.h"
 #include "app/TypeRegistration.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
@@ -6,7 +7,9 @@
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QJSValue>
+#include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -190,7 +193,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(sent("R:050000"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(mCore->property("mTargetPos").toLongLong(), 50000LL, 10000);
 
+        // Closing the window during a manual recording leaves the record in the base folder.
+        const QDir base(AppPaths::baseDir());
+        const QStringList before = base.entryList({"*.txt"}, QDir::Files);
+        press(findAny(mWindow, "recordButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(mCore->property("mRecordTime").toLongLong() > 200, 10000);
+        mWindow->close();
         tearDown();
+        const QStringList after = base.entryList({"*.txt"}, QDir::Files);
+        QCOMPARE(after.size(), before.size() + 1);
+        QString written;
+        for (const QString &name : after) {
+            if (!before.contains(name))
+                written = name;
+        }
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d{2}-\\d{2}-\\d{2}-\\d{2}-\\d{2}\\.txt$").match(written).hasMatch(),
+                 qPrintable(written));
+        QFile record(base.filePath(written));
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        QVERIFY(record.size() > 100);
+
         sim.stop();
         qunsetenv("VALVE_EXTRA_PORTS");
     }
@@ -211,10 +233,10 @@ private slots:
             return;
         const double resolution = mCore->property("mPosResolution").toDouble();
         auto *chart = qobject_cast<RChartView *>(findAny(mWindow, "chartView"));
-        for (double share : {0.3, 0.8, 0.5}) {
+        for (double share : {0.2, 0.7, 0.4, 0.9, 0.6}) {
             typePosition(resolution * share);
             const int before = chart->liveRing().count();
-            QTRY_VERIFY_WITH_TIMEOUT(chart->liveRing().count() >= before + 150, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(chart->liveRing().count() >= before + 350, 30000);
         }
         QTest::qWait(300); // one more redraw tick of the chart
         // The offscreen screen keeps each window's backing store, the software renderer's picture.
