@@ -409,6 +409,7 @@ Window {
 
     FileDialog {
         id: fileDialog
+        objectName: "recordFileDialog"
         title: qsTr("Save record as")
         selectExisting: false
         nameFilters: [qsTr("Text files (*.txt)")]

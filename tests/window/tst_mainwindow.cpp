@@ -616,6 +616,28 @@ private slots:
         QCOMPARE(calls(), recording ? QStringList({"onCommandSaveRecordData()"}) : QStringList());
     }
 
+    // A manual recording that stops asks where to save it; an automatic one does not.
+    void recordStopAsksForFile()
+    {
+        QVERIFY(load(true, {{"mIsAutoRecord", true}}));
+        QObject *dialog = item("recordFileDialog");
+        QVERIFY(dialog);
+        setState({{"mIsAutoRecord", false}, {"mIsRecord", true}});
+        settle();
+        QVERIFY(!dialog->property("visible").toBool());
+        setState({{"mIsRecord", false}});
+        settle();
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("title").toString(), QString("Save record as"));
+        QCOMPARE(strings(dialog->property("nameFilters")), QStringList({"Text files (*.txt)"}));
+        QVERIFY(!dialog->property("selectExisting").toBool());
+        QMetaObject::invokeMethod(dialog, "close");
+        settle();
+        QVERIFY(calls().isEmpty());
+        // The offscreen platform's note when the widget file dialog is shown, not ours.
+        warnings().removeAll("This plugin does not support propagateSizeHints()");
+    }
+
     // A chosen record file reaches the model as the dialog's URL (the model reads it as a path).
     void recordFileChosen()
     {
