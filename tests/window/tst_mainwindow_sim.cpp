@@ -239,6 +239,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(chart->liveRing().count() >= before + 350, 30000);
         }
         QTest::qWait(300); // one more redraw tick of the chart
+        // The access lamp pulses; take the picture while it is lit.
+        QObject *lamp = findAny(mWindow, "localIndicator");
+        QTRY_VERIFY(lamp->property("opacity").toReal() > 0.9);
         // The offscreen screen keeps each window's backing store, the software renderer's picture.
         const QImage picture = mWindow->screen()->grabWindow(mWindow->winId()).toImage();
         QVERIFY(!picture.isNull());
