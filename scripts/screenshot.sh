@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Takes a picture of the main window connected to the simulated valve, headless, into
+# docs/main-window.png (or the file given as first argument).
+#   BUILD=<build folder> (default: build) is configured and built when needed.
+# valve-sim runs on a pseudo-terminal; the window (the program's own QML and types, in the
+# helper tst_mainwindow_sim) finds it through VALVE_EXTRA_PORTS, connects in the device search
+# as a user does, waits for the load and a few position moves, and grabs itself offscreen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=${BUILD:-build}
+out=${1:-docs/main-window.png}
+case "$out" in /*) ;; *) out="$root/$out" ;; esac
+
+if [ ! -x "$build/bin/tst_mainwindow_sim" ] || [ ! -x "$build/bin/valve-sim" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug
+    cmake --build "$build" -j6 --target valve-sim tst_mainwindow_sim
+fi
+
+work=$(mktemp -d)
+sim_pid=""
+cleanup() {
+    if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# valve-sim prints its device path on its first line.
+mkfifo "$work/sim.out"
+"$build/bin/valve-sim" > "$work/sim.out" &
+sim_pid=$!
+exec 3< "$work/sim.out"
+read -r -t 10 port <&3 || { echo "valve-sim did not start" >&2; exit 1; }
+echo "simulated valve on $port"
+
+mkdir -p "$(dirname "$out")" "$work/app"
+cp -r "$build/bin/config" "$work/app/" 2>/dev/null || true
+env VALVE_EXTRA_PORTS="$port" VALVE_APP_DIR="$work/app" VALVE_SCREENSHOT="$out" \
+    QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_LOGGING_RULES='qt.qpa.*=false' \
+    ASAN_OPTIONS=detect_leaks=0 \
+    "$build/bin/tst_mainwindow_sim" screenshot > "$work/run.log" 2>&1 || { tail -40 "$work/run.log" >&2; exit 1; }
+echo "saved $out"

@@ -1,0 +1,849 @@
+#include "WindowFixture.h"
+#include "app/AccessCode.h"
+#include "support/TestEnvironment.h"
+
+#include <QDirIterator>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+using namespace QmlKit;
+
+namespace {
+
+// Entries that need a connected valve, and entries that never do.
+const QStringList kConnectedEntries = {
+    "clickValveIdentification", "clickValveSetup", "clickValveCycleCounter", "clickValveParameters",
+    "clickValveRecovery", "clickValvePowerFailStatus", "clickValveCailbration", "clickSensorSetup",
+    "clickSensorAnalysis", "clickPressureCtrlSetup", "clickInterfaceSetup", "clickInterfaceStatus",
+    "clickInterfaceTrace", "clickToolChartAnalyzer", "clickToolSequencer", "clickTIRBSettings"};
+const QStringList kFreeEntries = {"clickPressureCtrlLearnParam", "clickToolFuSelectMethod", "clickAdvToolTest",
+                                  "clickAdvBackupNRestore", "clickAdvDiskHoriCalibration", "clickHelpAbout"};
+// Controls that need local access (or the RS232 test), a valve and a mode that allows motion.
+const QStringList kMotionControls = {"learnButton", "zeroButton", "holdButton", "openButton", "closeButton",
+                                     "simulatorButton", "cmdPosInput", "cmdPosSlider", "setPointPos01",
+                                     "cmdPressureInput", "cmdPressureSlider", "setPointPressure01"};
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private:
+    TestEnvironment mEnv;
+    WindowFixture::Fixture mFixture;
+    QString mStubDir;
+    std::unique_ptr<QQmlEngine> mEngine;
+    QObject *mWindow = nullptr;
+
+    // The real window; with stubs every dialog is a stub file and counts as built.
+    QObject *load(bool stubs, const QVariantMap &state = {}, bool closeSearch = true)
+    {
+        QByteArray props;
+        if (stubs)
+            props = "dialogDir: \"" + mStubDir.toUtf8() + "\"\n  builtDialogs: knownDialogs\n";
+        QString errors;
+        mWindow = create(*mEngine, "import \"qrc:/ui\" as Ui\nUi.BaseWindow {\n  " + props + "}\n", &errors);
+        if (!mWindow) {
+            qWarning("%s", qPrintable(errors));
+            return nullptr;
+        }
+        setState(state);
+        settle();
+        // The device search opens by itself at start; most tests want it out of the way.
+        if (closeSearch) {
+            for (QObject *dlg : openDialogs("SearchDeviceDlg") + openDialogs("searchDeviceDlg"))
+                QMetaObject::invokeMethod(dlg, "close");
+            settle();
+        }
+        return mWindow;
+    }
+
+    static QStringList strings(const QVariant &v)
+    {
+        return v.canConvert<QJSValue>() ? v.value<QJSValue>().toVariant().toStringList() : v.toStringList();
+    }
+
+    QObject *model() { return mWindow->property("coreModel").value<QObject *>(); }
+    QStringList calls() { return strings(model()->property("calls")); }
+    void clearCalls() { model()->setProperty("calls", QVariantList()); }
+
+    void setState(const QVariantMap &state)
+    {
+        for (auto it = state.begin(); it != state.end(); ++it)
+            QVERIFY2(model()->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
+    }
+
+    // Objects below root through QObject children and visual children (repeaters' items).
+    static QObject *findAny(QObject *root, const QString &name)
+    {
+        if (!root)
+            return nullptr;
+        if (root->objectName() == name)
+            return root;
+        for (QObject *child : root->children()) {
+            if (QObject *hit = findAny(child, name))
+                return hit;
+        }
+        if (auto *quick = qobject_cast<QQuickItem *>(root)) {
+            for (QQuickItem *child : quick->childItems()) {
+                if (child->parent() != root) {
+                    if (QObject *hit = findAny(child, name))
+                        return hit;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    QObject *item(const QString &name)
+    {
+        QObject *o = findAny(mWindow, name);
+        if (!o)
+            qWarning("no object %s", qPrintable(name));
+        return o;
+    }
+
+    bool isEnabled(const QString &name)
+    {
+        QObject *o = item(name);
+        return o && o->property("enabled").toBool();
+    }
+
+    // The open (visible) dialogs of that name below the window.
+    QList<QObject *> openDialogs(const QString &name)
+    {
+        QList<QObject *> found;
+        collect(mWindow, name, found);
+        return found;
+    }
+    static void collect(QObject *root, const QString &name, QList<QObject *> &found)
+    {
+        for (QObject *child : root->children()) {
+            if (child->objectName() == name && child->property("visible").toBool())
+                found << child;
+            collect(child, name, found);
+        }
+    }
+
+    QVariant callWindow(const char *fn, const QVariant &arg = QVariant(), bool withArg = false)
+    {
+        return call(mWindow, fn, arg, withArg);
+    }
+
+    void emitSignal(QObject *target, const char *signal)
+    {
+        QVERIFY(target);
+        QVERIFY(QMetaObject::invokeMethod(target, signal));
+        settle();
+    }
+
+    QObject *messageBox()
+    {
+        QList<QObject *> boxes = openDialogs("messageBox");
+        return boxes.size() == 1 ? boxes.first() : nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mFixture.registerTypes());
+        installWarningCollector();
+        QVERIFY(AccessCode::setCode("4711"));
+        // Names come from the window itself, so the stubs follow its table.
+        mEngine = std::make_unique<QQmlEngine>();
+        QVERIFY(load(false));
+        const QStringList known = strings(mWindow->property("knownDialogs"));
+        const QStringList popups = strings(mWindow->property("popupDialogs"));
+        QVERIFY(known.size() > 30);
+        mStubDir = mFixture.writeStubs(known, popups);
+        delete mWindow;
+        mWindow = nullptr;
+        mEngine.reset();
+        settle();
+        QVERIFY(releasePictureCaches());
+    }
+
+    void init()
+    {
+        warnings().clear();
+        mEngine = std::make_unique<QQmlEngine>();
+    }
+
+    void cleanup()
+    {
+        delete mWindow;
+        mWindow = nullptr;
+        settle();
+        mEngine.reset();
+        settle();
+        QVERIFY(releasePictureCaches());
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    }
+
+    // The built list and the dialog files agree, so a new dialog file enables its entry only
+    // once it is listed, and nothing listed is missing.
+    void dialogTableMatchesFiles()
+    {
+        QVERIFY(load(false));
+        const QStringList known = strings(mWindow->property("knownDialogs"));
+        const QStringList built = strings(mWindow->property("builtDialogs"));
+        for (const QString &name : known) {
+            const bool exists = QFile::exists(":/ui/dialog/" + name + ".qml");
+            QVERIFY2(exists == built.contains(name), qPrintable(name));
+        }
+        for (const QString &name : built)
+            QVERIFY2(known.contains(name), qPrintable(name));
+    }
+
+    // Every built dialog opens from the window without a warning and is given the valve's
+    // connection text where it shows one.
+    void builtDialogsOpen_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("GraphAnalyzeDlg") << QByteArray("openGraphAnalyze") << QString();
+        QTest::newRow("TIRBSettingsDlg") << QByteArray("openDialog") << "TIRBSettingsDlg";
+        QTest::newRow("HelpAboutDlg") << QByteArray("openHelpAbout") << QString();
+        QTest::newRow("GraphMinMaxDlg") << QByteArray("openGraphMinMax") << QString();
+        QTest::newRow("ChangeAccessDlg") << QByteArray("openChangeAccess") << QString();
+    }
+    void builtDialogsOpen()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(QString, name);
+        QVERIFY(load(false, {{"mIsValveConnect", true}, {"mConnectionInfo", "Serial:/dev/pts/9"}}));
+        QVariant opened;
+        if (name.isEmpty())
+            opened = callWindow(opener);
+        else
+            QMetaObject::invokeMethod(mWindow, opener, Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, name),
+                                      Q_ARG(QVariant, QVariant()));
+        QPointer<QObject> dlg = opened.value<QObject *>();
+        QVERIFY(dlg);
+        settle();
+        QVERIFY(dlg->property("visible").toBool());
+        const QVariant info = dlg->property("connectInfo");
+        if (info.isValid() && opener != "openGraphMinMax")
+            QCOMPARE(info.toString(), QString("Serial:/dev/pts/9"));
+        QMetaObject::invokeMethod(dlg, "close");
+        settle();
+        QVERIFY(!dlg || !dlg->property("visible").toBool());
+    }
+
+    // Entries whose dialog is not built yet stay disabled even with a valve.
+    void unbuiltEntriesDisabled()
+    {
+        QVERIFY(load(false, {{"mIsValveConnect", true}, {"mIsSupportPFO", true}}));
+        const QStringList unavailable = strings(mWindow->property("unavailableEntries"));
+        for (const QString &key : kConnectedEntries + kFreeEntries)
+            QCOMPARE(isEnabled(key), !unavailable.contains(key));
+        QVERIFY(!unavailable.contains("clickHelpAbout"));
+        QVERIFY(unavailable.contains("clickValveSetup"));
+        qInfo("disabled until built: %s", qPrintable(unavailable.join(", ")));
+    }
+
+    void enablingTable_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("access");
+        QTest::addColumn<bool>("rs232Test");
+        QTest::addColumn<bool>("motion");
+        QTest::newRow("no valve") << false << int(ValveEnumDef::ACCESS_LOCAL) << false << false;
+        QTest::newRow("remote") << true << int(ValveEnumDef::ACCESS_REMOTE) << false << false;
+        QTest::newRow("locked remote") << true << int(ValveEnumDef::ACCESS_LOCKED_REMOTE) << false << false;
+        QTest::newRow("local") << true << int(ValveEnumDef::ACCESS_LOCAL) << false << true;
+        QTest::newRow("RS232 test, remote") << true << int(ValveEnumDef::ACCESS_REMOTE) << true << true;
+        QTest::newRow("RS232 test, no valve") << false << int(ValveEnumDef::ACCESS_REMOTE) << true << false;
+    }
+    void enablingTable()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, access);
+        QFETCH(bool, rs232Test);
+        QFETCH(bool, motion);
+        QVERIFY(load(true, {{"mIsValveConnect", connected}, {"mAccess", access}, {"mIsRS232Test", rs232Test},
+                            {"mIsSupportPFO", true}, {"mMode", int(ValveEnumDef::MODE_POSITION)}}));
+        for (const QString &key : kConnectedEntries)
+            QVERIFY2(isEnabled(key) == connected, qPrintable(key));
+        for (const QString &key : kFreeEntries)
+            QVERIFY2(isEnabled(key), qPrintable(key));
+        for (const QString &name : kMotionControls)
+            QVERIFY2(isEnabled(name) == motion, qPrintable(name));
+        QCOMPARE(isEnabled("localButton"), connected);
+        QCOMPARE(isEnabled("remoteButton"), connected);
+        QVERIFY(isEnabled("portSelectionButton"));
+        QVERIFY(isEnabled("analyzeButton"));
+        QCOMPARE(item("localIndicator")->property("visible").toBool(), connected && access == ValveEnumDef::ACCESS_LOCAL);
+        QCOMPARE(item("remoteIndicator")->property("visible").toBool(), connected && access != ValveEnumDef::ACCESS_LOCAL);
+    }
+
+    // The device search opens without a click, and a picked port connects.
+    void searchAtStart()
+    {
+        QVERIFY(load(true, {}, false));
+        QList<QObject *> search = openDialogs("SearchDeviceDlg");
+        QCOMPARE(search.size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(search.first(), "selectPort", Q_ARG(QString, "Serial"),
+                                          Q_ARG(QString, "/dev/pts/7")));
+        QCOMPARE(calls(), QStringList({"onCommandConnect(Serial,/dev/pts/7)"}));
+        QMetaObject::invokeMethod(search.first(), "close");
+        settle();
+        emitSignal(item("portSelectionButton"), "click");
+        QCOMPARE(openDialogs("SearchDeviceDlg").size(), 1);
+    }
+
+    // Without power-fail support its entry stays off; without a company "About" does.
+    void entryConditions()
+    {
+        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mIsSupportPFO", false}, {"mCompany", 0}}));
+        QVERIFY(!isEnabled("clickValvePowerFailStatus"));
+        QVERIFY(!isEnabled("clickHelpAbout"));
+        QVERIFY(isEnabled("clickValveSetup"));
+    }
+
+    void controlModes_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("enabled");
+        const QStringList all = {"learnButton", "zeroButton", "holdButton", "openButton", "closeButton", "simulatorButton"};
+        QTest::newRow("position") << int(ValveEnumDef::MODE_POSITION) << all;
+        QTest::newRow("closed") << int(ValveEnumDef::MODE_CLOSED)
+                                << QStringList{"learnButton", "zeroButton", "openButton", "closeButton", "simulatorButton"};
+        QTest::newRow("open") << int(ValveEnumDef::MODE_OPEN)
+                              << QStringList{"learnButton", "zeroButton", "openButton", "closeButton", "simulatorButton"};
+        QTest::newRow("safety") << int(ValveEnumDef::MODE_SAFETY) << QStringList{"simulatorButton"};
+        QTest::newRow("interlock open") << int(ValveEnumDef::MODE_INTERLOCK_OPEN_DI) << QStringList{};
+        QTest::newRow("interlock close") << int(ValveEnumDef::MODE_INTERLOCK_CLOSE_DI) << QStringList{};
+    }
+    void controlModes()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, enabled);
+        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)}, {"mMode", mode}}));
+        for (const char *name : {"learnButton", "zeroButton", "holdButton", "openButton", "closeButton", "simulatorButton"})
+            QVERIFY2(isEnabled(name) == enabled.contains(name), qPrintable(name));
+        const bool motion = enabled.contains("openButton");
+        QCOMPARE(isEnabled("cmdPosInput"), motion);
+        QCOMPARE(isEnabled("cmdPressureInput"), motion);
+    }
+
+    // An open window bars opening another one and dims nothing unless it is modal.
+    void openWindowBarsOpening()
+    {
+        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)}}));
+        QVERIFY(isEnabled("clickValveSetup"));
+        emitSignal(item("navigationPanel"), "clickValveSetup");
+        QCOMPARE(openDialogs("ValveSetupDlg").size(), 1);
+        for (const char *name : {"clickValveSetup", "clickHelpAbout", "portSelectionButton", "analyzeButton",
+                                    "learnButton", "zeroButton"})
+            QVERIFY2(!isEnabled(name), qPrintable(name));
+        QVERIFY(isEnabled("openButton"));
+        QVERIFY(item("dimLayer")->property("visible").toBool());
+        QMetaObject::invokeMethod(openDialogs("ValveSetupDlg").first(), "close");
+        settle();
+        QVERIFY(isEnabled("clickValveSetup"));
+        QVERIFY(!item("dimLayer")->property("visible").toBool());
+    }
+
+    void positionScaling_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<int>("raw");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("100") << 100 << 12340 << "12.34" << "12.34";
+        QTest::newRow("1000") << 1000 << 12340 << "123.4" << "123.4";
+        QTest::newRow("10000") << 10000 << 12340 << "1234" << "1234";
+        QTest::newRow("100000") << 100000 << 12340 << "12340" << "12340";
+    }
+    void positionScaling()
+    {
+        QFETCH(int, resolution);
+        QFETCH(int, raw);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
+                            {"mPosResolution", resolution}, {"mCurrPos", raw}, {"mTargetPos", raw},
+                            {"mControlMode", int(ValveEnumDef::MODE_POSITION)}, {"mMode", int(ValveEnumDef::MODE_POSITION)},
+                            {"mSetPoint01Position", 50000}}));
+        QCOMPARE(item("currPosText")->property("text").toString(), shown);
+        QCOMPARE(item("targetPosText")->property("text").toString(), shown);
+        QCOMPARE(item("setPointPos01")->property("text").toString(),
+                 QString::number(qRound(50000.0 * resolution / 100000)));
+
+        QObject *input = item("cmdPosInput");
+        QObject *field = input->property("textField").value<QObject *>();
+        clearCalls();
+        field->setProperty("text", typed);
+        QMetaObject::invokeMethod(input, "commit");
+        settle();
+        // The same value again is written again (the valve may have moved meanwhile).
+        QMetaObject::invokeMethod(input, "commit");
+        settle();
+        const QString write = QString("onCommandWritePosition(%1)").arg(raw);
+        QCOMPARE(calls(), QStringList({write, write}));
+
+        // A set-point button moves to its raw value.
+        clearCalls();
+        emitSignal(item("setPointPos01"), "click");
+        QCOMPARE(calls(), QStringList({"onCommandWritePosition(50000)"}));
+    }
+
+    // The target is shown only while position control is active.
+    void positionTargetHidden()
+    {
+        QVERIFY(load(true, {{"mTargetPos", 12340}, {"mControlMode", int(ValveEnumDef::MODE_PRESSURE)}}));
+        QCOMPARE(item("targetPosText")->property("text").toString(), QString());
+    }
+
+    void pressureSetPoint_data()
+    {
+        QTest::addColumn<double>("fullScale");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("write");
+        QTest::newRow("50 of 1000") << 1000.0 << "50" << "onCommandWritePressure(50000)";
+        QTest::newRow("full scale") << 1000.0 << "1000" << "onCommandWritePressure(1000000)";
+        QTest::newRow("0.5 of 1.333") << 1.333 << "0.5" << "onCommandWritePressure(375094)";
+        QTest::newRow("no full scale") << 0.0 << "5" << "onCommandWritePressure(0)";
+    }
+    void pressureSetPoint()
+    {
+        QFETCH(double, fullScale);
+        QFETCH(QString, typed);
+        QFETCH(QString, write);
+        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
+                            {"mConvertedFullScale", fullScale}, {"mPressureFixedN", 3}}));
+        QObject *input = item("cmdPressureInput");
+        clearCalls();
+        input->property("textField").value<QObject *>()->setProperty("text", typed);
+        QMetaObject::invokeMethod(input, "commit");
+        settle();
+        QCOMPARE(calls(), QStringList({write}));
+    }
+
+    void pressureRange_data()
+    {
+        QTest::addColumn<double>("current");
+        QTest::addColumn<bool>("range");
+        QTest::newRow("at full scale") << 1000.0 << false;
+        QTest::newRow("above full scale") << 1000.5 << true;
+    }
+    void pressureRange()
+    {
+        QFETCH(double, current);
+        QFETCH(bool, range);
+        QVERIFY(load(true, {{"mConvertedFullScale", 1000.0}, {"mConvertedRTPressure", current}, {"mPressureFixedN", 2},
+                            {"mConvertedTPressure", 12.345}, {"mControlMode", int(ValveEnumDef::MODE_PRESSURE)}}));
+        QCOMPARE(item("rangeIndicator")->property("visible").toBool(), range);
+        QCOMPARE(item("currPressureText")->property("text").toString(), QString::number(current, 'f', 2));
+        QCOMPARE(item("targetPressureText")->property("text").toString(), QString("12.35"));
+    }
+
+    void statusBar_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("scanRate");
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<QString>("scanText");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<bool>("loadBar");
+        QTest::newRow("fast, loading") << true << 1000 << 50 << "scan-rate : 1000ms" << false << true;
+        QTest::newRow("slow, loaded") << true << 1001 << 100 << "scan-rate : 1001ms" << true << false;
+        QTest::newRow("1 %") << true << 10 << 1 << "scan-rate : 10ms" << false << true;
+        QTest::newRow("99 %") << true << 10 << 99 << "scan-rate : 10ms" << false << true;
+        QTest::newRow("not connected") << false << 2000 << 0 << "scan-rate : -" << false << false;
+    }
+    void statusBar()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, scanRate);
+        QFETCH(int, progress);
+        QFETCH(QString, scanText);
+        QFETCH(bool, red);
+        QFETCH(bool, loadBar);
+        QVERIFY(load(true, {{"mIsValveConnect", connected}, {"mScanRate", scanRate}, {"mLoadProgress", progress},
+                            {"mValveID", "VID-0042"}, {"mConnectionInfo", "Serial:/dev/pts/3"}}));
+        QObject *scan = item("scanRate" "Text");
+        QCOMPARE(scan->property("text").toString(), scanText);
+        QCOMPARE(scan->property("color").value<QColor>(), QColor(red ? "#FF0000" : "#000000"));
+        QCOMPARE(item("statusText")->property("text").toString(),
+                 QString(connected ? "status : connect" : "status : disconnect"));
+        QCOMPARE(item("serialNumberText")->property("text").toString(), QString("VID-0042"));
+        QCOMPARE(item("connectedValveText")->property("visible").toBool(), connected);
+        QCOMPARE(item("statusBar")->property("color").value<QColor>(), QColor(connected ? "#F5F5F5" : "#59FF0000"));
+        QObject *bar = item("loadBar");
+        QCOMPARE(bar->property("visible").toBool(), loadBar);
+        auto *fill = qobject_cast<QQuickItem *>(item("loadFill"));
+        QVERIFY(qAbs(fill->width() - bar->property("width").toReal() * progress / 100.0) < 0.01);
+    }
+
+    void calibrationChoice_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("01DF") << "2.10.01DF" << "ValveCailbrationDlg";
+        QTest::newRow("01E0") << "2.10.01E0" << "ValveCalibrationExDlg";
+        QTest::newRow("lower case") << "2.10.01e0" << "ValveCalibrationExDlg";
+        QTest::newRow("not hex") << "2.10.01EZ" << "ValveCailbrationDlg";
+        QTest::newRow("none") << "" << "ValveCailbrationDlg";
+    }
+    // The entry asks for the PIN first; only then the variant for the firmware opens.
+    void calibrationChoice()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(QString, dialog);
+        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mFirmwareVersion", firmware}}));
+        QCOMPARE(callWindow("calibrationDlgName", firmware, true).toString(), dialog);
+        emitSignal(item("clickValveCailbration"), "clicked");
+        QList<QObject *> pins = openDialogs("passwordDlg");
+        QCOMPARE(pins.size(), 1);
+        QVERIFY(openDialogs(dialog).isEmpty());
+        find(pins.first(), "inputPIN")->property("textField").value<QObject *>()->setProperty("text", "4711");
+        QMetaObject::invokeMethod(pins.first(), "confirm");
+        settle();
+        QCOMPARE(openDialogs(dialog).size(), 1);
+    }
+
+    void interfaceChoice_data()
+    {
+        QTest::addColumn<int>("iface");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("status");
+        using E = ValveEnumDef;
+        QTest::newRow("EtherCAT") << int(E::INTERFACE_ETHERCAT) << "InterfaceSetupEtherCATDlg" << "InterfaceStatusEtherCATDlg";
+        QTest::newRow("DeviceNet") << int(E::INTERFACE_DEVICENET) << "InterfaceSetupDevNetDlg" << "InterfaceStatusDNetDlg";
+        QTest::newRow("RS232") << int(E::INTERFACE_RS232) << "InterfaceSetupRS232Dlg" << "InterfaceStatusRS232Dlg";
+        QTest::newRow("RS232 analog") << int(E::INTERFACE_RS232_WITH_ANALOGOUTPUT) << "InterfaceSetupRS232Dlg" << "InterfaceStatusRS232Dlg";
+        QTest::newRow("RS485") << int(E::INTERFACE_RS485) << "InterfaceSetupRS232Dlg" << "InterfaceStatusRS232Dlg";
+        QTest::newRow("RS485 analog") << int(E::INTERFACE_RS485_WITH_ANALOGOUTPUT) << "InterfaceSetupRS232Dlg" << "InterfaceStatusRS232Dlg";
+        QTest::newRow("Ethernet") << int(E::INTERFACE_ETHERNET) << "InterfaceSetupEtherNETDlg" << "InterfaceStatusRS232Dlg";
+        QTest::newRow("Ethernet analog") << int(E::INTERFACE_ETHERNET_WITH_ANALOGOUTPUT) << "InterfaceSetupEtherNETDlg" << "InterfaceStatusRS232Dlg";
+        QTest::newRow("Profibus") << int(E::INTERFACE_PROFIBUS) << "InterfaceSetupProfibusDlg" << "InterfaceStatusProfibusDlg";
+        QTest::newRow("logic") << int(E::INTERFACE_LOGIC) << "InterfaceSetupLogicDlg" << "InterfaceStatusLogicDlg";
+        QTest::newRow("CC-Link") << int(E::INTERFACE_CCLINK) << "InterfaceSetupLogicDlg" << "InterfaceStatusLogicDlg";
+    }
+    void interfaceChoice()
+    {
+        QFETCH(int, iface);
+        QFETCH(QString, setup);
+        QFETCH(QString, status);
+        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mInterface", iface}, {"mConnectionInfo", "Serial:/dev/x"}}));
+        QObject *navigation = item("navigationPanel");
+        emitSignal(navigation, "clickInterfaceSetup");
+        QList<QObject *> setups = openDialogs(setup);
+        QCOMPARE(setups.size(), 1);
+        QCOMPARE(setups.first()->property("connectInfo").toString(), QString("Serial:/dev/x"));
+        QMetaObject::invokeMethod(setups.first(), "close");
+        settle();
+        emitSignal(navigation, "clickInterfaceStatus");
+        QList<QObject *> statuses = openDialogs(status);
+        QCOMPARE(statuses.size(), 1);
+        if (status == "InterfaceStatusRS232Dlg")
+            QCOMPARE(statuses.first()->property("userInterface").toInt(), iface);
+    }
+
+    // The extended sensor and controller setups give way to the basic ones on an error.
+    void setupFallback_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("fallback");
+        QTest::newRow("sensor") << QByteArray("clickSensorSetup") << "SensorSetupExDlg" << "SensorSetupDlg";
+        QTest::newRow("pressure control") << QByteArray("clickPressureCtrlSetup") << "PressureCtrlFlotSetupDlg" << "PressureCtrlSetupDlg";
+    }
+    void setupFallback()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, first);
+        QFETCH(QString, fallback);
+        QVERIFY(load(true, {{"mIsValveConnect", true}}));
+        emitSignal(item("navigationPanel"), entry.constData());
+        QCOMPARE(openDialogs(first).size(), 1);
+        QVERIFY(openDialogs(fallback).isEmpty());
+        emitSignal(openDialogs(first).first(), "signalEventOccurErr");
+        QVERIFY(openDialogs(first).isEmpty());
+        QCOMPARE(openDialogs(fallback).size(), 1);
+    }
+
+    // One fatal-error dialog however often the mode comes back; leaving the mode keeps it.
+    void fatalErrorOnce()
+    {
+        QVERIFY(load(true, {{"mIsValveConnect", true}}));
+        emitSignal(item("navigationPanel"), "clickValveRecovery");
+        emitSignal(item("navigationPanel"), "clickValveRecovery");
+        QCOMPARE(openDialogs("ValveRecoveryDlg").size(), 1);
+
+        setState({{"mMode", int(ValveEnumDef::MODE_FATAL_ERROR)}});
+        settle();
+        QCOMPARE(openDialogs("FatalErrorDlg").size(), 1);
+        QVERIFY(openDialogs("ValveRecoveryDlg").isEmpty());
+        for (int mode : {int(ValveEnumDef::MODE_POSITION), int(ValveEnumDef::MODE_FATAL_ERROR), int(ValveEnumDef::MODE_HOLD),
+                         int(ValveEnumDef::MODE_FATAL_ERROR)}) {
+            setState({{"mMode", mode}});
+            settle();
+            QCOMPARE(openDialogs("FatalErrorDlg").size(), 1);
+        }
+        QObject *fatal = openDialogs("FatalErrorDlg").first();
+        emitSignal(fatal, "clickRecovery");
+        emitSignal(fatal, "clickRecovery");
+        QCOMPARE(openDialogs("ValveRecoveryDlg").size(), 1);
+
+        QMetaObject::invokeMethod(fatal, "close");
+        settle();
+        QVERIFY(mWindow->property("fatalErrorDlgObj").value<QObject *>() == nullptr);
+        setState({{"mMode", int(ValveEnumDef::MODE_POSITION)}});
+        setState({{"mMode", int(ValveEnumDef::MODE_FATAL_ERROR)}});
+        settle();
+        QCOMPARE(openDialogs("FatalErrorDlg").size(), 1);
+    }
+
+    void closingSavesManualRecord_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::newRow("recording") << true;
+        QTest::newRow("not recording") << false;
+    }
+    void closingSavesManualRecord()
+    {
+        QFETCH(bool, recording);
+        QVERIFY(load(true, {{"mIsRecord", recording}, {"mIsAutoRecord", true}}));
+        clearCalls();
+        QMetaObject::invokeMethod(mWindow, "close");
+        settle();
+        QCOMPARE(calls(), recording ? QStringList({"onCommandSaveRecordData()"}) : QStringList());
+    }
+
+    // A manual recording that stops asks where to save it; an automatic one does not.
+    void recordStopAsksForFile()
+    {
+        QVERIFY(load(true, {{"mIsAutoRecord", true}}));
+        QObject *dialog = item("recordFileDialog");
+        QVERIFY(dialog);
+        setState({{"mIsAutoRecord", false}, {"mIsRecord", true}});
+        settle();
+        QVERIFY(!dialog->property("visible").toBool());
+        setState({{"mIsRecord", false}});
+        settle();
+        QVERIFY(dialog->property("visible").toBool());
+        QCOMPARE(dialog->property("title").toString(), QString("Save record as"));
+        QCOMPARE(strings(dialog->property("nameFilters")), QStringList({"Text files (*.txt)"}));
+        QVERIFY(!dialog->property("selectExisting").toBool());
+        QMetaObject::invokeMethod(dialog, "close");
+        settle();
+        QVERIFY(calls().isEmpty());
+        // The offscreen platform's note when the widget file dialog is shown, not ours.
+        warnings().removeAll("This plugin does not support propagateSizeHints()");
+    }
+
+    // A chosen record file reaches the model as the dialog's URL (the model reads it as a path).
+    void recordFileChosen()
+    {
+        QVERIFY(load(true));
+        const QUrl url = QUrl::fromLocalFile(mEnv.baseDir() + "/my record.txt");
+        callWindow("onRecordFileChosen", url, true);
+        QCOMPARE(calls(), QStringList({"onCommandSaveRecordData(" + url.toString() + ")"}));
+    }
+
+    // Errors the model reports reach the user, once per open box.
+    void modelErrorShown()
+    {
+        QVERIFY(load(true));
+        QVERIFY(QMetaObject::invokeMethod(model(), "signalEventOccurError", Q_ARG(QString, "File save failed.")));
+        settle();
+        QObject *box = messageBox();
+        QVERIFY(box);
+        QCOMPARE(box->property("contentText").toString(), QString("File save failed."));
+        QCOMPARE(box->property("titleText").toString(), QString("Error"));
+        QVERIFY(QMetaObject::invokeMethod(model(), "signalEventOccurError", Q_ARG(QString, "E:refused")));
+        settle();
+        QVERIFY(messageBox());
+        QCOMPARE(messageBox()->property("contentText").toString(), QString("E:refused"));
+    }
+
+    void accessButtons_data()
+    {
+        QTest::addColumn<int>("access");
+        QTest::addColumn<int>("changeAccessDialogs");
+        QTest::newRow("remote") << int(ValveEnumDef::ACCESS_REMOTE) << 1;
+        QTest::newRow("locked remote") << int(ValveEnumDef::ACCESS_LOCKED_REMOTE) << 1;
+        QTest::newRow("local") << int(ValveEnumDef::ACCESS_LOCAL) << 0;
+    }
+    void accessButtons()
+    {
+        QFETCH(int, access);
+        QFETCH(int, changeAccessDialogs);
+        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", access}}));
+        emitSignal(item("localButton"), "click");
+        QCOMPARE(openDialogs("ChangeAccessDlg").size(), changeAccessDialogs);
+        QVERIFY(calls().isEmpty());
+        for (QObject *d : openDialogs("ChangeAccessDlg"))
+            QMetaObject::invokeMethod(d, "close");
+        settle();
+        emitSignal(item("remoteButton"), "click");
+        QCOMPARE(calls(), QStringList({"onCommandWriteAccess(1)"}));
+    }
+
+    void motionButtons()
+    {
+        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
+                            {"mMode", int(ValveEnumDef::MODE_POSITION)}}));
+        for (const char *b : {"openButton", "closeButton", "holdButton", "simulatorButton"})
+            emitSignal(item(b), "click");
+        emitSignal(item("controlPanel"), "clickSoftOpen");
+        emitSignal(item("controlPanel"), "clickSoftClose");
+        for (const char *b : {"recordButton", "autoRecordButton", "pauseButton"})
+            emitSignal(item(b), "click");
+        QCOMPARE(calls(), QStringList({"onCommandOpenPosition()", "onCommandClosePosition()", "onCommandHoldPosition()",
+                                       "onCommandSimulation()", "onCommandSoftOpen()", "onCommandSoftClose()",
+                                       "onCommandClickRecord()", "onCommandClickAutoRecord()", "onCommandClickPause()"}));
+    }
+
+    // Backup first or skip it when a valve is connected; straight to the update without one.
+    void firmwareFlow_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<bool>("backup");
+        QTest::newRow("no valve") << false << false;
+        QTest::newRow("skip") << true << false;
+        QTest::newRow("backup") << true << true;
+    }
+    void firmwareFlow()
+    {
+        QFETCH(bool, connected);
+        QFETCH(bool, backup);
+        QVERIFY(load(true, {{"mIsValveConnect", connected}}));
+        emitSignal(item("navigationPanel"), "clickToolFuSelectMethod");
+        QList<QObject *> select = openDialogs("FUSelectMethodDlg");
+        QCOMPARE(select.size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(select.first(), "selectedMethod", Q_ARG(QString, "network")));
+        QMetaObject::invokeMethod(select.first(), "close");
+        settle();
+        if (connected) {
+            QVERIFY(openDialogs("FirmwareUpdateExDlg").isEmpty());
+            QList<QObject *> boxes = openDialogs("fuQuestionBox");
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.first()->property("okText").toString(), QString("Backup"));
+            QCOMPARE(boxes.first()->property("noText").toString(), QString("Skip"));
+            emitSignal(find(boxes.first(), backup ? "okButton" : "noButton"), "click");
+        }
+        if (backup) {
+            QVERIFY(openDialogs("FirmwareUpdateExDlg").isEmpty());
+            QList<QObject *> backups = openDialogs("AdvancedToolBackupNRestoreDlg");
+            QCOMPARE(backups.size(), 1);
+            QCOMPARE(backups.first()->property("firmwareUpdateMethod").toString(), QString("network"));
+            QCOMPARE(backups.first()->property("backupCalls").toInt(), 1);
+            QMetaObject::invokeMethod(backups.first(), "close");
+            settle();
+        }
+        QList<QObject *> updates = openDialogs("FirmwareUpdateExDlg");
+        QCOMPARE(updates.size(), 1);
+        QCOMPARE(updates.first()->property("method").toString(), QString("network"));
+
+        // Restoring from the update dialog opens the backup dialog in restore mode.
+        emitSignal(updates.first(), "clickRestoreSettings");
+        QList<QObject *> restores = openDialogs("AdvancedToolBackupNRestoreDlg");
+        QCOMPARE(restores.size(), 1);
+        QCOMPARE(restores.first()->property("restoreCalls").toInt(), 1);
+    }
+
+    void analyzeLoadsLiveChart()
+    {
+        QVERIFY(load(true, {{"mIsValveConnect", true}}));
+        emitSignal(item("analyzeButton"), "click");
+        QList<QObject *> dialogs = openDialogs("GraphAnalyzeDlg");
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs.first()->property("loadedFrom").value<QObject *>(), item("chartView"));
+    }
+
+    void graphPointsReachChart()
+    {
+        QVERIFY(load(true));
+        auto *chart = qobject_cast<RChartView *>(item("chartView"));
+        QVERIFY(chart);
+        QVERIFY(QMetaObject::invokeMethod(model(), "signalEventAddGraphPoint", Q_ARG(double, 3600000.0),
+                                          Q_ARG(double, 100.0), Q_ARG(double, 200.0), Q_ARG(double, 300.0),
+                                          Q_ARG(double, 400.0)));
+        QCOMPARE(chart->liveRing().count(), 1);
+        const RChartPointData p = chart->liveRing().at(0);
+        QCOMPARE(p.key, 3600.0);
+        QCOMPARE(p.y01, 100.0);
+        QCOMPARE(p.y01Dash, 300.0);
+        QCOMPARE(p.y02, 200.0);
+        QCOMPARE(p.y02Dash, 400.0);
+        // A new connection clears the chart.
+        setState({{"mIsValveConnect", true}});
+        QCOMPARE(chart->liveRing().count(), 0);
+    }
+
+    // The window's own dialogs: the min/max check and the version shown.
+    void graphMinMax_data()
+    {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("equal") << "5" << "5" << false;
+        QTest::newRow("min above max") << "6" << "5" << false;
+        QTest::newRow("ordered") << "0.5" << "750" << true;
+    }
+    void graphMinMax()
+    {
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        QFETCH(bool, accepted);
+        QVERIFY(load(false, {{"mMinMainPressureChart", 1.5}, {"mMaxMainPressureChart", 900.0}, {"mPressureFixedN", 2},
+                             {"mPressureDpUnit", 2}}));
+        QObject *dlg = callWindow("openGraphMinMax").value<QObject *>();
+        QVERIFY(dlg);
+        QCOMPARE(dlg->property("isModal").toBool(), false);
+        QCOMPARE(dlg->property("strUnit").toString(), QString("mbar"));
+        auto field = [&](const char *name) { return find(dlg, name)->property("textField").value<QObject *>(); };
+        QCOMPARE(field("minInput")->property("text").toString(), QString("1.50"));
+        QCOMPARE(field("maxInput")->property("text").toString(), QString("900.00"));
+        field("minInput")->setProperty("text", min);
+        field("maxInput")->setProperty("text", max);
+        QPointer<QObject> guard(dlg);
+        emitSignal(find(dlg, "applyButton"), "click");
+        if (accepted) {
+            QCOMPARE(calls(), QStringList({"onCommandSetMinMaxPressureChart(" + min + "," + max + ")"}));
+            QVERIFY(!guard || !guard->property("visible").toBool());
+        } else {
+            QVERIFY(calls().isEmpty());
+            QVERIFY(guard && guard->property("visible").toBool());
+            QObject *box = find(dlg, "messageBox");
+            QVERIFY(box);
+            QCOMPARE(box->property("contentText").toString(), QString("Too big min value."));
+        }
+    }
+
+    void helpAbout()
+    {
+        QVERIFY(load(false, {{"mTIRBVersion", "4.5.6"}, {"mCompany", int(ValveEnumDef::COMPANY_DURK)}}));
+        emitSignal(item("navigationPanel"), "clickHelpAbout");
+        QList<QObject *> dialogs = openDialogs("helpAboutDlg");
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(find(dialogs.first(), "versionText")->property("text").toString(), QString("4.5.6"));
+        QCOMPARE(find(dialogs.first(), "picture")->property("source").toUrl(), QUrl("qrc:/image/img_durk.png"));
+        emitSignal(find(dialogs.first(), "aboutCloseButton"), "click");
+        QVERIFY(openDialogs("helpAboutDlg").isEmpty());
+    }
+
+    void windowTexts()
+    {
+        QVERIFY(load(false, {{"mCompany", int(ValveEnumDef::COMPANY_RAVE)}, {"mTIRBVersion", "1.0.7"}}));
+        QCOMPARE(mWindow->property("title").toString(), QString("KTD - RAVELTO Quorvane"));
+        QCOMPARE(item("versionText")->property("text").toString(), QString("Vserion 1.0.7"));
+        setState({{"mCompany", int(ValveEnumDef::COMPANY_DURK)}});
+        QCOMPARE(mWindow->property("title").toString(), QString("New Quorvane"));
+        auto *window = qobject_cast<QQuickWindow *>(mWindow);
+        window->resize(2048, 1410);
+        settle();
+        const int id = qmlTypeId("GUISetting", 1, 0, "GUISetting");
+        QCOMPARE(mEngine->singletonInstance<QObject *>(id)->property("scale").toReal(), 2.0);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,223 @@
+import QtQuick 2.12
+import QtQuick.Controls 2.12
+import "../control/."
+import "dialog/."
+import GUISetting 1.0
+import GlobalUiValue 1.0
+import ValveEnumDef 1.0
+
+// Menu groups whose entries open the dialogs, and the maker's logo below them.
+// unavailable names the entries (by signal name) whose dialog is not part of the program.
+Rectangle {
+    id: panel
+    objectName: "navigationPanel"
+
+    property bool isLogoVisible: true
+    property bool isRunSequencer: false
+    property bool isZeroEnable: false
+    property bool isConnected: false
+    property bool isSupportPFO: false
+    property int company: ValveEnumDef.COMPANY_RAVE
+    property var unavailable: []
+    // Parent of the PIN dialog (the main window's content).
+    property Item dialogParent: null
+
+    readonly property bool openAllowed: !GlobalUiValue.disableWinCreateBtn
+
+    signal clickValveIdentification()
+    signal clickValveSetup()
+    signal clickValveCycleCounter()
+    signal clickValveParameters()
+    signal clickValveRecovery()
+    signal clickValvePowerFailStatus()
+    signal clickValveCailbration()
+    signal clickSensorSetup()
+    signal clickSensorAnalysis()
+    signal clickPressureCtrlSetup()
+    signal clickPressureCtrlLearnParam()
+    signal clickInterfaceSetup()
+    signal clickInterfaceStatus()
+    signal clickInterfaceTrace()
+    signal clickToolChartAnalyzer()
+    signal clickToolSequencer()
+    signal clickToolFuSelectMethod()
+    signal clickTIRBSettings()
+    signal clickAdvToolTest()
+    signal clickAdvBackupNRestore()
+    signal clickAdvDiskHoriCalibration()
+    signal clickHelpAbout()
+    // Declared for the menu's full vocabulary; no entry emits them.
+    signal clickToolFirmwareUpdate()
+    signal clickToolFirmwareUpdateViaNet()
+    signal clickHelpManual()
+    signal clickHelpVisitRAVELTO()
+
+    color: "#FFFFFF"
+    width: GUISetting.navi_panel_width
+
+    function available(key) {
+        return panel.unavailable.indexOf(key) < 0
+    }
+
+    // Opens the PIN dialog; only its confirmation lets the entry emit its signal.
+    function askPassword(entry) {
+        var dlg = passwordComponent.createObject(panel.dialogParent ? panel.dialogParent : panel, { "caller": entry })
+        dlg.result.connect(function(ok) {
+            if (ok && dlg.caller)
+                dlg.caller.confirm()
+        })
+        dlg.open()
+        return dlg
+    }
+
+    Component { id: passwordComponent; PasswordDlg {} }
+
+    Flickable {
+        id: list
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: logo.top
+        anchors.bottomMargin: GUISetting.navi_list_bottom_margin
+        contentHeight: groups.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {
+            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            width: 6 * GUISetting.scale
+            background: Item {}
+            contentItem: Rectangle {
+                implicitWidth: 6 * GUISetting.scale
+                radius: width / 2
+                color: parent.pressed ? "#39000000" : "#59000000"
+            }
+        }
+
+        Column {
+            id: groups
+            width: list.width
+
+            RExButton {
+                objectName: "groupValve"
+                width: parent.width
+                titleText.text: qsTr("Valve")
+                enabled: panel.isConnected
+                opacity: enabled ? 1.0 : 0.4
+                isExpend: true
+                expendHeight: valveItems.height
+                Column {
+                    id: valveItems
+                    width: parent.width
+                    NaviItem { navi: panel; key: "clickValveIdentification"; text: qsTr("Identification"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickValveSetup"; text: qsTr("Setup"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickValveCycleCounter"; text: qsTr("Cycle counter"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickValveParameters"; text: qsTr("Parameters"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickValveRecovery"; text: qsTr("Recovery"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickValvePowerFailStatus"; text: qsTr("Power Fail Status"); needConnected: true; extraCondition: panel.isSupportPFO }
+                    NaviItem { navi: panel; key: "clickValveCailbration"; text: qsTr("ADC calibration"); needConnected: true; needPassword: true }
+                }
+            }
+            RExButton {
+                objectName: "groupSensor"
+                width: parent.width
+                titleText.text: qsTr("Sensor")
+                expendHeight: sensorItems.height
+                Column {
+                    id: sensorItems
+                    width: parent.width
+                    NaviItem { navi: panel; key: "clickSensorSetup"; text: qsTr("Setup"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickSensorAnalysis"; text: qsTr("Analysis"); needConnected: true }
+                }
+            }
+            RExButton {
+                objectName: "groupPressureCtrl"
+                width: parent.width
+                titleText.text: qsTr("Pressure control")
+                expendHeight: pressureItems.height
+                Column {
+                    id: pressureItems
+                    width: parent.width
+                    NaviItem { navi: panel; key: "clickPressureCtrlSetup"; text: qsTr("Setup"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickPressureCtrlLearnParam"; text: qsTr("Learn parameter") }
+                }
+            }
+            RExButton {
+                objectName: "groupInterface"
+                width: parent.width
+                titleText.text: qsTr("Interface")
+                expendHeight: interfaceItems.height
+                Column {
+                    id: interfaceItems
+                    width: parent.width
+                    NaviItem { navi: panel; key: "clickInterfaceSetup"; text: qsTr("Setup"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickInterfaceStatus"; text: qsTr("Status"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickInterfaceTrace"; text: qsTr("Trace"); needConnected: true }
+                }
+            }
+            RExButton {
+                objectName: "groupTools"
+                width: parent.width
+                titleText.text: qsTr("Tools")
+                isExpend: true
+                expendHeight: toolItems.height
+                Column {
+                    id: toolItems
+                    width: parent.width
+                    NaviItem { navi: panel; key: "clickToolChartAnalyzer"; text: qsTr("Chart analyzer"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickToolSequencer"; text: qsTr("Sequencer"); needConnected: true; isOn: panel.isRunSequencer }
+                    NaviItem { navi: panel; key: "clickToolFuSelectMethod"; text: qsTr("Firmware update") }
+                }
+            }
+            RExButton {
+                objectName: "groupKTD"
+                width: parent.width
+                titleText.text: qsTr("KTD")
+                isExpend: true
+                expendHeight: ktdItems.height
+                Column {
+                    id: ktdItems
+                    width: parent.width
+                    NaviItem { navi: panel; key: "clickTIRBSettings"; text: qsTr("Settings"); needConnected: true }
+                }
+            }
+            RExButton {
+                objectName: "groupAdvancedTool"
+                width: parent.width
+                titleText.text: qsTr("Advanced tool")
+                expendHeight: advItems.height
+                Column {
+                    id: advItems
+                    width: parent.width
+                    NaviItem { navi: panel; key: "clickAdvToolTest"; text: qsTr("Test"); needPassword: true }
+                    NaviItem { navi: panel; key: "clickAdvBackupNRestore"; text: qsTr("Backup and resotore") }
+                    NaviItem { navi: panel; key: "clickAdvDiskHoriCalibration"; text: qsTr("Disk Horizontal calib") }
+                }
+            }
+            RExButton {
+                objectName: "groupHelp"
+                width: parent.width
+                titleText.text: qsTr("Help")
+                isExpend: true
+                expendHeight: helpItems.height
+                Column {
+                    id: helpItems
+                    width: parent.width
+                    NaviItem { navi: panel; key: "clickHelpAbout"; text: qsTr("About"); extraCondition: panel.company !== ValveEnumDef.COMPANY_NONE }
+                }
+            }
+        }
+    }
+
+    Image {
+        id: logo
+        objectName: "logo"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GUISetting.line_margin
+        height: panel.company === ValveEnumDef.COMPANY_NONE ? 0 : 40 * GUISetting.scale
+        visible: height > 0
+        fillMode: Image.PreserveAspectFit
+        source: panel.company === ValveEnumDef.COMPANY_RAVE ? "/image/img_ravelto_ex.png" : "/image/img_durk.png"
+    }
+}

@@ -1,0 +1,184 @@
+import QtQuick 2.12
+import "../control/."
+import GUISetting 1.0
+import ValveEnumDef 1.0
+import StrUtil 1.0
+
+// Actual and target pressure in the display unit, set-point buttons, a slider and an input;
+// a committed value becomes the raw cmdPressure (0..stdFullScale for 0..full scale).
+Rectangle {
+    id: panel
+
+    property bool connected: false
+    property int access: ValveEnumDef.ACCESS_REMOTE
+    property real stdFullScale: 1000000
+    property int mode: ValveEnumDef.MODE_INIT
+    property bool isTestMode: false
+    property int controlMode: 0
+    property int pressureDpUnit: 4
+    property bool isPressureLogType: false
+    property real convertedSensorFullScale: 1000000
+    property real convertedCurrPressure: 0
+    property real convertedTargetPressure: 0
+    property int fixedN: 0
+    property int pressureDecades: 5
+    property real setPointPressure01: 0
+    property real setPointPressure02: 0
+    property real setPointPressure03: 0
+    property real setPointPressure04: 0
+    property real setPointPressure05: 0
+    property real setPointPressure06: 0
+
+    readonly property bool canCommand: access === ValveEnumDef.ACCESS_LOCAL && connected
+                                       && mode !== ValveEnumDef.MODE_SAFETY
+                                       && mode !== ValveEnumDef.MODE_INTERLOCK_CLOSE_DI
+                                       && mode !== ValveEnumDef.MODE_INTERLOCK_OPEN_DI
+    readonly property bool showTarget: controlMode === ValveEnumDef.MODE_PRESSURE
+    readonly property bool isOverRange: convertedCurrPressure > convertedSensorFullScale
+
+    // The raw pressure last committed.
+    property real cmdPressure: 0
+
+    signal editSetPoint()
+
+    color: "#FFFFFF"
+
+    function toRaw(value) {
+        if (convertedSensorFullScale === 0)
+            return 0
+        return Math.round(value / convertedSensorFullScale * stdFullScale)
+    }
+
+    // Every commit reaches the window, the same value again included.
+    function commitRaw(raw) {
+        if (cmdPressure === raw)
+            cmdPressureChanged()
+        else
+            cmdPressure = raw
+    }
+
+    function valueText(value) {
+        return Number(value).toFixed(Math.max(0, Math.min(fixedN, 8)))
+    }
+
+    RText {
+        id: title
+        anchors.left: parent.left
+        anchors.leftMargin: GUISetting.line_margin
+        anchors.top: parent.top
+        height: GUISetting.keyvalue_nor_height
+        verticalAlignment: Text.AlignVCenter
+        isBold: true
+        text: qsTr("Pressure")
+    }
+    Row {
+        objectName: "rangeIndicator"
+        anchors.left: title.right
+        anchors.leftMargin: GUISetting.line_margin
+        anchors.verticalCenter: title.verticalCenter
+        spacing: GUISetting.line_margin / 2
+        visible: panel.isOverRange
+        RCircleIndicator {
+            anchors.verticalCenter: parent.verticalCenter
+            width: GUISetting.on_indi_width
+            height: GUISetting.on_indi_height
+            color: "#FF0000"
+        }
+        RText { text: qsTr("range"); color: "#FF0000" }
+    }
+
+    Column {
+        id: values
+        anchors.left: parent.left
+        anchors.leftMargin: GUISetting.line_margin
+        anchors.right: cmdPressureSlider.left
+        anchors.top: title.bottom
+        spacing: GUISetting.line_margin / 2
+
+        Item {
+            width: parent.width
+            height: actualText.height
+            RText { id: actualText; width: parent.width - actualTextValue.width - GUISetting.line_margin / 2; text: qsTr("actual pressure") }
+            RText {
+                id: actualTextValue
+                objectName: "currPressureText"
+                anchors.right: parent.right
+                isBold: true
+                text: panel.valueText(panel.convertedCurrPressure)
+            }
+        }
+        Item {
+            width: parent.width
+            height: targetText.height
+            RText { id: targetText; width: parent.width - targetTextValue.width - GUISetting.line_margin / 2; text: qsTr("target pressure"); color: "#FF7F27" }
+            RText {
+                id: targetTextValue
+                objectName: "targetPressureText"
+                anchors.right: parent.right
+                isBold: true
+                color: "#FF7F27"
+                text: panel.showTarget ? panel.valueText(panel.convertedTargetPressure) : ""
+            }
+        }
+        RInputNumber {
+            id: cmdPressureInput
+            objectName: "cmdPressureInput"
+            width: parent.width
+            height: GUISetting.btn_nor_height * 0.8
+            enabled: panel.canCommand
+            isEexplicitInputMode: true
+            fixedN: Math.max(0, Math.min(panel.fixedN, 8))
+            minValue: 0
+            maxValue: panel.convertedSensorFullScale
+            stepValue: panel.convertedSensorFullScale * 0.005
+            onChangedValue: {
+                cmdPressureSlider.selectValue(value, false)
+                panel.commitRaw(panel.toRaw(value))
+            }
+            onFocusOutTextField: setTextByValue(panel.convertedTargetPressure)
+        }
+        Grid {
+            width: parent.width
+            columns: 3
+            spacing: 2
+            Repeater {
+                model: [panel.setPointPressure01, panel.setPointPressure02, panel.setPointPressure03,
+                        panel.setPointPressure04, panel.setPointPressure05, panel.setPointPressure06]
+                delegate: RButton {
+                    objectName: "setPointPressure0" + (index + 1)
+                    width: (values.width - 4) / 3
+                    height: GUISetting.btn_nor_height * 0.75
+                    enabled: panel.canCommand
+                    label.font.pixelSize: GUISetting.basic_font_size * 0.85
+                    // About four significant digits, so the value fits its small button.
+                    text: StrUtil.realNumberToString(modelData, -1)
+                    onClick: cmdPressureSlider.selectValue(modelData, true)
+                    onRightClick: panel.editSetPoint()
+                }
+            }
+        }
+    }
+
+    RSlider {
+        id: cmdPressureSlider
+        objectName: "cmdPressureSlider"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.margins: GUISetting.line_margin / 2
+        width: 30 + 40 * GUISetting.scale
+        enabled: panel.canCommand
+        isLogType: panel.isPressureLogType
+        fixedN: Math.max(0, Math.min(panel.fixedN, 8))
+        axisFrom: panel.isPressureLogType ? panel.convertedSensorFullScale / Math.pow(10, Math.max(1, panel.pressureDecades)) : 0
+        axisTo: panel.convertedSensorFullScale
+        onSelectedValue: cmdPressureInput.setValue(value)
+    }
+
+    // The input shows the current target whenever the user is not typing in it.
+    onConvertedTargetPressureChanged: {
+        if (!cmdPressureInput.textField.activeFocus)
+            cmdPressureInput.setTextByValue(convertedTargetPressure)
+    }
+    Component.onCompleted: cmdPressureInput.setTextByValue(convertedTargetPressure)
+}
