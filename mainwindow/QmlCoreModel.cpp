@@ -598,7 +598,8 @@ void QmlCoreModel::autoSaveRecordData(bool force)
 void QmlCoreModel::onCommandSaveRecordData(QString filePath)
 {
     qDebug() << "[" << "void QmlCoreModel::onCommandSaveRecordData(QString)" << "]" << filePath;
-    saveRecordData(filePath, false);
+    // The save dialog hands over a file URL.
+    saveRecordData(AppPaths::localPathFromUrl(filePath), false);
 }
 
 // The file is written in the saver's thread from a copy taken now, header included; the result

@@ -100,6 +100,11 @@ private slots:
         QVERIFY(saved([&]() { m->onCommandSaveRecordData(second); }));
         QCOMPARE(rowCount(second), 3);
 
+        // The save dialog hands over a URL; it names the same local file.
+        const QString third = mEnv.baseDir() + QStringLiteral("/with space.txt");
+        QVERIFY(saved([&]() { m->onCommandSaveRecordData(QUrl::fromLocalFile(third).toString(QUrl::FullyEncoded)); }));
+        QCOMPARE(rowCount(third), 3);
+
         // An empty path saves under the current time in the base folder.
         f.clock = localMs(26, 10, 20, 30, 0);
         QString path;
