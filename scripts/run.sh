@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVALVE_TESTS=OFF
-cmake --build build/release -j"$(nproc)"
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release
+cmake --build build/release -j"$(nproc)" --target quorvane valve-sim
 exec build/release/bin/quorvane "$@"
