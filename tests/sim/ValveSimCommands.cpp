@@ -80,6 +80,7 @@ void installSimConfigCommands(ValveSimModel &model)
     model.addHandler("i:82", read([](SimValveState &s) { return s.firmwareVersion; }));
     model.addHandler("i:80", read([](SimValveState &s) { return s.config.hwConfig; }));
     model.addHandler("i:69", read([](SimValveState &s) { return field(s.config.maxSpeed, 6); }));
+    model.addHandler("i:50", read([](SimValveState &s) { return field(s.config.fatalErrStatus, 3); }));
 
     // Sensors.
     model.addHandler("j:00", read([](SimValveState &s) {

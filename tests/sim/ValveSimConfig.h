@@ -14,6 +14,7 @@
 //   setPoints[6]           position and pressure of "j:01".."j:06" / "J:01".."J:06".
 //   maxSpeed               "i:69" (six digits).
 //   valveSetup             the 8 characters of "i:04" / "s:04".
+//   fatalErrStatus         "i:50" (three digits; 0 = no fatal error).
 //   refuseReads            request lines (exact) answered with refusalText ("E:000020").
 //   silentReads            request lines (exact) left unanswered: the link sees a failed exchange.
 //   statusReplyToActions   motion and action writes answer with the status line instead of an echo.
@@ -61,6 +62,7 @@ struct SimValveConfig
                                 {40000, 400000}, {50000, 500000}, {100000, 1000000}};
     int maxSpeed = 2500;
     QByteArray valveSetup = "10010031";
+    int fatalErrStatus = 0;
     QSet<QByteArray> refuseReads;
     QSet<QByteArray> silentReads;
     QByteArray refusalText = "E:000020";
