@@ -26,13 +26,15 @@ int setAccessCode(const QStringList &args)
     return 1;
 }
 
-// The main window. Tests replace it with a QML file of their own through VALVE_MAIN_QML
-// (a local path), read only when set.
+// The main window. A test build (VALVE_TEST_SEAMS) lets the start-up tests replace it with a
+// QML file of their own through VALVE_MAIN_QML (a local path), read only when set.
 QUrl mainWindowUrl()
 {
+#ifdef VALVE_TEST_SEAMS
     const QString testFile = qEnvironmentVariable("VALVE_MAIN_QML");
     if (!testFile.isEmpty())
         return QUrl::fromLocalFile(testFile);
+#endif
     return QUrl(QStringLiteral("qrc:/ui/BaseWindow.qml"));
 }
 

@@ -89,6 +89,9 @@ private slots:
     }
     void brokenMainWindow()
     {
+#ifndef VALVE_TEST_SEAMS
+        QSKIP("the program was built without its test seams (VALVE_TEST_SEAMS)");
+#endif
         QFETCH(QByteArray, qml);
         QFETCH(QString, error);
         Place place;
@@ -102,6 +105,9 @@ private slots:
     // device search has opened, and what is logged while the services stop stays out of the log.
     void mainWindowClosedReturnsZero()
     {
+#ifndef VALVE_TEST_SEAMS
+        QSKIP("the program was built without its test seams (VALVE_TEST_SEAMS)");
+#endif
         Place place;
         place.env.installConfig();
         const Run r = run(place, {},
