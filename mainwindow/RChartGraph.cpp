@@ -4,8 +4,22 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
+
+// The flat-capped stroke of a straight line from a to b, half as wide as half.
+struct Piece
+{
+    QPointF a, b;
+    qreal half;
+};
+
+// Length without hypot's care for overflow, which costs more than the rest of a dash.
+qreal lengthOf(const QPointF& v)
+{
+    return std::sqrt(v.x() * v.x() + v.y() * v.y());
+}
 
 // A point the library leaves out of a curve (it splits the line there).
 bool isGap(const QPointF& p)
@@ -13,74 +27,168 @@ bool isGap(const QPointF& p)
     return qIsNaN(p.x()) || qIsNaN(p.y()) || qIsInf(p.y());
 }
 
-// Pushes the ends of a piece outwards by ext each, along the piece (square caps).
-QLineF extended(QLineF piece, qreal extStart, qreal extEnd)
+// Pushes the ends of a piece outwards along it (square caps).
+void extend(Piece* piece, qreal atStart, qreal atEnd)
 {
-    const qreal len = piece.length();
-    if (len <= 0 || (extStart == 0 && extEnd == 0))
-        return piece;
-    const QPointF unit = (piece.p2() - piece.p1()) / len;
-    return QLineF(piece.p1() - unit * extStart, piece.p2() + unit * extEnd);
-}
-
-// Pixels whose centre lies inside the flat-capped stroke of a piece, column by column: the stroke is
-// convex, so each pixel column meets it in one run of rows.
-void fillPiece(QImage* mask, const QPoint& origin, const QLineF& piece, qreal halfWidth, QRgb colour)
-{
-    const qreal len = piece.length();
+    const QPointF d = piece->b - piece->a;
+    const qreal len = lengthOf(d);
     if (len <= 0)
         return;
-    const QPointF n = QPointF(-(piece.dy()), piece.dx()) * (halfWidth / len);
-    const QPointF o(origin);
-    const QPointF c[4] = {piece.p1() + n - o, piece.p2() + n - o, piece.p2() - n - o, piece.p1() - n - o};
+    piece->a -= d * (atStart / len);
+    piece->b += d * (atEnd / len);
+}
+
+// The bevel join at a corner where a line or dash turns from direction in to out (unit vectors): the
+// triangle between the corner and the two pieces' outer edges, covered by a piece from the corner to
+// the middle of the bevel, as wide as the bevel is long. Nothing when the line runs straight on or
+// turns right back.
+void appendBevel(std::vector<Piece>* pieces, const QPointF& corner, const QPointF& in, const QPointF& out,
+                 qreal half)
+{
+    QPointF nIn(-in.y() * half, in.x() * half);
+    QPointF nOut(-out.y() * half, out.x() * half);
+    // the outer side is the one the line turns away from
+    if (QPointF::dotProduct(nIn, out) > 0) {
+        nIn = -nIn;
+        nOut = -nOut;
+    }
+    const QPointF middle = corner + (nIn + nOut) / 2;
+    const qreal bevelHalf = lengthOf(nIn - nOut) / 2;
+    if (bevelHalf < 1e-6 || lengthOf(middle - corner) < 1e-6)
+        return;
+    pieces->push_back({corner, middle, bevelHalf});
+}
+
+// Cuts a polyline without gaps into the pieces its pen draws: whole segments for a solid pen, the dashes
+// of the pattern otherwise (entries times the pen width from the pen's dash offset on, running on across
+// corners as the painter's own dasher does), with bevel joins and square caps. False for pens with no
+// such form (round caps, odd or empty pattern).
+bool appendPieces(const QPointF* points, int count, const QPen& pen, std::vector<Piece>* pieces)
+{
+    if (pen.capStyle() == Qt::RoundCap)
+        return false;
+    const qreal half = pen.widthF() / 2;
+    const qreal cap = pen.capStyle() == Qt::SquareCap ? half : 0;
+
+    qreal dashes[32];
+    int dashCount = 0;
+    const bool solid = pen.style() == Qt::SolidLine;
+    int dash = 0;
+    qreal left = std::numeric_limits<qreal>::max(); // of the current pattern entry
+    if (!solid) {
+        const QVector<qreal> pattern = pen.dashPattern();
+        dashCount = pattern.size();
+        if (dashCount == 0 || dashCount % 2 != 0 || dashCount > 32)
+            return false;
+        qreal sum = 0;
+        for (int i = 0; i < dashCount; ++i) {
+            dashes[i] = qMax(pattern.at(i), qreal(0)) * pen.widthF();
+            sum += dashes[i];
+        }
+        if (qFuzzyIsNull(sum))
+            return false;
+        qreal offset = pen.dashOffset() * pen.widthF();
+        offset -= std::floor(offset / sum) * sum;
+        while (offset >= dashes[dash]) {
+            offset -= dashes[dash];
+            dash = (dash + 1) % dashCount;
+        }
+        left = dashes[dash] - offset;
+    }
+
+    std::size_t dashStart = 0; // first piece of the dash being drawn
+    bool inDash = false;       // a dash runs on from the previous segment
+    QPointF prevDir;
+    auto endDash = [&]() {
+        extend(&(*pieces)[dashStart], cap, 0);
+        // the last piece of the line itself, not a bevel
+        for (std::size_t k = pieces->size(); k-- > dashStart;) {
+            if ((*pieces)[k].half == half) {
+                extend(&(*pieces)[k], 0, cap);
+                break;
+            }
+        }
+        inDash = false;
+    };
+
+    for (int i = 1; i < count; ++i) {
+        const QPointF a = points[i - 1];
+        const QPointF b = points[i];
+        const qreal len = lengthOf(b - a);
+        if (len <= 0)
+            continue;
+        const QPointF dir = (b - a) / len;
+        if (inDash)
+            appendBevel(pieces, a, prevDir, dir, half);
+        prevDir = dir;
+        qreal t = 0;
+        // pattern entries that end on this segment
+        while (len - t >= left) {
+            if (dash % 2 == 0 && left > 0) {
+                if (!inDash)
+                    dashStart = pieces->size();
+                pieces->push_back({a + dir * t, a + dir * (t + left), half});
+                inDash = true;
+                endDash();
+            }
+            inDash = false;
+            t += left;
+            dash = (dash + 1) % dashCount;
+            left = dashes[dash];
+        }
+        // the entry that runs on past the end of this segment
+        if (dash % 2 == 0 && t < len) {
+            if (!inDash)
+                dashStart = pieces->size();
+            pieces->push_back({a + dir * t, b, half});
+            inDash = true;
+        }
+        left -= len - t;
+    }
+    // a dash cut off by the end of the line, or the whole solid line, gets its caps
+    if (inDash)
+        endDash();
+    return true;
+}
+
+// Pixels whose centre lies inside a piece's stroke, column by column: the stroke is convex, so each
+// pixel column meets it in one run of rows.
+void fillPiece(QImage* image, const QPointF& origin, const Piece& piece, QRgb colour)
+{
+    const QPointF d = piece.b - piece.a;
+    const qreal len = lengthOf(d);
+    if (len <= 0)
+        return;
+    const QPointF n = QPointF(-d.y(), d.x()) * (piece.half / len);
+    const QPointF c[4] = {piece.a + n - origin, piece.b + n - origin, piece.b - n - origin, piece.a - n - origin};
     qreal minX = c[0].x(), maxX = c[0].x();
     for (const QPointF& p : c) {
         minX = qMin(minX, p.x());
         maxX = qMax(maxX, p.x());
     }
-    const int width = mask->width();
-    const int height = mask->height();
     const int x0 = qMax(0, int(std::ceil(minX - 0.5)));
-    const int x1 = qMin(width - 1, int(std::floor(maxX - 0.5)));
-    auto* bits = reinterpret_cast<QRgb*>(mask->bits());
-    const int stride = mask->bytesPerLine() / 4;
+    const int x1 = qMin(image->width() - 1, int(std::floor(maxX - 0.5)));
+    auto* bits = reinterpret_cast<QRgb*>(image->bits());
+    const int stride = image->bytesPerLine() / 4;
     for (int x = x0; x <= x1; ++x) {
         const qreal cx = x + 0.5;
         qreal lo = std::numeric_limits<qreal>::max();
         qreal hi = std::numeric_limits<qreal>::lowest();
         for (int e = 0; e < 4; ++e) {
-            const QPointF& a = c[e];
-            const QPointF& b = c[(e + 1) % 4];
-            if ((cx < a.x() && cx < b.x()) || (cx > a.x() && cx > b.x()))
+            const QPointF& p = c[e];
+            const QPointF& q = c[(e + 1) % 4];
+            if ((cx < p.x() && cx < q.x()) || (cx > p.x() && cx > q.x()))
                 continue;
-            if (a.x() == b.x()) {
-                lo = qMin(lo, qMin(a.y(), b.y()));
-                hi = qMax(hi, qMax(a.y(), b.y()));
-                continue;
-            }
-            const qreal y = a.y() + (b.y() - a.y()) * (cx - a.x()) / (b.x() - a.x());
-            lo = qMin(lo, y);
-            hi = qMax(hi, y);
+            const qreal y = p.x() == q.x() ? p.y() : p.y() + (q.y() - p.y()) * (cx - p.x()) / (q.x() - p.x());
+            lo = qMin(lo, p.x() == q.x() ? qMin(p.y(), q.y()) : y);
+            hi = qMax(hi, p.x() == q.x() ? qMax(p.y(), q.y()) : y);
         }
         const int y0 = qMax(0, int(std::ceil(lo - 0.5)));
-        const int y1 = qMin(height, int(std::ceil(hi - 0.5)));
+        const int y1 = qMin(image->height(), int(std::ceil(hi - 0.5)));
         for (int y = y0; y < y1; ++y)
             bits[y * stride + x] = colour;
     }
 }
-
-// Number of scan-line spans the rasteriser would fill for the pieces, about.
-qreal spanEstimate(const QVector<QLineF>& pieces, qreal width)
-{
-    qreal spans = 0;
-    for (const QLineF& p : pieces)
-        spans += std::abs(p.dy()) + width;
-    return spans;
-}
-
-// Above this many spans, drawing a dense curve into an image of its own and blending that once
-// beats the rasteriser's per-span cost.
-constexpr qreal kMaskSpanThreshold = 20000;
 
 } // namespace
 
@@ -108,146 +216,52 @@ void RChartGraph::applyDefaultAntialiasingHint(QCPPainter* painter) const
     painter->setRenderHint(QPainter::RenderHint(0x08), false);
 }
 
-bool RChartGraph::appendStrokePieces(const QPointF* points, int count, const QPen& pen, QVector<QLineF>* pieces)
-{
-    if (pen.capStyle() == Qt::RoundCap)
-        return false;
-    const qreal width = pen.widthF();
-    const qreal cap = pen.capStyle() == Qt::SquareCap ? width / 2 : 0;
-
-    if (pen.style() == Qt::SolidLine) {
-        const int first = pieces->size();
-        for (int i = 1; i < count; ++i) {
-            if (points[i] != points[i - 1])
-                pieces->append(QLineF(points[i - 1], points[i]));
-        }
-        if (pieces->size() > first) {
-            (*pieces)[first] = extended(pieces->at(first), cap, 0);
-            pieces->last() = extended(pieces->last(), 0, cap);
-        }
-        return true;
-    }
-
-    // Dash lengths are the pattern's entries times the pen width, from the pen's dash offset on.
-    const QVector<qreal> pattern = pen.dashPattern();
-    const int dashCount = pattern.size();
-    if (dashCount == 0 || dashCount % 2 != 0 || dashCount > 32)
-        return false;
-    qreal dashes[32];
-    qreal sum = 0;
-    for (int i = 0; i < dashCount; ++i) {
-        dashes[i] = qMax(pattern.at(i), qreal(0)) * width;
-        sum += dashes[i];
-    }
-    if (qFuzzyIsNull(sum))
-        return false;
-    qreal offset = pen.dashOffset() * width;
-    offset -= std::floor(offset / sum) * sum;
-    int dash = 0;
-    while (offset >= dashes[dash]) {
-        offset -= dashes[dash];
-        dash = (dash + 1) % dashCount;
-    }
-    qreal left = dashes[dash] - offset; // of the current entry
-    int dashStart = -1; // first piece of the dash being drawn, -1 between dashes
-    bool startCapped = offset == 0;
-
-    for (int i = 1; i < count; ++i) {
-        const QPointF a = points[i - 1];
-        const QPointF b = points[i];
-        const qreal len = std::sqrt((b.x() - a.x()) * (b.x() - a.x()) + (b.y() - a.y()) * (b.y() - a.y()));
-        if (len <= 0)
-            continue;
-        qreal t = 0;
-        // entries that end on this segment
-        while (len - t >= left) {
-            if (dash % 2 == 0 && left > 0) {
-                pieces->append(QLineF(a + (b - a) * (t / len), a + (b - a) * ((t + left) / len)));
-                if (dashStart < 0)
-                    dashStart = pieces->size() - 1;
-                pieces->last() = extended(pieces->last(), 0, cap);
-                if (startCapped)
-                    (*pieces)[dashStart] = extended(pieces->at(dashStart), cap, 0);
-            }
-            dashStart = -1;
-            startCapped = true;
-            t += left;
-            dash = (dash + 1) % dashCount;
-            left = dashes[dash];
-        }
-        // the entry that runs on past the end of this segment
-        if (dash % 2 == 0 && t < len) {
-            pieces->append(QLineF(a + (b - a) * (t / len), b));
-            if (dashStart < 0)
-                dashStart = pieces->size() - 1;
-        }
-        left -= len - t;
-    }
-    // a dash cut off by the end of the line still gets its caps
-    if (dashStart >= 0) {
-        if (startCapped)
-            (*pieces)[dashStart] = extended(pieces->at(dashStart), cap, 0);
-        pieces->last() = extended(pieces->last(), 0, cap);
-    }
-    return true;
-}
-
 void RChartGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const
 {
+    // The library strokes a wide pen's polyline into one outline and fills that, at a cost that grows
+    // much faster than the outline: a 2 px curve reaching over the whole plot in every pixel column took
+    // seconds, and even a calm one milliseconds. Here the polyline is cut into straight pieces (the dashes
+    // of a dotted pen, bevel joins, square caps) that are set column by column into an image of the
+    // curve's own, blended once. Pixel centres inside the stroke are set, as the aliased rasteriser does.
+    // Only opaque pens drawn over without antialiasing on a painter that does not scale or rotate; thin
+    // pens (drawn cosmetic by the library), vector output and every other case keep the library's path.
     const QPen pen = painter->pen();
-    // The library strokes a wide pen's polyline into one outline and fills that; for a curve of a few
-    // thousand points reaching over the whole plot the fill costs up to seconds. Here the polyline is
-    // cut into flat-capped straight pieces (the dashes of a dotted pen), which the rasteriser draws one
-    // by one; a dense curve, whose pieces would cost about one span call per row each, is drawn into an
-    // image of its own and blended once. Only opaque pens drawn over: overlapping pieces must not blend
-    // twice. Thin pens (drawn cosmetic by the library), vector output and other pens keep the library's path.
+    const QTransform tx = painter->transform();
     const bool fast = pen.style() != Qt::NoPen && !pen.isCosmetic() && pen.widthF() > 1.0
                       && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
                       && painter->opacity() == 1.0
                       && painter->compositionMode() == QPainter::CompositionMode_SourceOver
-                      && !painter->modes().testFlag(QCPPainter::pmVectorized);
+                      && !painter->modes().testFlag(QCPPainter::pmVectorized)
+                      && !painter->testRenderHint(QPainter::Antialiasing) && tx.type() <= QTransform::TxTranslate
+                      && tx.dx() == std::floor(tx.dx()) && tx.dy() == std::floor(tx.dy());
     if (!fast) {
         QCPGraph::drawLinePlot(painter, lines);
         return;
     }
-    QVector<QLineF> pieces;
-    pieces.reserve(lines.size());
+    std::vector<Piece> pieces;
+    pieces.reserve(std::size_t(lines.size()) * 2);
     int start = 0;
     const int n = lines.size();
     for (int i = 0; i <= n; ++i) {
         if (i < n && !isGap(lines.at(i)))
             continue;
-        if (i - start >= 2 && !appendStrokePieces(lines.constData() + start, i - start, pen, &pieces)) {
+        if (i - start >= 2 && !appendPieces(lines.constData() + start, i - start, pen, &pieces)) {
             QCPGraph::drawLinePlot(painter, lines);
             return;
         }
         start = i + 1;
     }
-    applyDefaultAntialiasingHint(painter);
-    const QTransform tx = painter->transform();
-    const bool integerShift = tx.type() <= QTransform::TxTranslate && tx.dx() == std::floor(tx.dx())
-                              && tx.dy() == std::floor(tx.dy());
-    if (integerShift && !painter->testRenderHint(QPainter::Antialiasing)
-        && spanEstimate(pieces, pen.widthF()) > kMaskSpanThreshold) {
-        // what may show: the device within the clip, in the painter's coordinates
-        QRect bounds = QRect(0, 0, painter->device()->width(), painter->device()->height())
-                           .translated(-int(tx.dx()), -int(tx.dy()));
-        if (painter->hasClipping())
-            bounds &= painter->clipBoundingRect().toAlignedRect();
-        if (!bounds.isEmpty()) {
-            QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-            mask.fill(Qt::transparent);
-            const QRgb colour = pen.color().rgba();
-            for (const QLineF& piece : qAsConst(pieces))
-                fillPiece(&mask, bounds.topLeft(), piece, pen.widthF() / 2, colour);
-            painter->drawImage(bounds.topLeft(), mask);
-            return;
-        }
-    }
-    QPen piecePen = pen;
-    piecePen.setStyle(Qt::SolidLine);
-    piecePen.setCapStyle(Qt::FlatCap);
-    painter->setPen(piecePen);
-    painter->drawLines(pieces);
-    painter->setPen(pen);
+    // what may show: the device within the clip, in the painter's coordinates
+    QRect bounds = QRect(0, 0, painter->device()->width(), painter->device()->height())
+                       .translated(-int(tx.dx()), -int(tx.dy()));
+    if (painter->hasClipping())
+        bounds &= painter->clipBoundingRect().toAlignedRect();
+    if (bounds.isEmpty() || pieces.empty())
+        return;
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const QRgb colour = pen.color().rgba();
+    for (const Piece& piece : pieces)
+        fillPiece(&image, QPointF(bounds.topLeft()), piece, colour);
+    painter->drawImage(bounds.topLeft(), image);
 }
