@@ -59,11 +59,39 @@ void appendBevel(std::vector<Piece>* pieces, const QPointF& corner, const QPoint
     pieces->push_back({corner, middle, bevelHalf});
 }
 
+// The part [from, to] (distances from a) of the segment a-b, of length len, that lies within rect;
+// false when none does.
+bool spanWithin(const QPointF& a, const QPointF& b, qreal len, const QRectF& rect, qreal* from, qreal* to)
+{
+    qreal t0 = 0, t1 = 1;
+    const qreal d[2] = {b.x() - a.x(), b.y() - a.y()};
+    const qreal lo[2] = {rect.left() - a.x(), rect.top() - a.y()};
+    const qreal hi[2] = {rect.right() - a.x(), rect.bottom() - a.y()};
+    for (int k = 0; k < 2; ++k) {
+        if (d[k] == 0) {
+            if (lo[k] > 0 || hi[k] < 0)
+                return false;
+            continue;
+        }
+        qreal e0 = lo[k] / d[k], e1 = hi[k] / d[k];
+        if (e0 > e1)
+            std::swap(e0, e1);
+        t0 = qMax(t0, e0);
+        t1 = qMin(t1, e1);
+    }
+    if (!(t0 <= t1))
+        return false;
+    *from = t0 * len;
+    *to = t1 * len;
+    return true;
+}
+
 // Cuts a polyline without gaps into the pieces its pen draws: whole segments for a solid pen, the dashes
 // of the pattern otherwise (entries times the pen width from the pen's dash offset on, running on across
 // corners as the painter's own dasher does), with bevel joins and square caps. False for pens with no
-// such form (round caps, odd or empty pattern).
-bool appendPieces(const QPointF* points, int count, const QPen& pen, std::vector<Piece>* pieces)
+// such form (round caps, odd or empty pattern). Dashes are cut only near the visible rectangle.
+bool appendPieces(const QPointF* points, int count, const QPen& pen, const QRectF& visible,
+                  std::vector<Piece>* pieces)
 {
     if (pen.capStyle() == Qt::RoundCap)
         return false;
@@ -75,12 +103,12 @@ bool appendPieces(const QPointF* points, int count, const QPen& pen, std::vector
     const bool solid = pen.style() == Qt::SolidLine;
     int dash = 0;
     qreal left = std::numeric_limits<qreal>::max(); // of the current pattern entry
+    qreal sum = 0;
     if (!solid) {
         const QVector<qreal> pattern = pen.dashPattern();
         dashCount = pattern.size();
         if (dashCount == 0 || dashCount % 2 != 0 || dashCount > 32)
             return false;
-        qreal sum = 0;
         for (int i = 0; i < dashCount; ++i) {
             dashes[i] = qMax(pattern.at(i), qreal(0)) * pen.widthF();
             sum += dashes[i];
@@ -110,6 +138,27 @@ bool appendPieces(const QPointF* points, int count, const QPen& pen, std::vector
         }
         inDash = false;
     };
+    // moves the pattern on by dist without drawing
+    auto advance = [&](qreal dist) {
+        if (inDash)
+            endDash();
+        if (dist < left) {
+            left -= dist;
+            return;
+        }
+        dist -= left;
+        dash = (dash + 1) % dashCount;
+        left = dashes[dash];
+        dist -= std::floor(dist / sum) * sum;
+        while (dist >= left) {
+            dist -= left;
+            dash = (dash + 1) % dashCount;
+            left = dashes[dash];
+        }
+        left -= dist;
+    };
+    // room for caps and joins of pieces just outside
+    const QRectF near = visible.adjusted(-4 * pen.widthF(), -4 * pen.widthF(), 4 * pen.widthF(), 4 * pen.widthF());
 
     for (int i = 1; i < count; ++i) {
         const QPointF a = points[i - 1];
@@ -117,13 +166,27 @@ bool appendPieces(const QPointF* points, int count, const QPen& pen, std::vector
         const qreal len = lengthOf(b - a);
         if (len <= 0)
             continue;
+        // ends some 1e154 px off the plot: no length to measure a dash or a direction by
+        if (!std::isfinite(len)) {
+            if (inDash)
+                endDash();
+            continue;
+        }
         const QPointF dir = (b - a) / len;
         if (inDash)
             appendBevel(pieces, a, prevDir, dir, half);
         prevDir = dir;
+        // a segment reaching far out of the plot must not be cut into millions of dashes
         qreal t = 0;
+        qreal end = len;
+        if (!solid) {
+            if (!spanWithin(a, b, len, near, &t, &end))
+                t = end = len;
+            if (t > 0)
+                advance(t);
+        }
         // pattern entries that end on this segment
-        while (len - t >= left) {
+        while (!solid && end - t >= left) {
             if (dash % 2 == 0 && left > 0) {
                 if (!inDash)
                     dashStart = pieces->size();
@@ -137,13 +200,15 @@ bool appendPieces(const QPointF* points, int count, const QPen& pen, std::vector
             left = dashes[dash];
         }
         // the entry that runs on past the end of this segment
-        if (dash % 2 == 0 && t < len) {
+        if (dash % 2 == 0 && t < end) {
             if (!inDash)
                 dashStart = pieces->size();
-            pieces->push_back({a + dir * t, b, half});
+            pieces->push_back({a + dir * t, end < len ? a + dir * end : b, half});
             inDash = true;
         }
-        left -= len - t;
+        left -= end - t;
+        if (end < len)
+            advance(len - end);
     }
     // a dash cut off by the end of the line, or the whole solid line, gets its caps
     if (inDash)
@@ -166,8 +231,13 @@ void fillPiece(QImage* image, const QPointF& origin, const Piece& piece, QRgb co
         minX = qMin(minX, p.x());
         maxX = qMax(maxX, p.x());
     }
-    const int x0 = qMax(0, int(std::ceil(minX - 0.5)));
-    const int x1 = qMin(image->width() - 1, int(std::floor(maxX - 0.5)));
+    // far-off ends are cut to the image before they become ints
+    const qreal firstX = qMax(qreal(0), std::ceil(minX - 0.5));
+    const qreal lastX = qMin(qreal(image->width() - 1), std::floor(maxX - 0.5));
+    if (!(firstX <= lastX))
+        return;
+    const int x0 = int(firstX);
+    const int x1 = int(lastX);
     auto* bits = reinterpret_cast<QRgb*>(image->bits());
     const int stride = image->bytesPerLine() / 4;
     for (int x = x0; x <= x1; ++x) {
@@ -183,8 +253,12 @@ void fillPiece(QImage* image, const QPointF& origin, const Piece& piece, QRgb co
             lo = qMin(lo, p.x() == q.x() ? qMin(p.y(), q.y()) : y);
             hi = qMax(hi, p.x() == q.x() ? qMax(p.y(), q.y()) : y);
         }
-        const int y0 = qMax(0, int(std::ceil(lo - 0.5)));
-        const int y1 = qMin(image->height(), int(std::ceil(hi - 0.5)));
+        const qreal firstY = qMax(qreal(0), std::ceil(lo - 0.5));
+        const qreal endY = qMin(qreal(image->height()), std::ceil(hi - 0.5));
+        if (!(firstY < endY))
+            continue;
+        const int y0 = int(firstY);
+        const int y1 = int(endY);
         for (int y = y0; y < y1; ++y)
             bits[y * stride + x] = colour;
     }
@@ -238,6 +312,13 @@ void RChartGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& line
         QCPGraph::drawLinePlot(painter, lines);
         return;
     }
+    // what may show: the device within the clip, in the painter's coordinates
+    QRect bounds = QRect(0, 0, painter->device()->width(), painter->device()->height())
+                       .translated(-int(tx.dx()), -int(tx.dy()));
+    if (painter->hasClipping())
+        bounds &= painter->clipBoundingRect().toAlignedRect();
+    if (bounds.isEmpty())
+        return;
     std::vector<Piece> pieces;
     pieces.reserve(std::size_t(lines.size()) * 2);
     int start = 0;
@@ -245,18 +326,13 @@ void RChartGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& line
     for (int i = 0; i <= n; ++i) {
         if (i < n && !isGap(lines.at(i)))
             continue;
-        if (i - start >= 2 && !appendPieces(lines.constData() + start, i - start, pen, &pieces)) {
+        if (i - start >= 2 && !appendPieces(lines.constData() + start, i - start, pen, QRectF(bounds), &pieces)) {
             QCPGraph::drawLinePlot(painter, lines);
             return;
         }
         start = i + 1;
     }
-    // what may show: the device within the clip, in the painter's coordinates
-    QRect bounds = QRect(0, 0, painter->device()->width(), painter->device()->height())
-                       .translated(-int(tx.dx()), -int(tx.dy()));
-    if (painter->hasClipping())
-        bounds &= painter->clipBoundingRect().toAlignedRect();
-    if (bounds.isEmpty() || pieces.empty())
+    if (pieces.empty())
         return;
     QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
