@@ -1,5 +1,6 @@
 // Redraw cost of the live chart: four curves of 30 000 samples at 1200 x 400 px with the software
-// rasteriser, and the cost of adding one sample to all four curves. Run by hand.
+// rasteriser, and the cost of adding one sample to all four curves; and how far the curves' pictures
+// are from the library's own drawing of them. Run by hand.
 
 #include "mainwindow/RChartGraph.h"
 #include "mainwindow/RChartPlot.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -24,6 +26,7 @@ constexpr double kStep = 0.01; // one sample per 10 ms, keys in seconds since th
 constexpr double kStart = 1.798e9;
 constexpr double kRedrawPeriodMs = 100.0;
 constexpr double kRedrawGoalMs = 10.0;
+constexpr double kDifferenceBoundPercent = 5.0; // dash phase and corner joins; a fault shows far more
 
 struct Values
 {
@@ -50,6 +53,33 @@ Values denseSines(int i)
     const double t = i * kStep;
     return {50 + 40 * std::sin(t), 50 + 40 * std::sin(t + 0.3), 500 + 300 * std::cos(t * 0.7),
             500 + 300 * std::cos(t * 0.7 + 0.2)};
+}
+
+// Share of the curve's pixels that differ from the library's own drawing of the same data and pen
+// (pixels painted by one of the two only, over the pixels painted by either).
+double differenceFromLibrary(const RChartGraph* curve)
+{
+    QImage images[2];
+    for (int ours = 0; ours < 2; ++ours) {
+        RChartPlot plot;
+        plot.setPlotSize(kWidth, kHeight);
+        plot.xAxis->setRange(curve->keyAxis()->range());
+        plot.yAxis->setRange(curve->valueAxis()->range());
+        QCPGraph* graph = ours ? new RChartGraph(plot.xAxis, plot.yAxis) : new QCPGraph(plot.xAxis, plot.yAxis);
+        graph->setPen(curve->pen());
+        graph->setData(curve->data());
+        images[ours] = plot.toPixmap(kWidth, kHeight).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    const QRgb colour = curve->pen().color().rgb();
+    int either = 0, one = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const bool a = images[0].pixel(x, y) == colour;
+            const bool b = images[1].pixel(x, y) == colour;
+            either += a || b ? 1 : 0;
+            one += a != b ? 1 : 0;
+        }
+    return either ? 100.0 * one / either : 0.0;
 }
 
 void addSample(RChartView& chart, const Signal& signal, int i)
@@ -106,6 +136,10 @@ void run(const char* name, const Signal& signal)
     const double paintAvg = paintMs / redrawTicks;
     const double redrawAvg = replotAvg + paintAvg;
 
+    double worstDifference = 0;
+    for (int g = 0; g < RChartView::GraphCount; ++g)
+        worstDifference = std::max(worstDifference, differenceFromLibrary(chart.graph(g)));
+
     const int adds = 20000;
     timer.start();
     for (int i = 0; i < adds; ++i)
@@ -119,6 +153,8 @@ void run(const char* name, const Signal& signal)
                 redrawAvg < kRedrawGoalMs ? "OK" : "OVER");
     std::printf("  range tick (scans all curves, one tick in ten): %.2f ms   redraw period %.0f ms\n",
                 rangeMs / rangeTicks, kRedrawPeriodMs);
+    std::printf("  pixels that differ from the library's own drawing, worst curve: %.1f %%   bound %.0f %%   %s\n",
+                worstDifference, kDifferenceBoundPercent, worstDifference < kDifferenceBoundPercent ? "OK" : "OVER");
     std::printf("  add one sample to all four curves: %.2f us   redraw period %.0f ms\n", addUs, kRedrawPeriodMs);
 }
 

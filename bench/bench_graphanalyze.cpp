@@ -93,6 +93,10 @@ bool run(const char *name, const std::function<Sample(qint64)> &trace, const QSt
 
 int main(int argc, char **argv)
 {
+    // runs headless like the tests, with the software rasteriser the goal is measured on
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
     QApplication app(argc, argv);
     QTemporaryDir dir;
     const bool typical = run("typical", typicalTrace, dir.path());

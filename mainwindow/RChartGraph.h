@@ -15,4 +15,6 @@ public:
 
 protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
+    // Wide opaque pens on a raster painter: see the definition.
+    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
 };
