@@ -207,6 +207,10 @@ void TestRChartGraph::matchesLibraryDrawing_data()
 
     const QPen solid(QColor(kColour), 2);
     const QPen solid3(QColor(kColour), 3);
+    // wide enough that a missing join or cap shows beyond rounding
+    const QPen solid6(QColor(kColour), 6);
+    QPen dashed6(QColor(kColour), 6);
+    dashed6.setDashPattern({3, 1});
     const QPen dotted(QColor(kColour), 2, Qt::DotLine);
     QPen dashed(QColor(kColour), 2);
     dashed.setDashPattern({4, 2, 1, 2});
@@ -218,8 +222,8 @@ void TestRChartGraph::matchesLibraryDrawing_data()
     {
         const char* name;
         QPen pen;
-    } pens[] = {{"solid 2px", solid}, {"solid 3px", solid3}, {"dotted 2px", dotted}, {"dashed 2px", dashed},
-                {"dashed 2px flat caps", flatDashed}};
+    } pens[] = {{"solid 2px", solid}, {"solid 3px", solid3}, {"solid 6px", solid6}, {"dotted 2px", dotted}, {"dashed 2px", dashed},
+                {"dashed 2px flat caps", flatDashed}, {"dashed 6px", dashed6}};
     for (const auto& p : pens) {
         const bool dots = p.pen.style() != Qt::SolidLine;
         for (const QString& c : curves) {
