@@ -94,12 +94,13 @@ enum class Kind { Chart, Library };
 
 // Renders the curve alone (no axes, no grid) on a white plot, optionally through a painter moved by offset.
 QImage render(Kind kind, const Curve& curve, const QPen& pen, bool antialiased, const QPoint& offset,
-              QRect* axisRect = nullptr, QVector<int>* gapColumns = nullptr)
+              QRect* clip = nullptr, QVector<int>* gapColumns = nullptr)
 {
     QCustomPlot plot;
     plot.setGeometry(0, 0, kWidth, kHeight);
     plot.setBackground(Qt::white);
-    plot.setNotAntialiasedElements(antialiased ? QCP::AntialiasedElements(QCP::aeAll & ~QCP::aePlottables) : QCP::AntialiasedElements(QCP::aeAll));
+    const QCP::AntialiasedElements all(QCP::aeAll);
+    plot.setNotAntialiasedElements(antialiased ? all & ~QCP::aePlottables : all);
     plot.axisRect()->setAutoMargins(QCP::msNone);
     plot.axisRect()->setMargins(QMargins(20, 15, 25, 30));
     for (QCPAxis* axis : plot.axisRect()->axes()) {
@@ -122,8 +123,8 @@ QImage render(Kind kind, const Curve& curve, const QPen& pen, bool antialiased, 
     plot.toPainter(&painter, kWidth, kHeight);
     painter.end();
     // back in the image's own pixels; the library clips its plottables to the axis rect moved up a row
-    if (axisRect)
-        *axisRect = plot.axisRect()->rect().translated(offset + QPoint(0, -1));
+    if (clip)
+        *clip = plot.axisRect()->rect().translated(offset + QPoint(0, -1));
     if (gapColumns) {
         for (const QCPRange& gap : curve.gaps) {
             // the stroke's caps reach a pen width beyond the last point before and the first after the gap
