@@ -231,9 +231,10 @@ void fillPiece(QImage* image, const QPointF& origin, const Piece& piece, QRgb co
         minX = qMin(minX, p.x());
         maxX = qMax(maxX, p.x());
     }
-    // far-off ends are cut to the image before they become ints
+    // Columns whose centre lies in [minX, maxX), half-open like the rows, so an upright stroke is
+    // as wide as the pen. Far-off ends are cut to the image before they become ints.
     const qreal firstX = qMax(qreal(0), std::ceil(minX - 0.5));
-    const qreal lastX = qMin(qreal(image->width() - 1), std::floor(maxX - 0.5));
+    const qreal lastX = qMin(qreal(image->width() - 1), std::ceil(maxX - 0.5) - 1);
     if (!(firstX <= lastX))
         return;
     const int x0 = int(firstX);
