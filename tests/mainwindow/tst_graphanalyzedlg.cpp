@@ -61,27 +61,6 @@ QByteArray rows(int n)
     return out;
 }
 
-// Like QmlKit::find, and also through visual children (a Repeater's items have no QObject parent).
-QObject *findItem(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    QObjectList next = root->children();
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems())
-            next << child;
-    }
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        next << window->contentItem();
-    for (QObject *child : next) {
-        if (QObject *hit = findItem(child, name))
-            return hit;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class TestGraphAnalyzeDlg : public QObject
@@ -140,7 +119,7 @@ class TestGraphAnalyzeDlg : public QObject
     {
         QStringList out;
         for (int k = 0; k < 4; ++k)
-            out << findItem(dialog, QStringLiteral("autoRecordBtn%1").arg(k))->property("text").toString();
+            out << findAny(dialog, QStringLiteral("autoRecordBtn%1").arg(k))->property("text").toString();
         return out;
     }
 
@@ -342,8 +321,8 @@ private slots:
         QCOMPARE(model->selAutoRecordFileIdx(), 1);
         QCOMPARE(chart->graph(RChartView::GraphY01)->data()->size(), 11);
         QCOMPARE(buttonTexts(dialog), names.mid(1, 4));
-        QCOMPARE(findItem(dialog, "autoRecordBtn0")->property("textColor").value<QColor>(), QColor("#24A7FF"));
-        QCOMPARE(findItem(dialog, "autoRecordBtn1")->property("textColor").value<QColor>(), QColor("#000000"));
+        QCOMPARE(findAny(dialog, "autoRecordBtn0")->property("textColor").value<QColor>(), QColor("#24A7FF"));
+        QCOMPARE(findAny(dialog, "autoRecordBtn1")->property("textColor").value<QColor>(), QColor("#000000"));
 
         QSignalSpy shown(model, &GraphAnalyzeDlgModel::signalEventChangedAutoRecordFileIdx);
         QList<int> walk;
@@ -362,11 +341,11 @@ private slots:
         QCOMPARE(model->selAutoRecordFileIdx(), 1); // scrolling loads nothing
         QCOMPARE(chart->graph(RChartView::GraphY01)->data()->size(), 11);
 
-        click(findItem(dialog, "autoRecordBtn1"));
+        click(findAny(dialog, "autoRecordBtn1"));
         QCOMPARE(model->selAutoRecordFileIdx(), 5);
         QCOMPARE(chart->graph(RChartView::GraphY01)->data()->size(), 15);
-        QCOMPARE(findItem(dialog, "autoRecordBtn1")->property("textColor").value<QColor>(), QColor("#24A7FF"));
-        click(findItem(dialog, "autoRecordBtn2")); // past the end: nothing
+        QCOMPARE(findAny(dialog, "autoRecordBtn1")->property("textColor").value<QColor>(), QColor("#24A7FF"));
+        click(findAny(dialog, "autoRecordBtn2")); // past the end: nothing
         QCOMPARE(model->selAutoRecordFileIdx(), 5);
         QCOMPARE(model->onCommandGetAutoRecordFileName(-1), QString());
         QCOMPARE(model->onCommandGetAutoRecordFileName(names.size()), QString());

@@ -6,12 +6,14 @@
 #include "app/AccessCode.h"
 
 #include <QCoreApplication>
+#include <QJSValue>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QStringList>
@@ -103,6 +105,36 @@ inline QObject *find(QObject *root, const QString &name)
             return hit;
     }
     return nullptr;
+}
+
+// Like find, and also through windows' content items and visual children (a Repeater's
+// items have no QObject parent).
+inline QObject *findAny(QObject *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    QObjectList next = root->children();
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        next << window->contentItem();
+    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+        for (QQuickItem *child : item->childItems())
+            next << child;
+    }
+    for (QObject *child : next) {
+        if (QObject *hit = findAny(child, name))
+            return hit;
+    }
+    return nullptr;
+}
+
+// Row i of a QML ListModel.
+inline QJSValue listRow(QObject *listModel, int i)
+{
+    QJSValue value;
+    QMetaObject::invokeMethod(listModel, "get", Q_RETURN_ARG(QJSValue, value), Q_ARG(int, i));
+    return value;
 }
 
 inline QVariant call(QObject *object, const char *method, const QVariant &arg = QVariant(), bool withArg = false)

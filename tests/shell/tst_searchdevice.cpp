@@ -22,40 +22,12 @@ Q_DECLARE_METATYPE(QList<QStringList>)
 
 namespace {
 
-// Below root: QObject children, the items of windows and the child items of items.
-QObject *findAny(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    QObjectList next = root->children();
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        next << window->contentItem();
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems())
-            next << child;
-    }
-    for (QObject *child : next) {
-        if (QObject *hit = findAny(child, name))
-            return hit;
-    }
-    return nullptr;
-}
-
-QJSValue row(QObject *listModel, int i)
-{
-    QJSValue value;
-    QMetaObject::invokeMethod(listModel, "get", Q_RETURN_ARG(QJSValue, value), Q_ARG(int, i));
-    return value;
-}
-
 // The row of the port, or -1.
 int rowOf(QObject *listModel, const QString &port)
 {
     const int count = listModel->property("count").toInt();
     for (int i = 0; i < count; ++i) {
-        if (row(listModel, i).property("portName").toString() == port)
+        if (listRow(listModel, i).property("portName").toString() == port)
             return i;
     }
     return -1;
@@ -64,7 +36,7 @@ int rowOf(QObject *listModel, const QString &port)
 bool rowReady(QObject *listModel, const QString &port)
 {
     const int i = rowOf(listModel, port);
-    return i >= 0 && row(listModel, i).property("isReady").toBool();
+    return i >= 0 && listRow(listModel, i).property("isReady").toBool();
 }
 
 QJsonArray optionFile()
@@ -240,13 +212,13 @@ private slots:
         QObject *options = findAny(dlg, "listOptModel");
         QVERIFY(listModel && options);
         QCOMPARE(options->property("count").toInt(), 4);
-        QCOMPARE(row(options, 0).property("optName").toString(), QStringLiteral("38400 7E1"));
-        QCOMPARE(row(options, 0).property("optIsSelect").toBool(), true);
+        QCOMPARE(listRow(options, 0).property("optName").toString(), QStringLiteral("38400 7E1"));
+        QCOMPARE(listRow(options, 0).property("optIsSelect").toBool(), true);
 
         QTRY_VERIFY_WITH_TIMEOUT(rowReady(listModel, port), 10000);
         const int r = rowOf(listModel, port);
-        QCOMPARE(row(listModel, r).property("connType").toString(), QStringLiteral("Serial"));
-        QVERIFY(!row(listModel, r).property("serial").toString().isEmpty());
+        QCOMPARE(listRow(listModel, r).property("connType").toString(), QStringLiteral("Serial"));
+        QVERIFY(!listRow(listModel, r).property("serial").toString().isEmpty());
 
         // Further passes with the same answers change nothing.
         QSignalSpy changed(model, &SearchDeviceDlgModel::signalEventChangedPortList);
@@ -256,7 +228,7 @@ private slots:
 
         // With its only candidate switched off, the port is no longer probed.
         call(dlg, "selectPotion", 0, true);
-        QCOMPARE(row(options, 0).property("optIsSelect").toBool(), false);
+        QCOMPARE(listRow(options, 0).property("optIsSelect").toBool(), false);
         QCOMPARE(optionFile().at(0).toObject().value("isSelect").toBool(), false);
         QTRY_VERIFY_WITH_TIMEOUT(rowOf(listModel, port) >= 0 && !rowReady(listModel, port), 10000);
         QCOMPARE(changed.count(), 1);

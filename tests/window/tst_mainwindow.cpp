@@ -76,28 +76,6 @@ private:
             QVERIFY2(model()->setProperty(qPrintable(it.key()), it.value()), qPrintable(it.key()));
     }
 
-    // Objects below root through QObject children and visual children (repeaters' items).
-    static QObject *findAny(QObject *root, const QString &name)
-    {
-        if (!root)
-            return nullptr;
-        if (root->objectName() == name)
-            return root;
-        for (QObject *child : root->children()) {
-            if (QObject *hit = findAny(child, name))
-                return hit;
-        }
-        if (auto *quick = qobject_cast<QQuickItem *>(root)) {
-            for (QQuickItem *child : quick->childItems()) {
-                if (child->parent() != root) {
-                    if (QObject *hit = findAny(child, name))
-                        return hit;
-                }
-            }
-        }
-        return nullptr;
-    }
-
     QObject *item(const QString &name)
     {
         QObject *o = findAny(mWindow, name);

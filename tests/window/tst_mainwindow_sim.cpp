@@ -26,38 +26,11 @@ using namespace QmlKit;
 
 namespace {
 
-QObject *findAny(QObject *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    QObjectList next = root->children();
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        next << window->contentItem();
-    if (auto *item = qobject_cast<QQuickItem *>(root)) {
-        for (QQuickItem *child : item->childItems())
-            next << child;
-    }
-    for (QObject *child : next) {
-        if (QObject *hit = findAny(child, name))
-            return hit;
-    }
-    return nullptr;
-}
-
-QJSValue row(QObject *listModel, int i)
-{
-    QJSValue value;
-    QMetaObject::invokeMethod(listModel, "get", Q_RETURN_ARG(QJSValue, value), Q_ARG(int, i));
-    return value;
-}
-
 int readyRow(QObject *listModel, const QString &port)
 {
     const int count = listModel->property("count").toInt();
     for (int i = 0; i < count; ++i) {
-        const QJSValue r = row(listModel, i);
+        const QJSValue r = listRow(listModel, i);
         if (r.property("portName").toString() == port && r.property("isReady").toBool())
             return i;
     }
