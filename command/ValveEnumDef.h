@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/UnitUtilEnumDef.h"
+
 #include <QObject>
 
 // The valve's shared vocabulary, exported so QML reads the values by name
@@ -17,18 +19,19 @@ public:
     };
     Q_ENUM(eSensorOp)
 
+    // The native unit indices, so the two enumerations cannot drift apart.
     enum ePressureUnit {
-        PRESSURE_UNIT_PA = 0,
-        PRESSURE_UNIT_BAR = 1,
-        PRESSURE_UNIT_MBAR = 2,
-        PRESSURE_UNIT_UBAR = 3,
-        PRESSURE_UNIT_TORR = 4,
-        PRESSURE_UNIT_MTORR = 5,
-        PRESSURE_UNIT_ATM = 6,
-        PRESSURE_UNIT_PSI = 7,
-        PRESSURE_UNIT_PSF = 8,
-        PRESSURE_UNIT_VOLT = 9,
-        PRESSURE_UNIT_MVOLT = 10
+        PRESSURE_UNIT_PA = UnitUtilEnumDef::PRESSURE_UNIT_PA,
+        PRESSURE_UNIT_BAR = UnitUtilEnumDef::PRESSURE_UNIT_BAR,
+        PRESSURE_UNIT_MBAR = UnitUtilEnumDef::PRESSURE_UNIT_MBAR,
+        PRESSURE_UNIT_UBAR = UnitUtilEnumDef::PRESSURE_UNIT_UBAR,
+        PRESSURE_UNIT_TORR = UnitUtilEnumDef::PRESSURE_UNIT_TORR,
+        PRESSURE_UNIT_MTORR = UnitUtilEnumDef::PRESSURE_UNIT_MTORR,
+        PRESSURE_UNIT_ATM = UnitUtilEnumDef::PRESSURE_UNIT_ATM,
+        PRESSURE_UNIT_PSI = UnitUtilEnumDef::PRESSURE_UNIT_PSI,
+        PRESSURE_UNIT_PSF = UnitUtilEnumDef::PRESSURE_UNIT_PSF,
+        PRESSURE_UNIT_VOLT = UnitUtilEnumDef::PRESSURE_UNIT_VOLT,
+        PRESSURE_UNIT_MVOLT = UnitUtilEnumDef::PRESSURE_UNIT_MVOLT
     };
     Q_ENUM(ePressureUnit)
 
