@@ -1,6 +1,6 @@
 #include "app/AccessCode.h"
 
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 
 #include <QDebug>
 #include <QDir>

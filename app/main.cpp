@@ -1,5 +1,5 @@
 #include "app/AccessCode.h"
-#include "app/RSDebug.h"
+#include "base/RSDebug.h"
 #include "app/TypeRegistration.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // rasteriser, and the cost of adding one sample to all four curves; and how far the curves' pictures
 // are from the library's own drawing of them. Run by hand.
 
-#include "mainwindow/RChartGraph.h"
-#include "mainwindow/RChartPlot.h"
-#include "mainwindow/RChartView.h"
+#include "chart/RChartGraph.h"
+#include "chart/RChartPlot.h"
+#include "chart/RChartView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Records one hour of status samples at 100 per second through the main window model, saves
 // the record and prints how long the save takes and the longest the GUI thread was held up
 // meanwhile (the largest gap between ticks of a 1 ms timer), each beside its bound.
-#include "app/CoreService.h"
+#include "command/CoreService.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/QmlCoreModel.h"
 #include "support/TestEnvironment.h"

@@ -2,9 +2,9 @@
 // a built chart, and prints the time beside the bound; then the first draw of what was loaded.
 // Two traces: a valve at work, and values that jump over the whole axis at every row.
 #include "mainwindow/GraphAnalyzeDlgModel.h"
-#include "mainwindow/RChartGraph.h"
-#include "mainwindow/RChartView.h"
-#include "mainwindow/RecordFileWriter.h"
+#include "chart/RChartGraph.h"
+#include "chart/RChartView.h"
+#include "record/RecordFileWriter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Writes and reads an hour-long record (360 000 rows, one per 10 ms poll) and prints
 // each time beside its bound.
-#include "mainwindow/RecordFileReader.h"
-#include "mainwindow/RecordFileWriter.h"
+#include "record/RecordFileReader.h"
+#include "record/RecordFileWriter.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

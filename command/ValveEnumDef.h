@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UnitUtilEnumDef.h"
+#include "base/UnitUtilEnumDef.h"
 
 #include <QObject>
 

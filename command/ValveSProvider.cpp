@@ -1,7 +1,7 @@
 #include "command/ValveSProvider.h"
 
 #include "link/ValveASyncWorker.h"
-#include "update/ValveFirmwareUpgradeWorker.h"
+#include "link/ValveFirmwareUpgradeWorker.h"
 
 #include <QDebug>
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "command/ValveCommandText.h"
 #include "command/ValveReplyParsers.h"
 #include "command/ValveSProvider.h"
-#include "app/PressureUnitTable.h"
+#include "base/PressureUnitTable.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ValveConnEnumDef.h"
+#include "base/ValveConnEnumDef.h"
 #include "link/IValve.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "mainwindow/DebuggingModel.h"
 
-#include "app/CoreService.h"
+#include "command/CoreService.h"
 #include "command/ValveSProvider.h"
 
 #include <QDebug>

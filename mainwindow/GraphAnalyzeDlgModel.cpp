@@ -1,8 +1,8 @@
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 
-#include "app/AppPaths.h"
-#include "mainwindow/RChartPlot.h"
-#include "mainwindow/RChartView.h"
+#include "base/AppPaths.h"
+#include "chart/RChartPlot.h"
+#include "chart/RChartView.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/AutosaveList.h"
-#include "mainwindow/RecordFileReader.h"
+#include "record/AutosaveList.h"
+#include "record/RecordFileReader.h"
 
 #include <QObject>
 #include <QString>

@@ -1,15 +1,15 @@
 #include "mainwindow/QmlCoreModel.h"
 
-#include "app/AppPaths.h"
-#include "app/CoreService.h"
-#include "app/LocalSettingSProvider.h"
-#include "app/PressureUnitTable.h"
-#include "app/ValveConnEnumDef.h"
+#include "base/AppPaths.h"
+#include "command/CoreService.h"
+#include "base/LocalSettingSProvider.h"
+#include "base/PressureUnitTable.h"
+#include "base/ValveConnEnumDef.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
-#include "mainwindow/AutosavePeriod.h"
-#include "mainwindow/QmlCoreModelRecordSaver.h"
-#include "mainwindow/RecordFileWriter.h"
+#include "record/AutosavePeriod.h"
+#include "record/QmlCoreModelRecordSaver.h"
+#include "record/RecordFileWriter.h"
 
 #include <QDateTime>
 #include <QDebug>

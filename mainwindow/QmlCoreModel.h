@@ -2,7 +2,7 @@
 
 #include "command/ValveResponseRecords.h"
 #include "link/ValveResponseDto.h"
-#include "mainwindow/RecordData.h"
+#include "record/RecordData.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "mainwindow/TIRBSettingsDlgModel.h"
 
-#include "app/LocalSettingSProvider.h"
-#include "app/PressureUnitTable.h"
+#include "base/LocalSettingSProvider.h"
+#include "base/PressureUnitTable.h"
 #include "command/ValveSProvider.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CoreService.h"
+#include "command/CoreService.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/QmlCoreModel.h"
 

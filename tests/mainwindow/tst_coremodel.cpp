@@ -1,7 +1,7 @@
 #include "CoreModelFixture.h"
 
-#include "app/LocalSettingSProvider.h"
-#include "app/PressureUnitTable.h"
+#include "base/LocalSettingSProvider.h"
+#include "base/PressureUnitTable.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>

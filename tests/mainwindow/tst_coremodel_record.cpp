@@ -1,6 +1,6 @@
 #include "CoreModelFixture.h"
 
-#include "mainwindow/RecordFileReader.h"
+#include "record/RecordFileReader.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>

@@ -1,5 +1,5 @@
 #include "app/TypeRegistration.h"
-#include "app/LocalSettingSProvider.h"
+#include "base/LocalSettingSProvider.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"

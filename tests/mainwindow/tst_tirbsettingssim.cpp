@@ -1,4 +1,4 @@
-#include "app/LocalSettingSProvider.h"
+#include "base/LocalSettingSProvider.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "sim/ValveSimulator.h"

@@ -1,4 +1,4 @@
-#include "app/AppPaths.h"
+#include "base/AppPaths.h"
 #include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/SearchDeviceDlgModel.h"

@@ -6,7 +6,7 @@
 
 #include "command/ValveEnumDef.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
-#include "mainwindow/RChartView.h"
+#include "chart/RChartView.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"

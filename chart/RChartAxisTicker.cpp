@@ -1,0 +1,6 @@
+#include "chart/RChartAxisTicker.h"
+
+RChartAxisTicker::RChartAxisTicker()
+{
+    setTickCount(10);
+}

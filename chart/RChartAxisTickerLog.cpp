@@ -1,0 +1,6 @@
+#include "chart/RChartAxisTickerLog.h"
+
+RChartAxisTickerLog::RChartAxisTickerLog()
+{
+    setTickCount(10);
+}

@@ -1,0 +1,78 @@
+#include "chart/RChartPlot.h"
+
+#include "chart/RChartAxis.h"
+#include "chart/RChartAxisRect.h"
+
+RChartPlot::RChartPlot(QWidget* parent)
+    : QCustomPlot(parent)
+{
+    // Replace the stock axis rect by ours; the legend lives in its inset layout and moves across.
+    QCPAxisRect* stock = axisRect();
+    stock->insetLayout()->take(legend);
+    plotLayout()->remove(stock);
+
+    auto* rect = new RChartAxisRect(this, true);
+    plotLayout()->addElement(0, 0, rect);
+    xAxis = rect->axis(QCPAxis::atBottom);
+    yAxis = rect->axis(QCPAxis::atLeft);
+    xAxis2 = rect->axis(QCPAxis::atTop);
+    yAxis2 = rect->axis(QCPAxis::atRight);
+    rect->insetLayout()->addElement(legend, Qt::AlignRight | Qt::AlignTop);
+    rect->insetLayout()->setMargins(QMargins(12, 12, 12, 12));
+
+    rect->setLayer(QStringLiteral("background"));
+    for (QCPAxis* axis : rect->axes()) {
+        axis->setLayer(QStringLiteral("axes"));
+        axis->grid()->setLayer(QStringLiteral("grid"));
+    }
+
+    setLocale(QLocale::c());
+    dropAntialiasing();
+    connect(this, &QCustomPlot::beforeReplot, this, &RChartPlot::dropAntialiasing);
+}
+
+RChartAxisRect* RChartPlot::chartAxisRect() const
+{
+    return qobject_cast<RChartAxisRect*>(axisRect());
+}
+
+RChartAxis* RChartPlot::chartAxis(QCPAxis::AxisType type) const
+{
+    const RChartAxisRect* rect = chartAxisRect();
+    return rect ? qobject_cast<RChartAxis*>(rect->axis(type)) : nullptr;
+}
+
+void RChartPlot::setPlotSize(int width, int height)
+{
+    setGeometry(0, 0, width, height);
+    setViewport(QRect(0, 0, width, height));
+}
+
+bool RChartPlot::drawLastReplot(QCPPainter* painter)
+{
+    if (mPaintBuffers.isEmpty())
+        return false;
+    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers)) {
+        if (buffer->invalidated() || buffer->size() != mViewport.size())
+            return false;
+    }
+    if (mBackgroundBrush.style() != Qt::NoBrush)
+        painter->fillRect(mViewport, mBackgroundBrush);
+    drawBackground(painter);
+    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers))
+        buffer->draw(painter);
+    return true;
+}
+
+void RChartPlot::dropAntialiasing()
+{
+    // Every element takes its antialiasing from these lists before its own flag.
+    mAntialiasedElements = QCP::aeNone;
+    mNotAntialiasedElements = QCP::aeAll;
+}
+
+void RChartPlot::draw(QCPPainter* painter)
+{
+    dropAntialiasing();
+    QCustomPlot::draw(painter);
+}

@@ -1,0 +1,41 @@
+#include "chart/RChartPointRing.h"
+
+RChartPointRing::RChartPointRing()
+    : mSlots(new RChartPointData[kSlots])
+{
+}
+
+int RChartPointRing::count() const
+{
+    return mTail >= mHead ? mTail - mHead : mTail - mHead + kSlots;
+}
+
+const RChartPointData& RChartPointRing::at(int i) const
+{
+    return mSlots[(mHead + i) % kSlots];
+}
+
+const RChartPointData& RChartPointRing::newest() const
+{
+    return mSlots[(mTail + kSlots - 1) % kSlots];
+}
+
+void RChartPointRing::clear()
+{
+    mHead = 0;
+    mTail = 0;
+}
+
+void RChartPointRing::dropOldest()
+{
+    if (!isEmpty())
+        mHead = (mHead + 1) % kSlots;
+}
+
+void RChartPointRing::push(const RChartPointData& sample)
+{
+    mSlots[mTail] = sample;
+    mTail = (mTail + 1) % kSlots;
+    if (mTail == mHead)
+        mHead = (mHead + 1) % kSlots;
+}

@@ -1,0 +1,6 @@
+#include "link/ValveFirmwareUpgradeDef.h"
+
+ValveFirmwareUpgradeDef::ValveFirmwareUpgradeDef(QObject *parent)
+    : QObject(parent)
+{
+}

@@ -1,6 +1,0 @@
-#include "RChartAxisTicker.h"
-
-RChartAxisTicker::RChartAxisTicker()
-{
-    setTickCount(10);
-}

@@ -1,6 +1,0 @@
-#include "RChartAxisTickerLog.h"
-
-RChartAxisTickerLog::RChartAxisTickerLog()
-{
-    setTickCount(10);
-}

@@ -1,0 +1,445 @@
+#include "chart/RChartAxis.h"
+#include "chart/RChartAxisPainter.h"
+#include "chart/RChartAxisRect.h"
+#include "chart/RChartAxisTicker.h"
+#include "chart/RChartAxisTickerLog.h"
+#include "chart/RChartAxisTickerTime.h"
+#include "chart/RChartGraph.h"
+#include "chart/RChartPlot.h"
+
+#include <QtTest>
+
+#include <memory>
+
+
+
+namespace {
+
+// Collects the debug lines written while it lives.
+class MessageCollector
+{
+public:
+    MessageCollector()
+    {
+        sInstance = this;
+        mPrevious = qInstallMessageHandler(&MessageCollector::handler);
+    }
+    ~MessageCollector()
+    {
+        qInstallMessageHandler(mPrevious);
+        sInstance = nullptr;
+    }
+    int count(const QString& line) const { return mLines.count(line); }
+
+private:
+    static void handler(QtMsgType, const QMessageLogContext&, const QString& msg)
+    {
+        if (sInstance)
+            sInstance->mLines.append(msg);
+    }
+    static MessageCollector* sInstance;
+    QtMessageHandler mPrevious = nullptr;
+    QStringList mLines;
+};
+MessageCollector* MessageCollector::sInstance = nullptr;
+
+std::unique_ptr<RChartPlot> makePlot(int width, int height)
+{
+    std::unique_ptr<RChartPlot> plot(new RChartPlot);
+    plot->setPlotSize(width, height);
+    return plot;
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPointF pos)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, pos, button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+
+// True when the image holds any colour other than the two given ones (antialiasing blends them).
+bool hasBlendedPixels(const QImage& image, QRgb a, QRgb b)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y) | 0xff000000u;
+            if (p != a && p != b)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TestRChartPlot : public QObject
+{
+    Q_OBJECT
+private slots:
+    void nothingIsAntialiased_data();
+    void nothingIsAntialiased();
+    void newAxisHasTenFixedPointTicks();
+    void tickersStartWithTheirCounts();
+    void timeTickerLabelsEpochKeysWithTimeOfDay();
+    void leftAxisFloor_data();
+    void leftAxisFloor();
+    void labelModeShowsOnlyEdgeLabels_data();
+    void labelModeShowsOnlyEdgeLabels();
+    void crowdedLabelsAreLeftOutButEdgesStay_data();
+    void crowdedLabelsAreLeftOutButEdgesStay();
+    void dragIsIncremental_data();
+    void dragIsIncremental();
+    void dragContinuesFromRangeSetMeanwhile();
+    void dragKeepsLeftAxisFloor();
+    void wheelOverLogAxisZoomsAndLogsOnce();
+    void graphDataHelpers();
+};
+
+void TestRChartPlot::nothingIsAntialiased_data()
+{
+    QTest::addColumn<bool>("ours");
+    QTest::newRow("chart plot") << true;
+    // the same scene on the library's plot proves the check sees antialiasing at all
+    QTest::newRow("stock plot (control)") << false;
+}
+
+void TestRChartPlot::nothingIsAntialiased()
+{
+    QFETCH(bool, ours);
+    std::unique_ptr<QCustomPlot> plot(ours ? new RChartPlot : new QCustomPlot);
+    plot->setGeometry(0, 0, 200, 200);
+    plot->setViewport(QRect(0, 0, 200, 200));
+    plot->setBackground(Qt::white);
+    plot->setAntialiasedElements(QCP::aeAll);
+    for (QCPAxis* axis : plot->axisRect()->axes()) {
+        axis->setVisible(false);
+        axis->grid()->setVisible(false);
+    }
+    plot->xAxis->setRange(0, 1);
+    plot->yAxis->setRange(0, 1);
+    QCPGraph* graph = plot->addGraph();
+    graph->setAntialiased(true);
+    graph->setPen(QPen(Qt::black, 1));
+    graph->addData(0.0, 0.0);
+    graph->addData(1.0, 0.37);
+
+    const QImage image = plot->toPixmap(200, 200).toImage();
+    QCOMPARE(hasBlendedPixels(image, qRgb(255, 255, 255), qRgb(0, 0, 0)), !ours);
+
+    if (ours) {
+        // the replot's own buffers, which the chart item paints from
+        auto* chartPlot = static_cast<RChartPlot*>(plot.get());
+        chartPlot->replot();
+        QPixmap buffer(200, 200);
+        buffer.fill(Qt::white);
+        QCPPainter painter(&buffer);
+        QVERIFY(chartPlot->drawLastReplot(&painter));
+        painter.end();
+        QVERIFY(!hasBlendedPixels(buffer.toImage(), qRgb(255, 255, 255), qRgb(0, 0, 0)));
+    }
+}
+
+void TestRChartPlot::newAxisHasTenFixedPointTicks()
+{
+    auto plot = makePlot(600, 400);
+    plot->yAxis->setRange(0, 1);
+    plot->replot();
+    QStringList expected;
+    for (int i = 0; i <= 10; ++i)
+        expected << QString::number(i / 10.0, 'f', 6);
+    QCOMPARE(QStringList(plot->yAxis->tickVectorLabels().toList()), expected);
+    QCOMPARE(plot->yAxis->numberFormat(), QStringLiteral("f"));
+    QCOMPARE(plot->yAxis->numberPrecision(), 6);
+}
+
+void TestRChartPlot::tickersStartWithTheirCounts()
+{
+    QCOMPARE(RChartAxisTicker().tickCount(), 10);
+    QCOMPARE(RChartAxisTickerLog().tickCount(), 10);
+    QCOMPARE(RChartAxisTickerTime().tickCount(), 4); // the time ticker keeps its own count
+}
+
+void TestRChartPlot::timeTickerLabelsEpochKeysWithTimeOfDay()
+{
+    // live chart keys are seconds since the epoch; labels must read as the local time of day
+    const QDateTime noon(QDate(2026, 12, 26), QTime(12, 0, 0), Qt::LocalTime);
+    const double key = noon.toMSecsSinceEpoch() / 1000.0;
+    auto plot = makePlot(600, 400);
+    plot->xAxis->setTicker(QSharedPointer<QCPAxisTicker>(new RChartAxisTickerTime));
+    plot->xAxis->setRange(key - 30, key);
+    plot->replot();
+    const QVector<double> ticks = plot->xAxis->tickVector();
+    const QVector<QString> labels = plot->xAxis->tickVectorLabels();
+    QVERIFY(!ticks.isEmpty());
+    for (int i = 0; i < ticks.size(); ++i) {
+        const QTime expected = QDateTime::fromMSecsSinceEpoch(qRound64(ticks.at(i) * 1000)).time();
+        QCOMPARE(labels.at(i), expected.toString(QStringLiteral("hh:mm:ss")));
+    }
+    QCOMPARE(labels.last(), QStringLiteral("12:00:00"));
+
+    // keys of a window starting at 0 are shown as they are
+    plot->xAxis->setRange(0, 30);
+    plot->replot();
+    QCOMPARE(plot->xAxis->tickVectorLabels().first(), QStringLiteral("00:00:00"));
+}
+
+void TestRChartPlot::leftAxisFloor_data()
+{
+    QTest::addColumn<QCPAxis::AxisType>("side");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("left, below floor") << QCPAxis::atLeft << "pair" << -1000001.0 << false;
+    QTest::newRow("left, at floor") << QCPAxis::atLeft << "pair" << -1000000.0 << true;
+    QTest::newRow("left, position and size") << QCPAxis::atLeft << "position" << -1000001.0 << false;
+    QTest::newRow("left, range object") << QCPAxis::atLeft << "object" << -1000001.0 << true;
+    QTest::newRow("right, below floor") << QCPAxis::atRight << "pair" << -1000001.0 << true;
+    QTest::newRow("bottom, below floor") << QCPAxis::atBottom << "pair" << -1000001.0 << true;
+}
+
+void TestRChartPlot::leftAxisFloor()
+{
+    QFETCH(QCPAxis::AxisType, side);
+    QFETCH(QString, form);
+    QFETCH(double, lower);
+    QFETCH(bool, applied);
+
+    auto plot = makePlot(400, 300);
+    RChartAxis* axis = plot->chartAxis(side);
+    QVERIFY(axis);
+    axis->setRange(QCPRange(1, 2));
+    int emitted = 0;
+    connect(axis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), [&emitted] { ++emitted; });
+
+    if (form == "pair")
+        axis->setRange(lower, 0.0);
+    else if (form == "position")
+        axis->setRange(lower, -lower, Qt::AlignLeft);
+    else
+        axis->setRange(QCPRange(lower, 0.0));
+
+    if (applied) {
+        QCOMPARE(axis->range().lower, lower);
+        QCOMPARE(emitted, 1);
+    } else {
+        QCOMPARE(axis->range().lower, 1.0);
+        QCOMPARE(axis->range().upper, 2.0);
+        QCOMPARE(emitted, 0);
+    }
+}
+
+void TestRChartPlot::labelModeShowsOnlyEdgeLabels_data()
+{
+    QTest::addColumn<bool>("labelMode");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("label mode") << true << QStringList {"0", "30"};
+    QTest::newRow("normal") << false << QStringList {"0", "5", "10", "15", "20", "25", "30"};
+}
+
+void TestRChartPlot::labelModeShowsOnlyEdgeLabels()
+{
+    QFETCH(bool, labelMode);
+    QFETCH(QStringList, labels);
+
+    auto plot = makePlot(800, 300);
+    auto* axis = plot->chartAxis(QCPAxis::atBottom);
+    QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
+    ticker->setTickStep(5);
+    axis->setTicker(ticker);
+    axis->setNumberPrecision(0);
+    axis->setRange(0, 30);
+    axis->setLabelMode(labelMode);
+    plot->replot();
+
+    QCOMPARE(axis->axisPainter()->lastDrawnLabels(), labels);
+    if (labelMode)
+        QCOMPARE(axis->axisPainter()->lastTickMarkCount(), 0);
+    else
+        QVERIFY(axis->axisPainter()->lastTickMarkCount() >= 7);
+
+    // the margin the axis claims is the same in both modes
+    auto other = makePlot(800, 300);
+    auto* otherAxis = other->chartAxis(QCPAxis::atBottom);
+    otherAxis->setTicker(ticker);
+    otherAxis->setNumberPrecision(0);
+    otherAxis->setRange(0, 30);
+    otherAxis->setLabelMode(!labelMode);
+    other->replot();
+    QCOMPARE(plot->axisRect()->margins().bottom(), other->axisRect()->margins().bottom());
+}
+
+void TestRChartPlot::crowdedLabelsAreLeftOutButEdgesStay_data()
+{
+    QTest::addColumn<QCPAxis::AxisType>("side");
+    QTest::addColumn<bool>("cached");
+    QTest::newRow("bottom, cached labels") << QCPAxis::atBottom << true;
+    QTest::newRow("bottom, drawn directly") << QCPAxis::atBottom << false;
+    QTest::newRow("left, cached labels") << QCPAxis::atLeft << true;
+    QTest::newRow("left, drawn directly") << QCPAxis::atLeft << false;
+}
+
+void TestRChartPlot::crowdedLabelsAreLeftOutButEdgesStay()
+{
+    QFETCH(QCPAxis::AxisType, side);
+    QFETCH(bool, cached);
+
+    // eleven labels of about 50 px on a short axis: neighbours of the edge labels overlap them
+    const bool horizontal = side == QCPAxis::atBottom;
+    auto plot = horizontal ? makePlot(300, 200) : makePlot(300, 130);
+    RChartAxis* axis = plot->chartAxis(side);
+    axis->setRange(0, 1);
+    plot->replot();
+    if (!cached)
+        plot->toPixmap(plot->width(), plot->height()); // no label cache on this path
+
+    const QStringList drawn = axis->axisPainter()->lastDrawnLabels();
+    QVERIFY2(drawn.contains("0.000000"), qPrintable(drawn.join(' ')));
+    QVERIFY2(drawn.contains("1.000000"), qPrintable(drawn.join(' ')));
+    QVERIFY2(!drawn.contains("0.100000"), qPrintable(drawn.join(' ')));
+    QVERIFY2(!drawn.contains("0.900000"), qPrintable(drawn.join(' ')));
+    QVERIFY2(drawn.contains("0.500000"), qPrintable(drawn.join(' ')));
+
+    if (horizontal) {
+        // the last label reaches past the widget's right border and is still drawn
+        const int halfLabel = QFontMetrics(axis->tickLabelFont()).horizontalAdvance("1.000000") / 2;
+        QVERIFY(axis->coordToPixel(1.0) + halfLabel > plot->width());
+    }
+}
+
+void TestRChartPlot::dragIsIncremental_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<bool>("log");
+    QTest::newRow("horizontal linear") << false << false;
+    QTest::newRow("vertical linear") << true << false;
+    QTest::newRow("vertical logarithmic") << true << true;
+}
+
+void TestRChartPlot::dragIsIncremental()
+{
+    QFETCH(bool, vertical);
+    QFETCH(bool, log);
+
+    auto setup = [&]() {
+        auto plot = makePlot(400, 300);
+        plot->setInteractions(QCP::iRangeDrag);
+        plot->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
+        plot->axisRect()->setRangeDragAxes(plot->xAxis, plot->yAxis);
+        plot->xAxis->setRange(0, 100);
+        if (log) {
+            plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+            plot->yAxis->setRange(1, 1000);
+        } else {
+            plot->yAxis->setRange(0, 100);
+        }
+        plot->replot();
+        return plot;
+    };
+    const QPointF start(200, 150);
+    const QPointF step = vertical ? QPointF(0, 5) : QPointF(5, 0);
+    QCPAxis* (*axisOf)(RChartPlot*) = vertical ? [](RChartPlot* p) { return p->yAxis; }
+                                               : [](RChartPlot* p) { return p->xAxis; };
+
+    auto twoMoves = setup();
+    sendMouse(twoMoves.get(), QEvent::MouseButtonPress, start);
+    sendMouse(twoMoves.get(), QEvent::MouseMove, start + step);
+    sendMouse(twoMoves.get(), QEvent::MouseMove, start + 2 * step);
+    sendMouse(twoMoves.get(), QEvent::MouseButtonRelease, start + 2 * step);
+
+    auto oneMove = setup();
+    const QCPRange before = axisOf(oneMove.get())->range();
+    sendMouse(oneMove.get(), QEvent::MouseButtonPress, start);
+    sendMouse(oneMove.get(), QEvent::MouseMove, start + 2 * step);
+    sendMouse(oneMove.get(), QEvent::MouseButtonRelease, start + 2 * step);
+
+    const QCPRange a = axisOf(twoMoves.get())->range();
+    const QCPRange b = axisOf(oneMove.get())->range();
+    QVERIFY(b.lower != before.lower); // the drag did move the axis
+    QVERIFY2(qAbs(a.lower - b.lower) < 1e-9 * qMax(1.0, qAbs(b.lower)), qPrintable(QString("%1 vs %2").arg(a.lower).arg(b.lower)));
+    QVERIFY2(qAbs(a.upper - b.upper) < 1e-9 * qMax(1.0, qAbs(b.upper)), qPrintable(QString("%1 vs %2").arg(a.upper).arg(b.upper)));
+}
+
+void TestRChartPlot::dragContinuesFromRangeSetMeanwhile()
+{
+    auto setup = [](double lower, double upper) {
+        auto plot = makePlot(400, 300);
+        plot->setInteractions(QCP::iRangeDrag);
+        plot->axisRect()->setRangeDrag(Qt::Vertical);
+        plot->axisRect()->setRangeDragAxes(plot->xAxis, plot->yAxis);
+        plot->yAxis->setRange(lower, upper);
+        plot->replot();
+        return plot;
+    };
+    // a range set between two moves (the chart's range ticks) is not undone by the next move
+    auto plot = setup(0, 100);
+    sendMouse(plot.get(), QEvent::MouseButtonPress, QPointF(200, 150));
+    sendMouse(plot.get(), QEvent::MouseMove, QPointF(200, 155));
+    plot->yAxis->setRange(50, 150);
+    sendMouse(plot.get(), QEvent::MouseMove, QPointF(200, 160));
+
+    auto reference = setup(50, 150);
+    sendMouse(reference.get(), QEvent::MouseButtonPress, QPointF(200, 155));
+    sendMouse(reference.get(), QEvent::MouseMove, QPointF(200, 160));
+
+    QVERIFY(plot->yAxis->range().lower > 50);
+    QCOMPARE(plot->yAxis->range().lower, reference->yAxis->range().lower);
+    QCOMPARE(plot->yAxis->range().upper, reference->yAxis->range().upper);
+}
+
+void TestRChartPlot::dragKeepsLeftAxisFloor()
+{
+    auto plot = makePlot(400, 300);
+    plot->setInteractions(QCP::iRangeDrag);
+    plot->axisRect()->setRangeDrag(Qt::Vertical);
+    plot->axisRect()->setRangeDragAxes(plot->xAxis, plot->yAxis);
+    plot->yAxis->setRange(-999999, 1);
+    plot->replot();
+    // dragging up moves the range to lower values, below the floor
+    sendMouse(plot.get(), QEvent::MouseButtonPress, QPointF(200, 150));
+    sendMouse(plot.get(), QEvent::MouseMove, QPointF(200, 100));
+    QCOMPARE(plot->yAxis->range().lower, -999999.0);
+    QCOMPARE(plot->yAxis->range().upper, 1.0);
+}
+
+void TestRChartPlot::wheelOverLogAxisZoomsAndLogsOnce()
+{
+    auto plot = makePlot(400, 300);
+    plot->setInteractions(QCP::iRangeZoom);
+    plot->axisRect()->setRangeZoom(Qt::Vertical);
+    plot->axisRect()->setRangeZoomAxes(plot->xAxis, plot->yAxis);
+    plot->yAxis->setScaleType(QCPAxis::stLogarithmic);
+    plot->yAxis->setTicker(QSharedPointer<QCPAxisTicker>(new RChartAxisTickerLog));
+    plot->yAxis->setRange(1, 1000);
+    plot->replot();
+
+    // over the left axis's tick labels
+    const QPointF pos(plot->axisRect()->left() - 20, plot->axisRect()->center().y());
+    QCOMPARE(plot->yAxis->getPartAt(pos), QCPAxis::spTickLabels);
+    MessageCollector messages;
+    QWheelEvent wheel(pos, plot->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(plot.get(), &wheel);
+
+    QCOMPARE(messages.count("wheelEvent()"), 1);
+    const QCPRange r = plot->yAxis->range();
+    QVERIFY(r.lower > 0);
+    QVERIFY(r.upper < 1000); // zoomed in, multiplicatively on a log axis
+    QVERIFY(qAbs(std::log10(r.lower) - std::log10(1.0) - (3 - std::log10(r.upper))) < 0.05 * 3 + 1);
+}
+
+void TestRChartPlot::graphDataHelpers()
+{
+    auto plot = makePlot(400, 300);
+    auto* graph = new RChartGraph(plot->xAxis, plot->yAxis);
+    graph->addData(9, 1);
+    graph->addData(10, 2);
+    graph->addData(11, 3);
+    graph->removeDataBefore(10);
+    QCOMPARE(graph->data()->size(), 2);
+    QCOMPARE(graph->data()->constBegin()->key, 10.0);
+    graph->clearData();
+    QVERIFY(graph->data()->isEmpty());
+}
+
+QTEST_MAIN(TestRChartPlot)
+#include "tst_rchartplot.moc"

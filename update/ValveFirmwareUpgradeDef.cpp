@@ -1,6 +1,0 @@
-#include "update/ValveFirmwareUpgradeDef.h"
-
-ValveFirmwareUpgradeDef::ValveFirmwareUpgradeDef(QObject *parent)
-    : QObject(parent)
-{
-}
