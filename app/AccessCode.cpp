@@ -23,8 +23,8 @@ constexpr int kMaxIterations = 1000000;
 
 QByteArray derive(const QString &code, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt,
-                                              iterations, AccessCode::kHashBytes);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, code.toUtf8(), salt, iterations,
+                                              AccessCode::kHashBytes);
 }
 
 // Equal-length comparison whose time does not depend on where the bytes differ.
@@ -63,10 +63,9 @@ bool readRecord(const QString &path, Record *record)
     const QByteArray salt = QByteArray::fromBase64(obj.value(QStringLiteral("salt")).toString().toLatin1());
     const QByteArray hash = QByteArray::fromBase64(obj.value(QStringLiteral("hash")).toString().toLatin1());
     const int iterations = obj.value(QStringLiteral("iterations")).toInt(0);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()
-        || obj.value(QStringLiteral("algorithm")).toString() != QLatin1String(kAlgorithm)
-        || salt.size() < 8 || hash.size() != AccessCode::kHashBytes
-        || iterations < kMinIterations || iterations > kMaxIterations) {
+    if (err.error != QJsonParseError::NoError || !doc.isObject() ||
+        obj.value(QStringLiteral("algorithm")).toString() != QLatin1String(kAlgorithm) || salt.size() < 8 ||
+        hash.size() != AccessCode::kHashBytes || iterations < kMinIterations || iterations > kMaxIterations) {
         qDebug() << "[AccessCode][check] access code file is malformed, no code is accepted:" << path;
         return false;
     }
@@ -78,10 +77,7 @@ bool readRecord(const QString &path, Record *record)
 
 } // namespace
 
-AccessCode::AccessCode(QObject *parent)
-    : QObject(parent)
-{
-}
+AccessCode::AccessCode(QObject *parent) : QObject(parent) { }
 
 bool AccessCode::check(const QString &entry) const
 {

@@ -2,14 +2,14 @@
 
 #include "app/AccessCode.h"
 #include "base/QmlEnumDef.h"
+#include "chart/RChartCanvasModel.h"
+#include "chart/RChartPointData.h"
+#include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
-#include "chart/RChartCanvasModel.h"
-#include "chart/RChartPointData.h"
-#include "chart/RChartView.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
@@ -22,14 +22,12 @@
 
 namespace {
 
-template <typename T>
-void registerEnumHolder(const char *name)
+template<typename T> void registerEnumHolder(const char *name)
 {
     qmlRegisterUncreatableType<T>(name, 1, 0, name, QString());
 }
 
-template <typename T>
-void registerModel(const char *name)
+template<typename T> void registerModel(const char *name)
 {
     qmlRegisterType<T>(name, 1, 0, name);
 }

@@ -1,6 +1,6 @@
 #include "app/AccessCode.h"
-#include "base/RSDebug.h"
 #include "app/TypeRegistration.h"
+#include "base/RSDebug.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -52,11 +52,13 @@ int main(int argc, char *argv[])
     int code = 0;
     {
         const QUrl url = mainWindowUrl();
-        QObject::connect(engine, &QQmlApplicationEngine::objectCreated, &app,
+        QObject::connect(
+            engine, &QQmlApplicationEngine::objectCreated, &app,
             [url](QObject *obj, const QUrl &objUrl) {
                 if (!obj && url == objUrl)
                     QCoreApplication::exit(-1);
-            }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
 
         registerAllTypes();
 

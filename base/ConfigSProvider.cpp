@@ -81,8 +81,8 @@ int wholeNumber(const QJsonObject &row, const QString &key, TableProblems &probl
     if (value.isUndefined())
         return 0;
     const double number = value.toDouble(std::numeric_limits<double>::quiet_NaN());
-    if (!value.isDouble() || std::floor(number) != number
-        || number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max()) {
+    if (!value.isDouble() || std::floor(number) != number || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max()) {
         problems.add(QStringLiteral("\"%1\" is not a whole number in some rows (read as 0)").arg(key));
         return 0;
     }

@@ -5,10 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-FileWriterEx::FileWriterEx(QObject *parent)
-    : QObject(parent)
-{
-}
+FileWriterEx::FileWriterEx(QObject *parent) : QObject(parent) { }
 
 FileWriterEx::~FileWriterEx()
 {

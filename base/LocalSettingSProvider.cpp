@@ -37,8 +37,7 @@ constexpr double kDefaultAutoScaleMinMargin = 0.1;
 constexpr double kMaxAutoScaleMinMargin = 100.0;
 
 // A stored value the program cannot work with gives the default, once logged.
-template <typename T>
-T checked(const QString &key, T value, bool valid, T fallback)
+template<typename T> T checked(const QString &key, T value, bool valid, T fallback)
 {
     if (valid)
         return value;
@@ -55,8 +54,7 @@ LocalSettingSProvider *LocalSettingSProvider::getInstance()
 }
 
 LocalSettingSProvider::LocalSettingSProvider(QObject *parent)
-    : QObject(parent)
-    , mSettings(new QSettings(QStringLiteral("ravelto"), QStringLiteral("TIBR"), this))
+    : QObject(parent), mSettings(new QSettings(QStringLiteral("ravelto"), QStringLiteral("TIBR"), this))
 {
     qDebug() << "[LocalSettingSProvider]Create";
 }
@@ -86,8 +84,8 @@ void LocalSettingSProvider::loadVersionText()
     file.close();
 
     QTextCodec::ConverterState state;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state)
-                             .trimmed();
+    const QString text =
+        QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state).trimmed();
     QString problem;
     if (state.invalidChars > 0)
         problem = QStringLiteral("is not UTF-8 text");
@@ -112,8 +110,8 @@ void LocalSettingSProvider::load()
 
     const qint64 cycle = mSettings->value(kKeyMonitoringCycle, kDefaultMonitoringCycle).toLongLong();
     // The poll timer needs a positive interval that fits its int.
-    mMonitoringCycle = checked(kKeyMonitoringCycle, cycle,
-                               cycle >= 1 && cycle <= std::numeric_limits<int>::max(), kDefaultMonitoringCycle);
+    mMonitoringCycle = checked(kKeyMonitoringCycle, cycle, cycle >= 1 && cycle <= std::numeric_limits<int>::max(),
+                               kDefaultMonitoringCycle);
     mIsDrawCurrPos = mSettings->value(kKeyIsDrawCurrPos, true).toBool();
     mIsDrawTargetPos = mSettings->value(kKeyIsDrawTargetPos, true).toBool();
     mIsDrawCurrPressure = mSettings->value(kKeyIsDrawCurrPressure, true).toBool();
@@ -127,9 +125,9 @@ void LocalSettingSProvider::load()
     mUserPressureFixedN = static_cast<int>(
         checked(kKeyUserPressureFixedN, fixedN, fixedN <= kMaxUserPressureFixedN, kDefaultUserPressureFixedN));
     const double margin = mSettings->value(kKeyAutoScaleMinMargin, kDefaultAutoScaleMinMargin).toDouble();
-    mAutoScaleMinMargin = checked(kKeyAutoScaleMinMargin, margin,
-                                  std::isfinite(margin) && margin >= 0.0 && margin <= kMaxAutoScaleMinMargin,
-                                  kDefaultAutoScaleMinMargin);
+    mAutoScaleMinMargin =
+        checked(kKeyAutoScaleMinMargin, margin,
+                std::isfinite(margin) && margin >= 0.0 && margin <= kMaxAutoScaleMinMargin, kDefaultAutoScaleMinMargin);
     const qint64 performed = mSettings->value(kKeySequencerPerformedCnt, 0).toLongLong();
     mSequencerPerformedCnt = checked(kKeySequencerPerformedCnt, performed, performed >= 0, qint64(0));
     mDevModeIsOn = mSettings->value(kKeyDevModeIsOn, false).toBool();

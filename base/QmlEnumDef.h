@@ -37,5 +37,5 @@ public:
     };
     Q_ENUM(eSeqItemType)
 
-    explicit QmlEnumDef(QObject *parent = nullptr) : QObject(parent) {}
+    explicit QmlEnumDef(QObject *parent = nullptr) : QObject(parent) { }
 };

@@ -82,9 +82,8 @@ QString RSDebug::formatLine(const QString &time, const QMessageLogContext &conte
 {
     // QML messages carry their "qrc:" URL as the source file.
     if (context.file && context.file[0] == 'q') {
-        return QLatin1Char('[') + time + QStringLiteral("][") + QString::fromUtf8(context.file)
-            + QStringLiteral("][") + QString::fromUtf8(context.function ? context.function : "")
-            + QLatin1Char(']') + msg;
+        return QLatin1Char('[') + time + QStringLiteral("][") + QString::fromUtf8(context.file) + QStringLiteral("][") +
+            QString::fromUtf8(context.function ? context.function : "") + QLatin1Char(']') + msg;
     }
     return QLatin1Char('[') + time + QLatin1Char(']') + msg;
 }

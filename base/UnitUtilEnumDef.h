@@ -24,5 +24,5 @@ public:
     };
     Q_ENUM(ePressureUnit)
 
-    explicit UnitUtilEnumDef(QObject *parent = nullptr) : QObject(parent) {}
+    explicit UnitUtilEnumDef(QObject *parent = nullptr) : QObject(parent) { }
 };

@@ -16,5 +16,5 @@ public:
     };
     Q_ENUM(eConnectType)
 
-    explicit ValveConnEnumDef(QObject *parent = nullptr) : QObject(parent) {}
+    explicit ValveConnEnumDef(QObject *parent = nullptr) : QObject(parent) { }
 };

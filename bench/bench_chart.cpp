@@ -57,7 +57,7 @@ Values denseSines(int i)
 
 // Share of the curve's pixels that differ from the library's own drawing of the same data and pen
 // (pixels painted by one of the two only, over the pixels painted by either).
-double differenceFromLibrary(const RChartGraph* curve)
+double differenceFromLibrary(const RChartGraph *curve)
 {
     QImage images[2];
     for (int ours = 0; ours < 2; ++ours) {
@@ -65,7 +65,7 @@ double differenceFromLibrary(const RChartGraph* curve)
         plot.setPlotSize(kWidth, kHeight);
         plot.xAxis->setRange(curve->keyAxis()->range());
         plot.yAxis->setRange(curve->valueAxis()->range());
-        QCPGraph* graph = ours ? new RChartGraph(plot.xAxis, plot.yAxis) : new QCPGraph(plot.xAxis, plot.yAxis);
+        QCPGraph *graph = ours ? new RChartGraph(plot.xAxis, plot.yAxis) : new QCPGraph(plot.xAxis, plot.yAxis);
         graph->setPen(curve->pen());
         graph->setData(curve->data());
         images[ours] = plot.toPixmap(kWidth, kHeight).toImage().convertToFormat(QImage::Format_RGB32);
@@ -82,13 +82,13 @@ double differenceFromLibrary(const RChartGraph* curve)
     return either ? 100.0 * one / either : 0.0;
 }
 
-void addSample(RChartView& chart, const Signal& signal, int i)
+void addSample(RChartView &chart, const Signal &signal, int i)
 {
     const Values v = signal(i);
     chart.onCommandAddPoint(kStart + i * kStep, v.pos, v.posTarget, v.pressure, v.pressureTarget);
 }
 
-void run(const char* name, const Signal& signal)
+void run(const char *name, const Signal &signal)
 {
     RChartView chart;
     chart.setWidth(kWidth);
@@ -148,9 +148,9 @@ void run(const char* name, const Signal& signal)
     const int points = chart.graph(RChartView::GraphY01)->data()->size();
 
     std::printf("%s: %d x %d px, 4 curves of %d samples\n", name, kWidth, kHeight, points);
-    std::printf("  full redraw (replot %.2f ms + paint %.2f ms): %.2f ms   goal < %.0f ms, redraw period %.0f ms   %s\n",
-                replotAvg, paintAvg, redrawAvg, kRedrawGoalMs, kRedrawPeriodMs,
-                redrawAvg < kRedrawGoalMs ? "OK" : "OVER");
+    std::printf(
+        "  full redraw (replot %.2f ms + paint %.2f ms): %.2f ms   goal < %.0f ms, redraw period %.0f ms   %s\n",
+        replotAvg, paintAvg, redrawAvg, kRedrawGoalMs, kRedrawPeriodMs, redrawAvg < kRedrawGoalMs ? "OK" : "OVER");
     std::printf("  range tick (scans all curves, one tick in ten): %.2f ms   redraw period %.0f ms\n",
                 rangeMs / rangeTicks, kRedrawPeriodMs);
     std::printf("  pixels that differ from the library's own drawing, worst curve: %.1f %%   bound %.0f %%   %s\n",
@@ -160,7 +160,7 @@ void run(const char* name, const Signal& signal)
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -60,9 +60,7 @@ int main(int argc, char **argv)
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(1);
-    QObject::connect(&ticker, &QTimer::timeout, [&]() {
-        longestGap = std::max(longestGap, sinceTick.restart());
-    });
+    QObject::connect(&ticker, &QTimer::timeout, [&]() { longestGap = std::max(longestGap, sinceTick.restart()); });
 
     bool ok = false;
     QEventLoop done;

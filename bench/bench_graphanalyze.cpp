@@ -1,9 +1,9 @@
 // Reads an hour-long record (360 000 rows, one per 10 ms poll) into the graph analysis model and
 // a built chart, and prints the time beside the bound; then the first draw of what was loaded.
 // Two traces: a valve at work, and values that jump over the whole axis at every row.
-#include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "chart/RChartGraph.h"
 #include "chart/RChartView.h"
+#include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "record/RecordFileWriter.h"
 
 #include <QApplication>

@@ -42,17 +42,18 @@ Result run(ValveASyncWorker *worker, QObject *provider, int count, bool pipeline
         QMetaObject::invokeMethod(worker, "onCommandRequest", Qt::QueuedConnection, Q_ARG(ValveRequestDto, dto));
     };
     QObject receiver;
-    QObject::connect(worker, &ValveASyncWorker::signalEventResponseData, &receiver,
-                     [&](ValveResponseDto r) {
-                         ++received;
-                         if (!r.mIsSucc)
-                             ++failed;
-                         if (received == count)
-                             loop.quit();
-                         else if (!pipelined && sent < count)
-                             send();
-                     },
-                     Qt::QueuedConnection);
+    QObject::connect(
+        worker, &ValveASyncWorker::signalEventResponseData, &receiver,
+        [&](ValveResponseDto r) {
+            ++received;
+            if (!r.mIsSucc)
+                ++failed;
+            if (received == count)
+                loop.quit();
+            else if (!pipelined && sent < count)
+                send();
+        },
+        Qt::QueuedConnection);
     QElapsedTimer t;
     t.start();
     if (pipelined) {

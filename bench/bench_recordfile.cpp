@@ -22,8 +22,8 @@ int main(int argc, char **argv)
     d.header.pressureDpUnit = 0; // Pa: the conversion runs on every value
     const qint64 t0 = QDateTime::currentMSecsSinceEpoch();
     for (qint64 i = 0; i < kRows; ++i) {
-        d.columns.append(t0 + i * 10, (i * 37) % 100001, (i * 11) % 100001,
-                         (i * 7919) % 1000001, (i * 104729) % 1000001);
+        d.columns.append(t0 + i * 10, (i * 37) % 100001, (i * 11) % 100001, (i * 7919) % 1000001,
+                         (i * 104729) % 1000001);
     }
 
     QTemporaryDir dir;

@@ -17,10 +17,10 @@ int main(int argc, char **argv)
     // Lines that change position, pressure and a flag each time, as a moving valve's do.
     QStringList lines;
     for (int i = 0; i < 64; ++i) {
-        const QString digits = QString::number(i * 1000).rightJustified(6, QLatin1Char('0'))
-            + QString::number(1000000 - i * 900).rightJustified(8, QLatin1Char('0')) + QStringLiteral("00050000")
-            + QStringLiteral("1000") + QStringLiteral("01") + QLatin1Char(i % 2 ? '2' : '5') + QLatin1Char('0')
-            + QString::number(i % 16, 16).toUpper() + QStringLiteral("0000") + QStringLiteral("00");
+        const QString digits = QString::number(i * 1000).rightJustified(6, QLatin1Char('0')) +
+            QString::number(1000000 - i * 900).rightJustified(8, QLatin1Char('0')) + QStringLiteral("00050000") +
+            QStringLiteral("1000") + QStringLiteral("01") + QLatin1Char(i % 2 ? '2' : '5') + QLatin1Char('0') +
+            QString::number(i % 16, 16).toUpper() + QStringLiteral("0000") + QStringLiteral("00");
         lines << QStringLiteral("x:10") + digits;
     }
 
@@ -76,7 +76,6 @@ int main(int argc, char **argv)
         << sink % 7 << ")\n";
     out << "bound: polls a 38400-baud line allows: " << QString::number(pollsPerSec, 'f', 1) << " per second ("
         << requestChars << " + " << replyChars << " characters)\n";
-    out << "parser share of one line's time: " << QString::number(100.0 * pollsPerSec / providerRate, 'f', 3)
-        << " %\n";
+    out << "parser share of one line's time: " << QString::number(100.0 * pollsPerSec / providerRate, 'f', 3) << " %\n";
     return 0;
 }

@@ -5,12 +5,11 @@
 
 #include <QDebug>
 
-RChartAxis::RChartAxis(QCPAxisRect* parent, AxisType type)
-    : QCPAxis(parent, type)
+RChartAxis::RChartAxis(QCPAxisRect *parent, AxisType type) : QCPAxis(parent, type)
 {
     // Swap in our painter, taking over what the stock constructor already fed into its own.
-    auto* painter = new RChartAxisPainter(parent->parentPlot());
-    const QCPAxisPainterPrivate* old = mAxisPainter;
+    auto *painter = new RChartAxisPainter(parent->parentPlot());
+    const QCPAxisPainterPrivate *old = mAxisPainter;
     painter->type = old->type;
     painter->basePen = old->basePen;
     painter->lowerEnding = old->lowerEnding;
@@ -44,9 +43,9 @@ RChartAxis::RChartAxis(QCPAxisRect* parent, AxisType type)
     setNumberFormat(QStringLiteral("f"));
 }
 
-RChartAxisPainter* RChartAxis::axisPainter() const
+RChartAxisPainter *RChartAxis::axisPainter() const
 {
-    return static_cast<RChartAxisPainter*>(mAxisPainter);
+    return static_cast<RChartAxisPainter *>(mAxisPainter);
 }
 
 void RChartAxis::setLabelMode(bool mode)
@@ -73,10 +72,10 @@ void RChartAxis::setRange(double position, double size, Qt::AlignmentFlag alignm
         setRange(position - size / 2.0, position + size / 2.0);
 }
 
-void RChartAxis::setScaleRatio(const QCPAxis* otherAxis, double ratio)
+void RChartAxis::setScaleRatio(const QCPAxis *otherAxis, double ratio)
 {
-    const int otherPixels = otherAxis->orientation() == Qt::Horizontal ? otherAxis->axisRect()->width()
-                                                                        : otherAxis->axisRect()->height();
+    const int otherPixels =
+        otherAxis->orientation() == Qt::Horizontal ? otherAxis->axisRect()->width() : otherAxis->axisRect()->height();
     const int ownPixels = orientation() == Qt::Horizontal ? axisRect()->width() : axisRect()->height();
     if (otherPixels == 0)
         return;
@@ -84,9 +83,9 @@ void RChartAxis::setScaleRatio(const QCPAxis* otherAxis, double ratio)
     setRange(range().center(), newSize, Qt::AlignCenter);
 }
 
-void RChartAxis::setAxisRange(QCPAxis* axis, double lower, double upper)
+void RChartAxis::setAxisRange(QCPAxis *axis, double lower, double upper)
 {
-    if (auto* own = qobject_cast<RChartAxis*>(axis))
+    if (auto *own = qobject_cast<RChartAxis *>(axis))
         own->setRange(lower, upper);
     else if (axis)
         axis->setRange(lower, upper);
@@ -98,13 +97,13 @@ int RChartAxis::calculateMargin()
     return QCPAxis::calculateMargin();
 }
 
-void RChartAxis::draw(QCPPainter* painter)
+void RChartAxis::draw(QCPPainter *painter)
 {
     axisPainter()->setLabelMode(mLabelMode);
     QCPAxis::draw(painter);
 }
 
-void RChartAxis::mouseMoveEvent(QMouseEvent* event, const QPointF& startPos)
+void RChartAxis::mouseMoveEvent(QMouseEvent *event, const QPointF &startPos)
 {
     // Dragging the axis itself: the library's rule, but through our setRange so the floor holds.
     if (!mDragging)
@@ -124,7 +123,7 @@ void RChartAxis::mouseMoveEvent(QMouseEvent* event, const QPointF& startPos)
     mParentPlot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void RChartAxis::wheelEvent(QWheelEvent* event)
+void RChartAxis::wheelEvent(QWheelEvent *event)
 {
     qDebug() << "wheelEvent()";
     QCPAxis::wheelEvent(event);

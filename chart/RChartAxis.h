@@ -15,7 +15,7 @@ class RChartAxis : public QCPAxis
 public:
     static constexpr double kLeftLowerFloor = -1000000.0;
 
-    RChartAxis(QCPAxisRect* parent, AxisType type);
+    RChartAxis(QCPAxisRect *parent, AxisType type);
 
     bool labelMode() const { return mLabelMode; }
     // Stored only; the next draw uses it.
@@ -24,18 +24,18 @@ public:
     using QCPAxis::setRange;
     void setRange(double lower, double upper);
     void setRange(double position, double size, Qt::AlignmentFlag alignment);
-    void setScaleRatio(const QCPAxis* otherAxis, double ratio = 1.0);
+    void setScaleRatio(const QCPAxis *otherAxis, double ratio = 1.0);
 
-    RChartAxisPainter* axisPainter() const;
+    RChartAxisPainter *axisPainter() const;
 
     // The two-number setRange of any axis, through the floor when it is one of ours.
-    static void setAxisRange(QCPAxis* axis, double lower, double upper);
+    static void setAxisRange(QCPAxis *axis, double lower, double upper);
 
 protected:
     int calculateMargin() override;
-    void draw(QCPPainter* painter) override;
-    void mouseMoveEvent(QMouseEvent* event, const QPointF& startPos) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void draw(QCPPainter *painter) override;
+    void mouseMoveEvent(QMouseEvent *event, const QPointF &startPos) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     bool mLabelMode = false;

@@ -1,12 +1,9 @@
 #include "chart/RChartAxisPainter.h"
 
-RChartAxisPainter::RChartAxisPainter(QCustomPlot* parentPlot)
-    : QCPAxisPainterPrivate(parentPlot)
-{
-}
+RChartAxisPainter::RChartAxisPainter(QCustomPlot *parentPlot) : QCPAxisPainterPrivate(parentPlot) { }
 
-void RChartAxisPainter::drawMarks(QCPPainter* painter, const QVector<double>& positions, const QPoint& origin,
-                                  double xCor, double yCor, int lengthIn, int lengthOut, const QPen& pen)
+void RChartAxisPainter::drawMarks(QCPPainter *painter, const QVector<double> &positions, const QPoint &origin,
+                                  double xCor, double yCor, int lengthIn, int lengthOut, const QPen &pen)
 {
     if (positions.isEmpty())
         return;
@@ -25,7 +22,7 @@ void RChartAxisPainter::drawMarks(QCPPainter* painter, const QVector<double>& po
     mLastTickMarkCount += positions.size();
 }
 
-void RChartAxisPainter::draw(QCPPainter* painter)
+void RChartAxisPainter::draw(QCPPainter *painter)
 {
     const QByteArray hash = generateLabelParameterHash();
     if (hash != mLabelParameterHash) {
@@ -70,13 +67,13 @@ void RChartAxisPainter::draw(QCPPainter* painter)
         const QCPVector2D baseDir(baseLine.dx(), baseLine.dy());
         if (lowerEnding.style() != QCPLineEnding::esNone)
             lowerEnding.draw(painter,
-                             QCPVector2D(baseLine.p1())
-                                 - baseDir.normalized() * lowerEnding.realLength() * (lowerEnding.inverted() ? -1 : 1),
+                             QCPVector2D(baseLine.p1()) -
+                                 baseDir.normalized() * lowerEnding.realLength() * (lowerEnding.inverted() ? -1 : 1),
                              -baseDir);
         if (upperEnding.style() != QCPLineEnding::esNone)
             upperEnding.draw(painter,
-                             QCPVector2D(baseLine.p2())
-                                 + baseDir.normalized() * upperEnding.realLength() * (upperEnding.inverted() ? -1 : 1),
+                             QCPVector2D(baseLine.p2()) +
+                                 baseDir.normalized() * upperEnding.realLength() * (upperEnding.inverted() ? -1 : 1),
                              baseDir);
         painter->setAntialiasing(antialiasing);
     }
@@ -101,8 +98,8 @@ void RChartAxisPainter::draw(QCPPainter* painter)
                 placeTickLabelInRange(painter, first, distanceToAxis, tickLabels.at(0), &tickLabelsSize, true, first,
                                       last);
                 if (labelCount > 1)
-                    placeTickLabelInRange(painter, last, distanceToAxis, tickLabels.at(labelCount - 1),
-                                          &tickLabelsSize, true, first, last);
+                    placeTickLabelInRange(painter, last, distanceToAxis, tickLabels.at(labelCount - 1), &tickLabelsSize,
+                                          true, first, last);
             } else {
                 for (int i = 0; i < labelCount; ++i)
                     placeTickLabelInRange(painter, tickPositions.at(i), distanceToAxis, tickLabels.at(i),
@@ -144,8 +141,8 @@ void RChartAxisPainter::draw(QCPPainter* painter)
     updateSelectionBoxes(origin, tickLabelsSize, labelBounds);
 }
 
-void RChartAxisPainter::updateSelectionBoxes(const QPoint& origin, const QSize& tickLabelsSize,
-                                             const QRect& labelBounds)
+void RChartAxisPainter::updateSelectionBoxes(const QPoint &origin, const QSize &tickLabelsSize,
+                                             const QRect &labelBounds)
 {
     const bool horizontal = QCPAxis::orientation(type) == Qt::Horizontal;
     const int tolerance = mParentPlot ? mParentPlot->selectionTolerance() : 0;
@@ -163,9 +160,9 @@ void RChartAxisPainter::updateSelectionBoxes(const QPoint& origin, const QSize& 
         tickLabelOffset = -(qMax(tickLengthIn, subTickLengthIn) + tickLabelPadding);
     }
     const int labelSize = labelBounds.height();
-    const int labelOffset = tickOut
-        + (!tickLabels.isEmpty() && tickLabelSide == QCPAxis::lsOutside ? tickLabelPadding + tickLabelSize : 0)
-        + labelPadding;
+    const int labelOffset = tickOut +
+        (!tickLabels.isEmpty() && tickLabelSide == QCPAxis::lsOutside ? tickLabelPadding + tickLabelSize : 0) +
+        labelPadding;
 
     switch (type) {
     case QCPAxis::atLeft:
@@ -214,8 +211,8 @@ bool RChartAxisPainter::crowdsEdgeLabel(double boxStart, double boxLength, doubl
     return boxEnd > firstPosition - half || boxStart < lastPosition + half;
 }
 
-void RChartAxisPainter::placeTickLabelInRange(QCPPainter* painter, double position, int distanceToAxis,
-                                              const QString& text, QSize* tickLabelsSize, bool isEdge,
+void RChartAxisPainter::placeTickLabelInRange(QCPPainter *painter, double position, int distanceToAxis,
+                                              const QString &text, QSize *tickLabelsSize, bool isEdge,
                                               double firstPosition, double lastPosition)
 {
     if (text.isEmpty())
@@ -233,9 +230,9 @@ void RChartAxisPainter::placeTickLabelInRange(QCPPainter* painter, double positi
     QSize finalSize;
     bool drawn = false;
     const double ratio = mParentPlot->bufferDevicePixelRatio();
-    if (mParentPlot->plottingHints().testFlag(QCP::phCacheLabels)
-        && !painter->modes().testFlag(QCPPainter::pmNoCaching)) {
-        CachedLabel* cached = mLabelCache.take(text);
+    if (mParentPlot->plottingHints().testFlag(QCP::phCacheLabels) &&
+        !painter->modes().testFlag(QCPPainter::pmNoCaching)) {
+        CachedLabel *cached = mLabelCache.take(text);
         if (!cached) {
             cached = new CachedLabel;
             const TickLabelData data = getTickLabelData(painter->font(), text);
@@ -253,10 +250,9 @@ void RChartAxisPainter::placeTickLabelInRange(QCPPainter* painter, double positi
                           data);
         }
         const QSizeF box = QSizeF(cached->pixmap.size()) / ratio;
-        const bool leaveOut = mayLeaveOut
-            && (horizontal ? crowdsEdgeLabel(anchor.x() + cached->offset.x(), box.width(), firstPosition, lastPosition)
-                           : crowdsEdgeLabel(anchor.y() + cached->offset.y(), box.height(), firstPosition,
-                                             lastPosition));
+        const bool leaveOut = mayLeaveOut &&
+            (horizontal ? crowdsEdgeLabel(anchor.x() + cached->offset.x(), box.width(), firstPosition, lastPosition)
+                        : crowdsEdgeLabel(anchor.y() + cached->offset.y(), box.height(), firstPosition, lastPosition));
         if (!leaveOut) {
             painter->drawPixmap(anchor + cached->offset, cached->pixmap);
             finalSize = cached->pixmap.size() / ratio;
@@ -266,11 +262,10 @@ void RChartAxisPainter::placeTickLabelInRange(QCPPainter* painter, double positi
     } else {
         const TickLabelData data = getTickLabelData(painter->font(), text);
         const QPointF drawPos = anchor + getTickLabelDrawOffset(data);
-        const QRect& bounds = data.rotatedTotalBounds;
-        const bool leaveOut = mayLeaveOut
-            && (horizontal ? crowdsEdgeLabel(drawPos.x() + bounds.left(), bounds.width(), firstPosition, lastPosition)
-                           : crowdsEdgeLabel(drawPos.y() + bounds.top(), bounds.height(), firstPosition,
-                                             lastPosition));
+        const QRect &bounds = data.rotatedTotalBounds;
+        const bool leaveOut = mayLeaveOut &&
+            (horizontal ? crowdsEdgeLabel(drawPos.x() + bounds.left(), bounds.width(), firstPosition, lastPosition)
+                        : crowdsEdgeLabel(drawPos.y() + bounds.top(), bounds.height(), firstPosition, lastPosition));
         if (!leaveOut) {
             drawTickLabel(painter, drawPos.x(), drawPos.y(), data);
             finalSize = bounds.size();

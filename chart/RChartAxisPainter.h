@@ -12,26 +12,26 @@
 class RChartAxisPainter : public QCPAxisPainterPrivate
 {
 public:
-    explicit RChartAxisPainter(QCustomPlot* parentPlot);
+    explicit RChartAxisPainter(QCustomPlot *parentPlot);
 
     bool labelMode() const { return mLabelMode; }
     void setLabelMode(bool mode) { mLabelMode = mode; }
 
-    void draw(QCPPainter* painter) override;
+    void draw(QCPPainter *painter) override;
 
     // What the last draw put on screen, for checks of the layout rules.
-    const QStringList& lastDrawnLabels() const { return mLastDrawnLabels; }
+    const QStringList &lastDrawnLabels() const { return mLastDrawnLabels; }
     int lastTickMarkCount() const { return mLastTickMarkCount; }
 
 protected:
-    virtual void placeTickLabelInRange(QCPPainter* painter, double position, int distanceToAxis, const QString& text,
-                                       QSize* tickLabelsSize, bool isEdge, double firstPosition, double lastPosition);
+    virtual void placeTickLabelInRange(QCPPainter *painter, double position, int distanceToAxis, const QString &text,
+                                       QSize *tickLabelsSize, bool isEdge, double firstPosition, double lastPosition);
 
 private:
     bool crowdsEdgeLabel(double boxStart, double boxLength, double firstPosition, double lastPosition) const;
-    void drawMarks(QCPPainter* painter, const QVector<double>& positions, const QPoint& origin, double xCor,
-                   double yCor, int lengthIn, int lengthOut, const QPen& pen);
-    void updateSelectionBoxes(const QPoint& origin, const QSize& tickLabelsSize, const QRect& labelBounds);
+    void drawMarks(QCPPainter *painter, const QVector<double> &positions, const QPoint &origin, double xCor,
+                   double yCor, int lengthIn, int lengthOut, const QPen &pen);
+    void updateSelectionBoxes(const QPoint &origin, const QSize &tickLabelsSize, const QRect &labelBounds);
 
     bool mLabelMode = false;
     QStringList mLastDrawnLabels;

@@ -4,16 +4,15 @@
 
 #include <QDebug>
 
-RChartAxisRect::RChartAxisRect(QCustomPlot* parentPlot, bool setupDefaultAxes)
-    : QCPAxisRect(parentPlot, false)
+RChartAxisRect::RChartAxisRect(QCustomPlot *parentPlot, bool setupDefaultAxes) : QCPAxisRect(parentPlot, false)
 {
     if (!setupDefaultAxes)
         return;
     // the library's default box: bottom and left shown with grids, top and right hidden
-    QCPAxis* bottom = addAxis(QCPAxis::atBottom, new RChartAxis(this, QCPAxis::atBottom));
-    QCPAxis* left = addAxis(QCPAxis::atLeft, new RChartAxis(this, QCPAxis::atLeft));
-    QCPAxis* top = addAxis(QCPAxis::atTop, new RChartAxis(this, QCPAxis::atTop));
-    QCPAxis* right = addAxis(QCPAxis::atRight, new RChartAxis(this, QCPAxis::atRight));
+    QCPAxis *bottom = addAxis(QCPAxis::atBottom, new RChartAxis(this, QCPAxis::atBottom));
+    QCPAxis *left = addAxis(QCPAxis::atLeft, new RChartAxis(this, QCPAxis::atLeft));
+    QCPAxis *top = addAxis(QCPAxis::atTop, new RChartAxis(this, QCPAxis::atTop));
+    QCPAxis *right = addAxis(QCPAxis::atRight, new RChartAxis(this, QCPAxis::atRight));
     setRangeDragAxes(bottom, left);
     setRangeZoomAxes(bottom, left);
     top->setVisible(false);
@@ -26,7 +25,7 @@ RChartAxisRect::RChartAxisRect(QCustomPlot* parentPlot, bool setupDefaultAxes)
     right->grid()->setZeroLinePen(Qt::NoPen);
 }
 
-void RChartAxisRect::mousePressEvent(QMouseEvent* event, const QVariant& details)
+void RChartAxisRect::mousePressEvent(QMouseEvent *event, const QVariant &details)
 {
     QCPAxisRect::mousePressEvent(event, details);
     if ((event->buttons() & Qt::LeftButton) && mParentPlot->interactions().testFlag(QCP::iRangeDrag)) {
@@ -35,7 +34,7 @@ void RChartAxisRect::mousePressEvent(QMouseEvent* event, const QVariant& details
     }
 }
 
-void RChartAxisRect::dragLinear(QCPAxis* axis, double diffPixel)
+void RChartAxisRect::dragLinear(QCPAxis *axis, double diffPixel)
 {
     const QCPRange r = axis->range();
     const double lower = axis->pixelToCoord(axis->coordToPixel(r.lower) + diffPixel);
@@ -43,7 +42,7 @@ void RChartAxisRect::dragLinear(QCPAxis* axis, double diffPixel)
     RChartAxis::setAxisRange(axis, lower, upper);
 }
 
-void RChartAxisRect::mouseMoveEvent(QMouseEvent* event, const QPointF& startPos)
+void RChartAxisRect::mouseMoveEvent(QMouseEvent *event, const QPointF &startPos)
 {
     if (!mDragging || !mParentPlot->interactions().testFlag(QCP::iRangeDrag))
         return;
@@ -53,7 +52,7 @@ void RChartAxisRect::mouseMoveEvent(QMouseEvent* event, const QPointF& startPos)
     if (mRangeDrag.testFlag(Qt::Horizontal)) {
         const double diffPixel = mMouseLastX - currentX;
         for (int i = 0; i < mRangeDragHorzAxis.size(); ++i) {
-            QCPAxis* axis = mRangeDragHorzAxis.at(i).data();
+            QCPAxis *axis = mRangeDragHorzAxis.at(i).data();
             if (!axis)
                 continue;
             if (i >= mDragStartHorzRange.size())
@@ -71,7 +70,7 @@ void RChartAxisRect::mouseMoveEvent(QMouseEvent* event, const QPointF& startPos)
     if (mRangeDrag.testFlag(Qt::Vertical)) {
         const double diffPixel = mMouseLastY - currentY;
         for (int i = 0; i < mRangeDragVertAxis.size(); ++i) {
-            QCPAxis* axis = mRangeDragVertAxis.at(i).data();
+            QCPAxis *axis = mRangeDragVertAxis.at(i).data();
             if (!axis)
                 continue;
             if (axis->scaleType() == QCPAxis::stLinear) {
@@ -80,10 +79,12 @@ void RChartAxisRect::mouseMoveEvent(QMouseEvent* event, const QPointF& startPos)
                 const QCPRange old = axis->range();
                 const double lowerPixel = axis->coordToPixel(old.lower);
                 const double upperPixel = axis->coordToPixel(old.upper);
-                const double lower = axis->pixelToCoord(lowerPixel) / axis->pixelToCoord(lowerPixel - diffPixel) * old.lower;
-                const double upper = axis->pixelToCoord(upperPixel) / axis->pixelToCoord(upperPixel - diffPixel) * old.upper;
-                qDebug() << "diffPixel = " << diffPixel << ", mMouseLastY = " << mMouseLastY << ", startPos.y = "
-                         << currentY;
+                const double lower =
+                    axis->pixelToCoord(lowerPixel) / axis->pixelToCoord(lowerPixel - diffPixel) * old.lower;
+                const double upper =
+                    axis->pixelToCoord(upperPixel) / axis->pixelToCoord(upperPixel - diffPixel) * old.upper;
+                qDebug() << "diffPixel = " << diffPixel << ", mMouseLastY = " << mMouseLastY
+                         << ", startPos.y = " << currentY;
                 qDebug() << "old lower = " << old.lower << ", old upper = " << old.upper;
                 qDebug() << "new lower = " << lower << ", new upper = " << upper;
                 RChartAxis::setAxisRange(axis, lower, upper);

@@ -9,17 +9,17 @@ class RChartAxisRect : public QCPAxisRect
 {
     Q_OBJECT
 public:
-    explicit RChartAxisRect(QCustomPlot* parentPlot, bool setupDefaultAxes = true);
+    explicit RChartAxisRect(QCustomPlot *parentPlot, bool setupDefaultAxes = true);
 
     double mouseLastX() const { return mMouseLastX; }
     double mouseLastY() const { return mMouseLastY; }
 
 protected:
-    void mousePressEvent(QMouseEvent* event, const QVariant& details) override;
-    void mouseMoveEvent(QMouseEvent* event, const QPointF& startPos) override;
+    void mousePressEvent(QMouseEvent *event, const QVariant &details) override;
+    void mouseMoveEvent(QMouseEvent *event, const QPointF &startPos) override;
 
 private:
-    void dragLinear(QCPAxis* axis, double diffPixel);
+    void dragLinear(QCPAxis *axis, double diffPixel);
 
     double mMouseLastX = 0;
     double mMouseLastY = 0;

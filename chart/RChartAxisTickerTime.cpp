@@ -12,7 +12,7 @@ double RChartAxisTickerTime::secondsOfLocalDay(double epochSeconds)
     return t.hour() * 3600.0 + t.minute() * 60.0 + t.second() + (epochSeconds - whole);
 }
 
-QString RChartAxisTickerTime::getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision)
+QString RChartAxisTickerTime::getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision)
 {
     if (tick >= kEpochKeyThreshold)
         tick = secondsOfLocalDay(tick);

@@ -14,5 +14,5 @@ public:
     static double secondsOfLocalDay(double epochSeconds);
 
 protected:
-    QString getTickLabel(double tick, const QLocale& locale, QChar formatChar, int precision) override;
+    QString getTickLabel(double tick, const QLocale &locale, QChar formatChar, int precision) override;
 };

@@ -1,9 +1,6 @@
 #include "chart/RChartCanvasModel.h"
 
-RChartCanvasModel::RChartCanvasModel(QObject* parent)
-    : QObject(parent)
-{
-}
+RChartCanvasModel::RChartCanvasModel(QObject *parent) : QObject(parent) { }
 
 void RChartCanvasModel::setCanvasX(double value)
 {

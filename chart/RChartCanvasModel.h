@@ -18,7 +18,7 @@ class RChartCanvasModel : public QObject
     Q_PROPERTY(int mReadIdx READ readIdx WRITE setReadIdx NOTIFY signalEventChangedReadIdx)
 
 public:
-    explicit RChartCanvasModel(QObject* parent = nullptr);
+    explicit RChartCanvasModel(QObject *parent = nullptr);
 
     double canvasX() const { return mCanvasX; }
     double width() const { return mWidth; }

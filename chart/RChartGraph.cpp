@@ -16,19 +16,19 @@ struct Piece
 };
 
 // Length without hypot's care for overflow, which costs more than the rest of a dash.
-qreal lengthOf(const QPointF& v)
+qreal lengthOf(const QPointF &v)
 {
     return std::sqrt(v.x() * v.x() + v.y() * v.y());
 }
 
 // A point the library leaves out of a curve (it splits the line there).
-bool isGap(const QPointF& p)
+bool isGap(const QPointF &p)
 {
     return qIsNaN(p.x()) || qIsNaN(p.y()) || qIsInf(p.y());
 }
 
 // Pushes the ends of a piece outwards along it (square caps).
-void extend(Piece* piece, qreal atStart, qreal atEnd)
+void extend(Piece *piece, qreal atStart, qreal atEnd)
 {
     const QPointF d = piece->b - piece->a;
     const qreal len = lengthOf(d);
@@ -42,8 +42,7 @@ void extend(Piece* piece, qreal atStart, qreal atEnd)
 // triangle between the corner and the two pieces' outer edges, covered by a piece from the corner to
 // the middle of the bevel, as wide as the bevel is long. Nothing when the line runs straight on or
 // turns right back.
-void appendBevel(std::vector<Piece>* pieces, const QPointF& corner, const QPointF& in, const QPointF& out,
-                 qreal half)
+void appendBevel(std::vector<Piece> *pieces, const QPointF &corner, const QPointF &in, const QPointF &out, qreal half)
 {
     QPointF nIn(-in.y() * half, in.x() * half);
     QPointF nOut(-out.y() * half, out.x() * half);
@@ -61,7 +60,7 @@ void appendBevel(std::vector<Piece>* pieces, const QPointF& corner, const QPoint
 
 // The part [from, to] (distances from a) of the segment a-b, of length len, that lies within rect;
 // false when none does.
-bool spanWithin(const QPointF& a, const QPointF& b, qreal len, const QRectF& rect, qreal* from, qreal* to)
+bool spanWithin(const QPointF &a, const QPointF &b, qreal len, const QRectF &rect, qreal *from, qreal *to)
 {
     qreal t0 = 0, t1 = 1;
     const qreal d[2] = {b.x() - a.x(), b.y() - a.y()};
@@ -90,8 +89,7 @@ bool spanWithin(const QPointF& a, const QPointF& b, qreal len, const QRectF& rec
 // of the pattern otherwise (entries times the pen width from the pen's dash offset on, running on across
 // corners as the painter's own dasher does), with bevel joins and square caps. False for pens with no
 // such form (round caps, odd or empty pattern). Dashes are cut only near the visible rectangle.
-bool appendPieces(const QPointF* points, int count, const QPen& pen, const QRectF& visible,
-                  std::vector<Piece>* pieces)
+bool appendPieces(const QPointF *points, int count, const QPen &pen, const QRectF &visible, std::vector<Piece> *pieces)
 {
     if (pen.capStyle() == Qt::RoundCap)
         return false;
@@ -125,7 +123,7 @@ bool appendPieces(const QPointF* points, int count, const QPen& pen, const QRect
     }
 
     std::size_t dashStart = 0; // first piece of the dash being drawn
-    bool inDash = false;       // a dash runs on from the previous segment
+    bool inDash = false; // a dash runs on from the previous segment
     QPointF prevDir;
     auto endDash = [&]() {
         extend(&(*pieces)[dashStart], cap, 0);
@@ -218,7 +216,7 @@ bool appendPieces(const QPointF* points, int count, const QPen& pen, const QRect
 
 // Pixels whose centre lies inside a piece's stroke, column by column: the stroke is convex, so each
 // pixel column meets it in one run of rows.
-void fillPiece(QImage* image, const QPointF& origin, const Piece& piece, QRgb colour)
+void fillPiece(QImage *image, const QPointF &origin, const Piece &piece, QRgb colour)
 {
     const QPointF d = piece.b - piece.a;
     const qreal len = lengthOf(d);
@@ -227,7 +225,7 @@ void fillPiece(QImage* image, const QPointF& origin, const Piece& piece, QRgb co
     const QPointF n = QPointF(-d.y(), d.x()) * (piece.half / len);
     const QPointF c[4] = {piece.a + n - origin, piece.b + n - origin, piece.b - n - origin, piece.a - n - origin};
     qreal minX = c[0].x(), maxX = c[0].x();
-    for (const QPointF& p : c) {
+    for (const QPointF &p : c) {
         minX = qMin(minX, p.x());
         maxX = qMax(maxX, p.x());
     }
@@ -239,15 +237,15 @@ void fillPiece(QImage* image, const QPointF& origin, const Piece& piece, QRgb co
         return;
     const int x0 = int(firstX);
     const int x1 = int(lastX);
-    auto* bits = reinterpret_cast<QRgb*>(image->bits());
+    auto *bits = reinterpret_cast<QRgb *>(image->bits());
     const int stride = image->bytesPerLine() / 4;
     for (int x = x0; x <= x1; ++x) {
         const qreal cx = x + 0.5;
         qreal lo = std::numeric_limits<qreal>::max();
         qreal hi = std::numeric_limits<qreal>::lowest();
         for (int e = 0; e < 4; ++e) {
-            const QPointF& p = c[e];
-            const QPointF& q = c[(e + 1) % 4];
+            const QPointF &p = c[e];
+            const QPointF &q = c[(e + 1) % 4];
             if ((cx < p.x() && cx < q.x()) || (cx > p.x() && cx > q.x()))
                 continue;
             const qreal y = p.x() == q.x() ? p.y() : p.y() + (q.y() - p.y()) * (cx - p.x()) / (q.x() - p.x());
@@ -267,10 +265,7 @@ void fillPiece(QImage* image, const QPointF& origin, const Piece& piece, QRgb co
 
 } // namespace
 
-RChartGraph::RChartGraph(QCPAxis* keyAxis, QCPAxis* valueAxis)
-    : QCPGraph(keyAxis, valueAxis)
-{
-}
+RChartGraph::RChartGraph(QCPAxis *keyAxis, QCPAxis *valueAxis) : QCPGraph(keyAxis, valueAxis) { }
 
 void RChartGraph::clearData()
 {
@@ -282,7 +277,7 @@ void RChartGraph::removeDataBefore(double key)
     data()->removeBefore(key);
 }
 
-void RChartGraph::applyDefaultAntialiasingHint(QCPPainter* painter) const
+void RChartGraph::applyDefaultAntialiasingHint(QCPPainter *painter) const
 {
     QCPGraph::applyDefaultAntialiasingHint(painter);
     // The plot's paint buffers hand out painters with the old high-quality hint (0x08, deprecated in
@@ -291,7 +286,7 @@ void RChartGraph::applyDefaultAntialiasingHint(QCPPainter* painter) const
     painter->setRenderHint(QPainter::RenderHint(0x08), false);
 }
 
-void RChartGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const
+void RChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const
 {
     // The library strokes a wide pen's polyline into one outline and fills that, at a cost that grows
     // much faster than the outline: a 2 px curve reaching over the whole plot in every pixel column took
@@ -302,20 +297,18 @@ void RChartGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& line
     // pens (drawn cosmetic by the library), vector output and every other case keep the library's path.
     const QPen pen = painter->pen();
     const QTransform tx = painter->transform();
-    const bool fast = pen.style() != Qt::NoPen && !pen.isCosmetic() && pen.widthF() > 1.0
-                      && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255
-                      && painter->opacity() == 1.0
-                      && painter->compositionMode() == QPainter::CompositionMode_SourceOver
-                      && !painter->modes().testFlag(QCPPainter::pmVectorized)
-                      && !painter->testRenderHint(QPainter::Antialiasing) && tx.type() <= QTransform::TxTranslate
-                      && tx.dx() == std::floor(tx.dx()) && tx.dy() == std::floor(tx.dy());
+    const bool fast = pen.style() != Qt::NoPen && !pen.isCosmetic() && pen.widthF() > 1.0 &&
+        pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255 && painter->opacity() == 1.0 &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+        !painter->modes().testFlag(QCPPainter::pmVectorized) && !painter->testRenderHint(QPainter::Antialiasing) &&
+        tx.type() <= QTransform::TxTranslate && tx.dx() == std::floor(tx.dx()) && tx.dy() == std::floor(tx.dy());
     if (!fast) {
         QCPGraph::drawLinePlot(painter, lines);
         return;
     }
     // what may show: the device within the clip, in the painter's coordinates
-    QRect bounds = QRect(0, 0, painter->device()->width(), painter->device()->height())
-                       .translated(-int(tx.dx()), -int(tx.dy()));
+    QRect bounds =
+        QRect(0, 0, painter->device()->width(), painter->device()->height()).translated(-int(tx.dx()), -int(tx.dy()));
     if (painter->hasClipping())
         bounds &= painter->clipBoundingRect().toAlignedRect();
     if (bounds.isEmpty())
@@ -338,7 +331,7 @@ void RChartGraph::drawLinePlot(QCPPainter* painter, const QVector<QPointF>& line
     QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     const QRgb colour = pen.color().rgba();
-    for (const Piece& piece : pieces)
+    for (const Piece &piece : pieces)
         fillPiece(&image, QPointF(bounds.topLeft()), piece, colour);
     painter->drawImage(bounds.topLeft(), image);
 }

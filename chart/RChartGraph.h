@@ -7,14 +7,14 @@ class RChartGraph : public QCPGraph
 {
     Q_OBJECT
 public:
-    RChartGraph(QCPAxis* keyAxis, QCPAxis* valueAxis);
+    RChartGraph(QCPAxis *keyAxis, QCPAxis *valueAxis);
 
     void clearData();
     // Removes the points whose key is less than key; a point at exactly key stays.
     void removeDataBefore(double key);
 
 protected:
-    void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
+    void applyDefaultAntialiasingHint(QCPPainter *painter) const override;
     // Wide opaque pens on a raster painter: see the definition.
-    void drawLinePlot(QCPPainter* painter, const QVector<QPointF>& lines) const override;
+    void drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const override;
 };

@@ -3,15 +3,14 @@
 #include "chart/RChartAxis.h"
 #include "chart/RChartAxisRect.h"
 
-RChartPlot::RChartPlot(QWidget* parent)
-    : QCustomPlot(parent)
+RChartPlot::RChartPlot(QWidget *parent) : QCustomPlot(parent)
 {
     // Replace the stock axis rect by ours; the legend lives in its inset layout and moves across.
-    QCPAxisRect* stock = axisRect();
+    QCPAxisRect *stock = axisRect();
     stock->insetLayout()->take(legend);
     plotLayout()->remove(stock);
 
-    auto* rect = new RChartAxisRect(this, true);
+    auto *rect = new RChartAxisRect(this, true);
     plotLayout()->addElement(0, 0, rect);
     xAxis = rect->axis(QCPAxis::atBottom);
     yAxis = rect->axis(QCPAxis::atLeft);
@@ -21,7 +20,7 @@ RChartPlot::RChartPlot(QWidget* parent)
     rect->insetLayout()->setMargins(QMargins(12, 12, 12, 12));
 
     rect->setLayer(QStringLiteral("background"));
-    for (QCPAxis* axis : rect->axes()) {
+    for (QCPAxis *axis : rect->axes()) {
         axis->setLayer(QStringLiteral("axes"));
         axis->grid()->setLayer(QStringLiteral("grid"));
     }
@@ -31,15 +30,15 @@ RChartPlot::RChartPlot(QWidget* parent)
     connect(this, &QCustomPlot::beforeReplot, this, &RChartPlot::dropAntialiasing);
 }
 
-RChartAxisRect* RChartPlot::chartAxisRect() const
+RChartAxisRect *RChartPlot::chartAxisRect() const
 {
-    return qobject_cast<RChartAxisRect*>(axisRect());
+    return qobject_cast<RChartAxisRect *>(axisRect());
 }
 
-RChartAxis* RChartPlot::chartAxis(QCPAxis::AxisType type) const
+RChartAxis *RChartPlot::chartAxis(QCPAxis::AxisType type) const
 {
-    const RChartAxisRect* rect = chartAxisRect();
-    return rect ? qobject_cast<RChartAxis*>(rect->axis(type)) : nullptr;
+    const RChartAxisRect *rect = chartAxisRect();
+    return rect ? qobject_cast<RChartAxis *>(rect->axis(type)) : nullptr;
 }
 
 void RChartPlot::setPlotSize(int width, int height)
@@ -48,18 +47,18 @@ void RChartPlot::setPlotSize(int width, int height)
     setViewport(QRect(0, 0, width, height));
 }
 
-bool RChartPlot::drawLastReplot(QCPPainter* painter)
+bool RChartPlot::drawLastReplot(QCPPainter *painter)
 {
     if (mPaintBuffers.isEmpty())
         return false;
-    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers)) {
+    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers)) {
         if (buffer->invalidated() || buffer->size() != mViewport.size())
             return false;
     }
     if (mBackgroundBrush.style() != Qt::NoBrush)
         painter->fillRect(mViewport, mBackgroundBrush);
     drawBackground(painter);
-    for (const QSharedPointer<QCPAbstractPaintBuffer>& buffer : qAsConst(mPaintBuffers))
+    for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers))
         buffer->draw(painter);
     return true;
 }
@@ -71,7 +70,7 @@ void RChartPlot::dropAntialiasing()
     mNotAntialiasedElements = QCP::aeAll;
 }
 
-void RChartPlot::draw(QCPPainter* painter)
+void RChartPlot::draw(QCPPainter *painter)
 {
     dropAntialiasing();
     QCustomPlot::draw(painter);

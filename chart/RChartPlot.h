@@ -11,20 +11,20 @@ class RChartPlot : public QCustomPlot
 {
     Q_OBJECT
 public:
-    explicit RChartPlot(QWidget* parent = nullptr);
+    explicit RChartPlot(QWidget *parent = nullptr);
 
-    RChartAxisRect* chartAxisRect() const;
-    RChartAxis* chartAxis(QCPAxis::AxisType type) const;
+    RChartAxisRect *chartAxisRect() const;
+    RChartAxis *chartAxis(QCPAxis::AxisType type) const;
 
     // Geometry and layout viewport at once: the widget is never shown, so it gets no resize event.
     void setPlotSize(int width, int height);
 
     // Draws what the last replot rendered, as the widget's own paint would; false (nothing drawn)
     // when there is no rendering of the current viewport yet.
-    bool drawLastReplot(QCPPainter* painter);
+    bool drawLastReplot(QCPPainter *painter);
 
 protected:
-    void draw(QCPPainter* painter) override;
+    void draw(QCPPainter *painter) override;
 
 private:
     void dropAntialiasing();

@@ -1,21 +1,18 @@
 #include "chart/RChartPointRing.h"
 
-RChartPointRing::RChartPointRing()
-    : mSlots(new RChartPointData[kSlots])
-{
-}
+RChartPointRing::RChartPointRing() : mSlots(new RChartPointData[kSlots]) { }
 
 int RChartPointRing::count() const
 {
     return mTail >= mHead ? mTail - mHead : mTail - mHead + kSlots;
 }
 
-const RChartPointData& RChartPointRing::at(int i) const
+const RChartPointData &RChartPointRing::at(int i) const
 {
     return mSlots[(mHead + i) % kSlots];
 }
 
-const RChartPointData& RChartPointRing::newest() const
+const RChartPointData &RChartPointRing::newest() const
 {
     return mSlots[(mTail + kSlots - 1) % kSlots];
 }
@@ -32,7 +29,7 @@ void RChartPointRing::dropOldest()
         mHead = (mHead + 1) % kSlots;
 }
 
-void RChartPointRing::push(const RChartPointData& sample)
+void RChartPointRing::push(const RChartPointData &sample)
 {
     mSlots[mTail] = sample;
     mTail = (mTail + 1) % kSlots;

@@ -16,13 +16,13 @@ public:
     bool isEmpty() const { return mHead == mTail; }
     int count() const;
     // i-th sample counted from the oldest.
-    const RChartPointData& at(int i) const;
-    const RChartPointData& oldest() const { return at(0); }
-    const RChartPointData& newest() const;
+    const RChartPointData &at(int i) const;
+    const RChartPointData &oldest() const { return at(0); }
+    const RChartPointData &newest() const;
 
     void clear();
     void dropOldest();
-    void push(const RChartPointData& sample);
+    void push(const RChartPointData &sample);
 
 private:
     std::unique_ptr<RChartPointData[]> mSlots;

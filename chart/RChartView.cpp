@@ -15,8 +15,7 @@
 
 #include <cmath>
 
-RChartView::RChartView(QQuickItem* parent)
-    : QQuickPaintedItem(parent)
+RChartView::RChartView(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setFlag(ItemHasContents, true);
     setAcceptedMouseButtons(Qt::AllButtons);
@@ -30,12 +29,12 @@ RChartView::~RChartView()
     mPlot.reset();
 }
 
-RChartGraph* RChartView::graph(int index) const
+RChartGraph *RChartView::graph(int index) const
 {
     return index >= 0 && index < GraphCount ? mGraphs[index] : nullptr;
 }
 
-void RChartView::setYAxis01Title(const QString& value)
+void RChartView::setYAxis01Title(const QString &value)
 {
     if (mYAxis01Title == value)
         return;
@@ -116,7 +115,7 @@ void RChartView::setY01DashDraw(bool value)
     emit signalEventChangedY01DashDraw(mY01DashDraw);
 }
 
-void RChartView::setYAxis02Title(const QString& value)
+void RChartView::setYAxis02Title(const QString &value)
 {
     if (mYAxis02Title == value)
         return;
@@ -247,20 +246,20 @@ void RChartView::applyPause()
     // replay what came in while paused; the pause ring keeps it until the next pause
     const int n = mPauseRing.count();
     for (int i = 0; i < n; ++i) {
-        const RChartPointData& s = mPauseRing.at(i);
+        const RChartPointData &s = mPauseRing.at(i);
         onCommandAddPoint(s.key, s.y01, s.y01Dash, s.y02, s.y02Dash);
     }
 }
 
 void RChartView::clearCurves()
 {
-    for (RChartGraph* g : mGraphs) {
+    for (RChartGraph *g : mGraphs) {
         if (g)
             g->clearData();
     }
 }
 
-void RChartView::feedCurves(const RChartPointData& s, bool trim)
+void RChartView::feedCurves(const RChartPointData &s, bool trim)
 {
     struct Feed
     {
@@ -274,7 +273,7 @@ void RChartView::feedCurves(const RChartPointData& s, bool trim)
         {mY02Enable, GraphY02, s.y02 * mYAxis02Factor},
         {mY02DashEnable, GraphY02Dash, s.y02Dash * mYAxis02Factor},
     };
-    for (const Feed& f : feeds) {
+    for (const Feed &f : feeds) {
         if (!f.enabled)
             continue;
         mGraphs[f.graph]->addData(s.key, f.value);
@@ -283,7 +282,7 @@ void RChartView::feedCurves(const RChartPointData& s, bool trim)
     }
 }
 
-QString RChartView::onCommandLoadFromChart(RChartView* srcChart)
+QString RChartView::onCommandLoadFromChart(RChartView *srcChart)
 {
     if (!srcChart)
         return QStringLiteral("src chart not ready");
@@ -318,7 +317,7 @@ QString RChartView::onCommandLoadFromChart(RChartView* srcChart)
     if (!mPlot)
         return QStringLiteral("dst chart not ready");
 
-    const RChartPointRing& src = srcChart->mLiveRing;
+    const RChartPointRing &src = srcChart->mLiveRing;
     const int n = src.count();
     if (mDebug)
         qDebug() << "[mivu_debug][onCommandLoadFromChart] srcPointCnt = " << n;
@@ -326,7 +325,7 @@ QString RChartView::onCommandLoadFromChart(RChartView* srcChart)
         // shift the copy so that its window ends at key mXRange
         const double offset = src.newest().key - srcChart->mXRange;
         for (int i = 0; i < n; ++i) {
-            const RChartPointData& s = src.at(i);
+            const RChartPointData &s = src.at(i);
             onCommandAddPoint(s.key - offset, s.y01, s.y01Dash, s.y02, s.y02Dash);
         }
     }
@@ -350,7 +349,7 @@ void RChartView::onCommandAddPoint(double key, double y01, double y01Dash, doubl
 {
     if (!mPlot)
         return;
-    RChartPointRing& ring = mPause ? mPauseRing : mLiveRing;
+    RChartPointRing &ring = mPause ? mPauseRing : mLiveRing;
 
     if (!ring.isEmpty() && key < ring.newest().key) {
         // A key that steps back (a clock that wrapped) would leave the older samples in the ring and the
@@ -403,12 +402,12 @@ void RChartView::onCommandInit(QString family, int fontSize, QString strYAxis01C
     // points far slower than the same segments one by one
     mPlot->setPlottingHint(QCP::phFastPolylines, true);
 
-    RChartAxis* xAxis = mPlot->chartAxis(QCPAxis::atBottom);
-    RChartAxis* axis01 = mPlot->chartAxis(QCPAxis::atLeft);
-    RChartAxis* axis02 = mPlot->chartAxis(QCPAxis::atRight);
+    RChartAxis *xAxis = mPlot->chartAxis(QCPAxis::atBottom);
+    RChartAxis *axis01 = mPlot->chartAxis(QCPAxis::atLeft);
+    RChartAxis *axis02 = mPlot->chartAxis(QCPAxis::atRight);
 
-    auto setupValueAxis = [&](RChartAxis* axis, bool shown, const QColor& color, const QPen& pen,
-                              const QString& title) {
+    auto setupValueAxis = [&](RChartAxis *axis, bool shown, const QColor &color, const QPen &pen,
+                              const QString &title) {
         axis->setVisible(shown);
         if (!shown)
             return;
@@ -450,7 +449,7 @@ void RChartView::onCommandInit(QString family, int fontSize, QString strYAxis01C
 
     if (zoomEnable) {
         mPlot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom | QCP::iSelectPlottables);
-        const QList<QCPAxis*> axes {axis02, axis01, xAxis};
+        const QList<QCPAxis *> axes {axis02, axis01, xAxis};
         mPlot->axisRect()->setRangeDragAxes(axes);
         mPlot->axisRect()->setRangeZoomAxes(axes);
     } else {
@@ -472,7 +471,7 @@ void RChartView::onCommandUpdate()
     onUpdateGraph();
 }
 
-void RChartView::graphClicked(QCPAbstractPlottable* plottable)
+void RChartView::graphClicked(QCPAbstractPlottable *plottable)
 {
     Q_UNUSED(plottable)
 }
@@ -491,7 +490,7 @@ void RChartView::updateCustomPlotSize()
         mPlot->setPlotSize(int(width()), int(height()));
 }
 
-bool RChartView::searchMinMax(QCPGraph* graph, bool continued, double& min, double& max)
+bool RChartView::searchMinMax(QCPGraph *graph, bool continued, double &min, double &max)
 {
     if (!graph->visible() || graph->data()->isEmpty())
         return false;
@@ -525,7 +524,7 @@ void RChartView::procChangeFac()
         feedCurves(mLiveRing.at(i), false);
 }
 
-void RChartView::updateValueRange(const ValueAxisSetup& a)
+void RChartView::updateValueRange(const ValueAxisSetup &a)
 {
     double dataMin = a.min;
     double dataMax = a.max;
@@ -568,7 +567,7 @@ void RChartView::updateValueRange(const ValueAxisSetup& a)
         a.axis->setRange(lower, upper);
 }
 
-void RChartView::syncScaleType(RChartAxis* axis, bool log)
+void RChartView::syncScaleType(RChartAxis *axis, bool log)
 {
     if (axis->scaleType() == QCPAxis::stLogarithmic && !log) {
         axis->setScaleType(QCPAxis::stLinear);
@@ -592,14 +591,14 @@ void RChartView::onUpdateGraph()
     mGraphs[GraphY02]->setVisible(mY02Draw);
     mGraphs[GraphY02Dash]->setVisible(mY02DashDraw);
 
-    RChartAxis* axis01 = mPlot->chartAxis(QCPAxis::atLeft);
-    RChartAxis* axis02 = mPlot->chartAxis(QCPAxis::atRight);
+    RChartAxis *axis01 = mPlot->chartAxis(QCPAxis::atLeft);
+    RChartAxis *axis02 = mPlot->chartAxis(QCPAxis::atRight);
 
     // Ranges scan every point, so with the timer they are worked out on one tick in ten only.
     if (mUpdateCount % 10 == 1 || !mUpdateTimer.isActive()) {
         if (mDebug)
-            qDebug() << "[mivu_debug][onUpdateGraph] update YAxis, 01Max = " << mYAxis01Max << ", 02Max = "
-                     << mYAxis02Max;
+            qDebug() << "[mivu_debug][onUpdateGraph] update YAxis, 01Max = " << mYAxis01Max
+                     << ", 02Max = " << mYAxis02Max;
         mUpdateCount = 1;
         updateValueRange({axis01, mGraphs[GraphY01], mGraphs[GraphY01Dash], mY01Draw, mY01DashDraw, mY01Enable,
                           mY01DashEnable, mYAxis01Min, mYAxis01Max, mYAxis01LogDecades, mYAxis01AutoScale,
@@ -626,7 +625,7 @@ void RChartView::onUpdateGraph()
     mPlot->replot(QCustomPlot::rpRefreshHint);
 }
 
-void RChartView::paint(QPainter* painter)
+void RChartView::paint(QPainter *painter)
 {
     if (!mPlot)
         return;
@@ -643,37 +642,37 @@ void RChartView::paint(QPainter* painter)
     painter->drawPixmap(0, 0, pixmap);
 }
 
-void RChartView::postMouseEvent(QMouseEvent* event)
+void RChartView::postMouseEvent(QMouseEvent *event)
 {
     event->accept();
     if (!mPlot)
         return;
-    QCoreApplication::postEvent(mPlot.get(),
-                                new QMouseEvent(event->type(), event->localPos(), event->button(), event->buttons(),
-                                                event->modifiers()));
+    QCoreApplication::postEvent(
+        mPlot.get(),
+        new QMouseEvent(event->type(), event->localPos(), event->button(), event->buttons(), event->modifiers()));
 }
 
-void RChartView::mousePressEvent(QMouseEvent* event)
+void RChartView::mousePressEvent(QMouseEvent *event)
 {
     postMouseEvent(event);
 }
 
-void RChartView::mouseMoveEvent(QMouseEvent* event)
+void RChartView::mouseMoveEvent(QMouseEvent *event)
 {
     postMouseEvent(event);
 }
 
-void RChartView::mouseReleaseEvent(QMouseEvent* event)
+void RChartView::mouseReleaseEvent(QMouseEvent *event)
 {
     postMouseEvent(event);
 }
 
-void RChartView::mouseDoubleClickEvent(QMouseEvent* event)
+void RChartView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     postMouseEvent(event);
 }
 
-void RChartView::wheelEvent(QWheelEvent* event)
+void RChartView::wheelEvent(QWheelEvent *event)
 {
     event->accept();
     if (!mPlot)

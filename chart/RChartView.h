@@ -24,24 +24,31 @@ class RChartView : public QQuickPaintedItem
     Q_PROPERTY(QString mYAxis01Title READ yAxis01Title WRITE setYAxis01Title NOTIFY signalEventChangedYAxis01Title)
     Q_PROPERTY(double mYAxis01Min READ yAxis01Min WRITE setYAxis01Min NOTIFY signalEventChangedYAxis01Min)
     Q_PROPERTY(double mYAxis01Max READ yAxis01Max WRITE setYAxis01Max NOTIFY signalEventChangedYAxis01Max)
-    Q_PROPERTY(int mYAxis01LogDecades READ yAxis01LogDecades WRITE setYAxis01LogDecades NOTIFY signalEventChangedYAxis01LogDecades)
+    Q_PROPERTY(int mYAxis01LogDecades READ yAxis01LogDecades WRITE setYAxis01LogDecades NOTIFY
+                   signalEventChangedYAxis01LogDecades)
     Q_PROPERTY(double mYAxis01Factor READ yAxis01Factor WRITE setYAxis01Factor NOTIFY signalEventChangedYAxis01Factor)
-    Q_PROPERTY(int mYAxis01Precision READ yAxis01Precision WRITE setYAxis01Precision NOTIFY signalEventChangedYAxis01Precision)
-    Q_PROPERTY(bool mYAxis01AutoScale READ yAxis01AutoScale WRITE setYAxis01AutoScale NOTIFY signalEventChangedYAxis01AutoScale)
+    Q_PROPERTY(
+        int mYAxis01Precision READ yAxis01Precision WRITE setYAxis01Precision NOTIFY signalEventChangedYAxis01Precision)
+    Q_PROPERTY(bool mYAxis01AutoScale READ yAxis01AutoScale WRITE setYAxis01AutoScale NOTIFY
+                   signalEventChangedYAxis01AutoScale)
     Q_PROPERTY(bool mYAxis01Log READ yAxis01Log WRITE setYAxis01Log NOTIFY signalEventChangedYAxis01Log)
     Q_PROPERTY(bool mY01Draw READ y01Draw WRITE setY01Draw NOTIFY signalEventChangedY01Draw)
     Q_PROPERTY(bool mY01DashDraw READ y01DashDraw WRITE setY01DashDraw NOTIFY signalEventChangedY01DashDraw)
     Q_PROPERTY(QString mYAxis02Title READ yAxis02Title WRITE setYAxis02Title NOTIFY signalEventChangedYAxis02Title)
     Q_PROPERTY(double mYAxis02Min READ yAxis02Min WRITE setYAxis02Min NOTIFY signalEventChangedYAxis02Min)
     Q_PROPERTY(double mYAxis02Max READ yAxis02Max WRITE setYAxis02Max NOTIFY signalEventChangedYAxis02Max)
-    Q_PROPERTY(int mYAxis02LogDecades READ yAxis02LogDecades WRITE setYAxis02LogDecades NOTIFY signalEventChangedYAxis02LogDecades)
+    Q_PROPERTY(int mYAxis02LogDecades READ yAxis02LogDecades WRITE setYAxis02LogDecades NOTIFY
+                   signalEventChangedYAxis02LogDecades)
     Q_PROPERTY(double mYAxis02Factor READ yAxis02Factor WRITE setYAxis02Factor NOTIFY signalEventChangedYAxis02Factor)
-    Q_PROPERTY(int mYAxis02Precision READ yAxis02Precision WRITE setYAxis02Precision NOTIFY signalEventChangedYAxis02Precision)
-    Q_PROPERTY(bool mYAxis02AutoScale READ yAxis02AutoScale WRITE setYAxis02AutoScale NOTIFY signalEventChangedYAxis02AutoScale)
+    Q_PROPERTY(
+        int mYAxis02Precision READ yAxis02Precision WRITE setYAxis02Precision NOTIFY signalEventChangedYAxis02Precision)
+    Q_PROPERTY(bool mYAxis02AutoScale READ yAxis02AutoScale WRITE setYAxis02AutoScale NOTIFY
+                   signalEventChangedYAxis02AutoScale)
     Q_PROPERTY(bool mYAxis02Log READ yAxis02Log WRITE setYAxis02Log NOTIFY signalEventChangedYAxis02Log)
     Q_PROPERTY(bool mY02Draw READ y02Draw WRITE setY02Draw NOTIFY signalEventChangedY02Draw)
     Q_PROPERTY(bool mY02DashDraw READ y02DashDraw WRITE setY02DashDraw NOTIFY signalEventChangedY02DashDraw)
-    Q_PROPERTY(double mAutoScaleMinMargin READ autoScaleMinMargin WRITE setAutoScaleMinMargin NOTIFY signalEventChangedAutoScaleMinMargin)
+    Q_PROPERTY(double mAutoScaleMinMargin READ autoScaleMinMargin WRITE setAutoScaleMinMargin NOTIFY
+                   signalEventChangedAutoScaleMinMargin)
     Q_PROPERTY(double mMiniumScale READ miniumScale WRITE setMiniumScale NOTIFY signalEventChangedMiniumScale)
     Q_PROPERTY(double mXRange READ xRange WRITE setXRange NOTIFY signalEventChangedXRange)
     Q_PROPERTY(bool mPause READ pause WRITE setPause NOTIFY signalEventChangedPause)
@@ -51,7 +58,7 @@ public:
     // Graph order in the plot.
     enum GraphIndex { GraphY02 = 0, GraphY02Dash = 1, GraphY01 = 2, GraphY01Dash = 3, GraphCount = 4 };
 
-    explicit RChartView(QQuickItem* parent = nullptr);
+    explicit RChartView(QQuickItem *parent = nullptr);
     ~RChartView() override;
 
     QString yAxis01Title() const { return mYAxis01Title; }
@@ -80,7 +87,7 @@ public:
     bool pause() const { return mPause; }
     bool debug() const { return mDebug; }
 
-    void setYAxis01Title(const QString& value);
+    void setYAxis01Title(const QString &value);
     void setYAxis01Min(double value);
     void setYAxis01Max(double value);
     void setYAxis01LogDecades(int value);
@@ -90,7 +97,7 @@ public:
     void setYAxis01Log(bool value);
     void setY01Draw(bool value);
     void setY01DashDraw(bool value);
-    void setYAxis02Title(const QString& value);
+    void setYAxis02Title(const QString &value);
     void setYAxis02Min(double value);
     void setYAxis02Max(double value);
     void setYAxis02LogDecades(int value);
@@ -107,10 +114,10 @@ public:
     void setDebug(bool value);
 
     // Inspection from C++ (the graph analysis model, tests).
-    const RChartPointRing& liveRing() const { return mLiveRing; }
-    const RChartPointRing& pauseRing() const { return mPauseRing; }
-    RChartPlot* plot() const { return mPlot.get(); }
-    RChartGraph* graph(int index) const;
+    const RChartPointRing &liveRing() const { return mLiveRing; }
+    const RChartPointRing &pauseRing() const { return mPauseRing; }
+    RChartPlot *plot() const { return mPlot.get(); }
+    RChartGraph *graph(int index) const;
     bool isUpdateTimerActive() const { return mUpdateTimer.isActive(); }
     int updateCount() const { return mUpdateCount; }
     bool y01Enable() const { return mY01Enable; }
@@ -119,7 +126,7 @@ public:
     bool y02DashEnable() const { return mY02DashEnable; }
     QMargins minMargins() const { return mMinMargins; }
 
-    void paint(QPainter* painter) override;
+    void paint(QPainter *painter) override;
 
 signals:
     void signalEventChangedYAxis01Title(QString value);
@@ -149,32 +156,32 @@ signals:
     void signalEventChangedDebug(bool value);
 
 public slots:
-    QString onCommandLoadFromChart(RChartView* srcChart);
+    QString onCommandLoadFromChart(RChartView *srcChart);
     QString onCommandLoadFromFile(QString filePath);
     void onCommandClearGraph();
     void onCommandAddPoint(double key, double y01, double y01Dash, double y02, double y02Dash);
-    void onCommandInit(QString family, int fontSize, QString strYAxis01Color, QString strYAxis02Color,
-                       bool simpleXAxis, bool zoomEnable, bool fmtTime, bool rtUpdate, bool y01Enable,
-                       bool y01DashEnable, bool y02Enable, bool y02DashEnable);
+    void onCommandInit(QString family, int fontSize, QString strYAxis01Color, QString strYAxis02Color, bool simpleXAxis,
+                       bool zoomEnable, bool fmtTime, bool rtUpdate, bool y01Enable, bool y01DashEnable, bool y02Enable,
+                       bool y02DashEnable);
     void onCommandUpdate();
-    void graphClicked(QCPAbstractPlottable* plottable);
+    void graphClicked(QCPAbstractPlottable *plottable);
     void onCustomReplot();
     void updateCustomPlotSize();
     void onUpdateGraph();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     struct ValueAxisSetup
     {
-        RChartAxis* axis;
-        QCPGraph* solid;
-        QCPGraph* dash;
+        RChartAxis *axis;
+        QCPGraph *solid;
+        QCPGraph *dash;
         bool draw;
         bool dashDraw;
         bool enable;
@@ -186,14 +193,14 @@ private:
         bool log;
     };
 
-    bool searchMinMax(QCPGraph* graph, bool continued, double& min, double& max);
+    bool searchMinMax(QCPGraph *graph, bool continued, double &min, double &max);
     void procChangeFac();
     void applyPause();
     void clearCurves();
-    void feedCurves(const RChartPointData& sample, bool trim);
-    void updateValueRange(const ValueAxisSetup& setup);
-    void postMouseEvent(QMouseEvent* event);
-    static void syncScaleType(RChartAxis* axis, bool log);
+    void feedCurves(const RChartPointData &sample, bool trim);
+    void updateValueRange(const ValueAxisSetup &setup);
+    void postMouseEvent(QMouseEvent *event);
+    static void syncScaleType(RChartAxis *axis, bool log);
 
     QString mYAxis01Title = QString();
     double mYAxis01Min = 0.0;
@@ -224,7 +231,7 @@ private:
     RChartPointRing mLiveRing;
     RChartPointRing mPauseRing;
     std::unique_ptr<RChartPlot> mPlot;
-    RChartGraph* mGraphs[GraphCount] = {nullptr, nullptr, nullptr, nullptr};
+    RChartGraph *mGraphs[GraphCount] = {nullptr, nullptr, nullptr, nullptr};
     bool mY01Enable = true;
     bool mY01DashEnable = true;
     bool mY02Enable = true;

@@ -11,10 +11,7 @@ CoreService *CoreService::getInstance()
     return instance;
 }
 
-CoreService::CoreService()
-    : QObject(nullptr)
-{
-}
+CoreService::CoreService() : QObject(nullptr) { }
 
 void CoreService::start()
 {

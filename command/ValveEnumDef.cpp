@@ -1,8 +1,5 @@
 #include "command/ValveEnumDef.h"
 
-ValveEnumDef::ValveEnumDef(QObject *parent)
-    : QObject(parent)
-{
-}
+ValveEnumDef::ValveEnumDef(QObject *parent) : QObject(parent) { }
 
 ValveEnumDef::~ValveEnumDef() = default;

@@ -52,11 +52,7 @@ public:
     };
     Q_ENUM(ePressureCtrlMode)
 
-    enum eAccess {
-        ACCESS_LOCAL = 0,
-        ACCESS_REMOTE = 1,
-        ACCESS_LOCKED_REMOTE = 2
-    };
+    enum eAccess { ACCESS_LOCAL = 0, ACCESS_REMOTE = 1, ACCESS_LOCKED_REMOTE = 2 };
     Q_ENUM(eAccess)
 
     enum eMode {
@@ -78,16 +74,10 @@ public:
     };
     Q_ENUM(eMode)
 
-    enum ePressureAxisMode {
-        PRESSURE_AXIS_LINEAR = 0,
-        PRESSURE_AXIS_LOG = 1
-    };
+    enum ePressureAxisMode { PRESSURE_AXIS_LINEAR = 0, PRESSURE_AXIS_LOG = 1 };
     Q_ENUM(ePressureAxisMode)
 
-    enum eTargetPosAfterSync {
-        TARGET_POS_SYNC_CLOSE = 0,
-        TARGET_POS_SYNC_OPEN = 1
-    };
+    enum eTargetPosAfterSync { TARGET_POS_SYNC_CLOSE = 0, TARGET_POS_SYNC_OPEN = 1 };
     Q_ENUM(eTargetPosAfterSync)
 
     enum eEventSync {
@@ -98,10 +88,7 @@ public:
     };
     Q_ENUM(eEventSync)
 
-    enum eSyncMode {
-        SYNC_MODE_SHORT = 0,
-        SYNC_MODE_EXTEMDED = 1
-    };
+    enum eSyncMode { SYNC_MODE_SHORT = 0, SYNC_MODE_EXTEMDED = 1 };
     Q_ENUM(eSyncMode)
 
     enum eTargetPosNetworkFail {
@@ -150,23 +137,13 @@ public:
     };
     Q_ENUM(eLoadStep)
 
-    enum eLearnRunState {
-        LEARN_RUN_STATE_NOT_RUNNING = 0,
-        LEARN_RUN_STATE_RUNNING = 1
-    };
+    enum eLearnRunState { LEARN_RUN_STATE_NOT_RUNNING = 0, LEARN_RUN_STATE_RUNNING = 1 };
     Q_ENUM(eLearnRunState)
 
-    enum eLearnDataSet {
-        LEARN_DATASET_PRESENT = 0,
-        LEARN_DATASET_NOT_PRESENT = 1
-    };
+    enum eLearnDataSet { LEARN_DATASET_PRESENT = 0, LEARN_DATASET_NOT_PRESENT = 1 };
     Q_ENUM(eLearnDataSet)
 
-    enum eLearnAbort {
-        LEARN_ABORT_OK = 0,
-        LEARN_ABORT_USER = 1,
-        LEARN_ABORT_CTRL_UNIT = 2
-    };
+    enum eLearnAbort { LEARN_ABORT_OK = 0, LEARN_ABORT_USER = 1, LEARN_ABORT_CTRL_UNIT = 2 };
     Q_ENUM(eLearnAbort)
 
     enum eLearnOpenPressure {
@@ -176,22 +153,13 @@ public:
     };
     Q_ENUM(eLearnOpenPressure)
 
-    enum eLearnClosePressure {
-        LEARN_CLOSE_PRESSURE_OK = 0,
-        LEARN_CLOSE_PRESSURE_GAS_LOW = 1
-    };
+    enum eLearnClosePressure { LEARN_CLOSE_PRESSURE_OK = 0, LEARN_CLOSE_PRESSURE_GAS_LOW = 1 };
     Q_ENUM(eLearnClosePressure)
 
-    enum eLearnPressureRaising {
-        LEARN_PRESSURE_RAISING_OK = 0,
-        LEARN_PRESSURE_RAISING_MISSING = 1
-    };
+    enum eLearnPressureRaising { LEARN_PRESSURE_RAISING_OK = 0, LEARN_PRESSURE_RAISING_MISSING = 1 };
     Q_ENUM(eLearnPressureRaising)
 
-    enum eLearnPressureStable {
-        LEARN_PRESSURE_STABLE_OK = 0,
-        LEARN_PRESSURE_STABLE_UNSTABLE = 1
-    };
+    enum eLearnPressureStable { LEARN_PRESSURE_STABLE_OK = 0, LEARN_PRESSURE_STABLE_UNSTABLE = 1 };
     Q_ENUM(eLearnPressureStable)
 
     // No 0, 5 or 13: the valve never reports them.
@@ -216,11 +184,7 @@ public:
     };
     Q_ENUM(eInterface)
 
-    enum eCompany {
-        COMPANY_NONE = 0,
-        COMPANY_RAVE = 1,
-        COMPANY_DURK = 2
-    };
+    enum eCompany { COMPANY_NONE = 0, COMPANY_RAVE = 1, COMPANY_DURK = 2 };
     Q_ENUM(eCompany)
 
     explicit ValveEnumDef(QObject *parent = nullptr);

@@ -1,5 +1,8 @@
 #pragma once
 
+// Hand-laid tables: one row a line.
+// clang-format off
+
 // The fifteen controller parameters, each once:
 //   TEXT(Item, command after "i:"/"s:", minimum reply length, short name, record, load step)
 //   DIGIT(...) likewise for the one-digit values.
@@ -21,3 +24,4 @@
     TEXT(Fixed2ControlRampTime, "02C01", 0, Fixed2RampTime, ValveResponseRampTimeDto, 21) \
     DIGIT(Fixed2ControlRampMode, "02C02", 1, Fixed2RampMode, ValveResponseRampModeDto, 22) \
     DIGIT(Fixed2ControlDirection, "02C03", 1, Fixed2CtrlDir, ValveResponseCtrlDirDto, 23)
+// clang-format on

@@ -99,8 +99,8 @@ QString displayConfigField(int posResolution, int pressureDpUnit, int pressureAx
     using ValveCommandText::indexChar;
     const int resIdx = std::max(0, int(resolutions.indexOf(posResolution)));
     const int decIdx = std::max(0, int(decades.indexOf(pressureDecades)));
-    return indexChar(resIdx) + QStringLiteral("12") + indexChar(pressureDpUnit) + indexChar(pressureAxisMode)
-        + indexChar(decIdx) + QString(18, QLatin1Char('0'));
+    return indexChar(resIdx) + QStringLiteral("12") + indexChar(pressureDpUnit) + indexChar(pressureAxisMode) +
+        indexChar(decIdx) + QString(18, QLatin1Char('0'));
 }
 
 int maxSpeed(const QString &payload, bool succeeded)

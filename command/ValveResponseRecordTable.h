@@ -1,5 +1,8 @@
 #pragma once
 
+// Hand-laid tables: one row a line.
+// clang-format off
+
 // The typed reply records, each declared once here:
 //   RECORD(class name, registered at start-up (1) or on first use (0), fields)
 //   FIELD(type, member, initial value)
@@ -120,3 +123,4 @@
         FIELD(int, mTermination, 0)) \
     RECORD(ValveResponseInterfaceDNetSerialNumDto, 0, FIELD(QString, mValue, QString())) \
     RECORD(ValveResponseInterfaceDNetFirmwareIDDto, 0, FIELD(QString, mValue, QString()))
+// clang-format on

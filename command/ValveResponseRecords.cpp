@@ -6,7 +6,7 @@ void registerValveResponseMetaTypes()
 {
     registerValveLinkMetaTypes();
 #define VALVE_RECORD_REGISTER(name, registered, fields) \
-    if (registered)                                     \
+    if (registered) \
         qRegisterMetaType<name>(#name);
     VALVE_RESPONSE_RECORDS(VALVE_RECORD_REGISTER, VALVE_RECORD_NO_FIELD)
 #undef VALVE_RECORD_REGISTER

@@ -10,13 +10,13 @@
 // A handler copies the reply in (the explicit constructor) and fills the own fields only
 // when the reply succeeded.
 #define VALVE_RECORD_FIELD_DECL(type, member, init) type member = init;
-#define VALVE_RECORD_CLASS(name, registered, fields)                               \
-    class name : public ValveResponseDto                                           \
-    {                                                                              \
-    public:                                                                        \
-        name() = default;                                                          \
-        explicit name(const ValveResponseDto &reply) : ValveResponseDto(reply) {} \
-        fields                                                                     \
+#define VALVE_RECORD_CLASS(name, registered, fields) \
+    class name : public ValveResponseDto \
+    { \
+    public: \
+        name() = default; \
+        explicit name(const ValveResponseDto &reply) : ValveResponseDto(reply) { } \
+        fields \
     };
 
 VALVE_RESPONSE_RECORDS(VALVE_RECORD_CLASS, VALVE_RECORD_FIELD_DECL)

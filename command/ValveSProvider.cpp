@@ -17,10 +17,7 @@ ValveSProvider *ValveSProvider::getInstance()
     return instance;
 }
 
-ValveSProvider::ValveSProvider()
-    : QObject(nullptr)
-{
-}
+ValveSProvider::ValveSProvider() : QObject(nullptr) { }
 
 ValveSProvider::~ValveSProvider()
 {
@@ -46,18 +43,21 @@ void ValveSProvider::start()
     mLinkThread->start(QThread::InheritPriority);
 
     ValveASyncWorker *link = mLinkWorker;
-    connect(this, &ValveSProvider::signalCommandSetMonitoringCycle, link, &ValveASyncWorker::onCommandSetMonitoringCycle);
+    connect(this, &ValveSProvider::signalCommandSetMonitoringCycle, link,
+            &ValveASyncWorker::onCommandSetMonitoringCycle);
     connect(this, &ValveSProvider::signalCommandSearch, link, &ValveASyncWorker::onCommandSearch);
     connect(this, &ValveSProvider::signalCommandSearchStop, link, &ValveASyncWorker::onCommandSearchStop);
     connect(this, &ValveSProvider::signalCommandConnect, link, &ValveASyncWorker::onCommandConnect);
     connect(this, &ValveSProvider::signalCommandReConnect, link, &ValveASyncWorker::onCommandReConnect);
-    connect(this, &ValveSProvider::signalCommandReadyFirmwareUpdate, link, &ValveASyncWorker::onCommandReadyFirmwareUpdate);
+    connect(this, &ValveSProvider::signalCommandReadyFirmwareUpdate, link,
+            &ValveASyncWorker::onCommandReadyFirmwareUpdate);
     connect(this, &ValveSProvider::signalCommandRequest, link, &ValveASyncWorker::onCommandRequest);
     connect(this, &ValveSProvider::signalCommandSetTraceMode, link, &ValveASyncWorker::onCommandSetTraceMode);
 
     connect(link, &ValveASyncWorker::signalEventChangedIsConnecting, this, &ValveSProvider::onChangedIsConnecting);
     connect(link, &ValveASyncWorker::signalResultConnect, this, &ValveSProvider::onResultConnect);
-    connect(link, &ValveASyncWorker::signalResultReadyFirmwareUpdate, this, &ValveSProvider::onResultReadyFirmwareUpdate);
+    connect(link, &ValveASyncWorker::signalResultReadyFirmwareUpdate, this,
+            &ValveSProvider::onResultReadyFirmwareUpdate);
     connect(link, &ValveASyncWorker::signalEventSearchedDevice, this, &ValveSProvider::onSearchedDevice);
     connect(link, &ValveASyncWorker::signalEventResponseData, this, &ValveSProvider::onResponseData);
     connect(link, &ValveASyncWorker::signalEventTrace, this, &ValveSProvider::onTraceData);
@@ -71,12 +71,18 @@ void ValveSProvider::start()
     ValveFirmwareUpgradeWorker *dfu = mFirmwareWorker;
     connect(this, &ValveSProvider::signalCommandFirmwareUpdate, dfu, &ValveFirmwareUpgradeWorker::onCommandUpgrade);
     connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedStep, this, &ValveSProvider::onChangedDFUStep);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Kernel, this, &ValveSProvider::onChangedDFUPctCpu1Kernel);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Kernel, this, &ValveSProvider::onChangedDFUPctCpu2Kernel);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1App, this, &ValveSProvider::onChangedDFUPctCpu1App);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2App, this, &ValveSProvider::onChangedDFUPctCpu2App);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Verify, this, &ValveSProvider::onChangedDFUPctCpu1Verify);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Verify, this, &ValveSProvider::onChangedDFUPctCpu2Verify);
+    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Kernel, this,
+            &ValveSProvider::onChangedDFUPctCpu1Kernel);
+    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Kernel, this,
+            &ValveSProvider::onChangedDFUPctCpu2Kernel);
+    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1App, this,
+            &ValveSProvider::onChangedDFUPctCpu1App);
+    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2App, this,
+            &ValveSProvider::onChangedDFUPctCpu2App);
+    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Verify, this,
+            &ValveSProvider::onChangedDFUPctCpu1Verify);
+    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Verify, this,
+            &ValveSProvider::onChangedDFUPctCpu2Verify);
     connect(dfu, &ValveFirmwareUpgradeWorker::signalEventResult, this, &ValveSProvider::onResultDFU);
 }
 
@@ -97,8 +103,8 @@ void ValveSProvider::waitForThread(QThread *thread, const char *name)
         thread->quit();
         // Closing must never hang on a worker stuck in an exchange.
         if (!thread->wait(mThreadStopWaitMs)) {
-            qDebug() << "[ValveSProvider][stop]" << name << "thread did not end within"
-                     << mThreadStopWaitMs << "ms; left running";
+            qDebug() << "[ValveSProvider][stop]" << name << "thread did not end within" << mThreadStopWaitMs
+                     << "ms; left running";
             mAbandonedThreads << thread;
             return;
         }

@@ -1,5 +1,8 @@
 #pragma once
 
+// Laid out by hand around its property and signal tables.
+// clang-format off
+
 #include "command/ValveEnumDef.h"
 #include "command/ValvePressureCtrlItems.h"
 #include "command/ValveResponseRecords.h"
@@ -403,3 +406,4 @@ private:
     QHash<const void *, quint64> mRequesterSerials;
     quint64 mLastRequesterSerial = 0;
 };
+// clang-format on

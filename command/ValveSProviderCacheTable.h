@@ -1,5 +1,8 @@
 #pragma once
 
+// Hand-laid tables: one row a line.
+// clang-format off
+
 #include <QString>
 
 // The provider's cached valve state, each value declared once.
@@ -135,3 +138,4 @@
     SILENT(QString, Fixed2RampTime, fixed2RampTime, QStringLiteral("0")) \
     SILENT(int, Fixed2RampMode, fixed2RampMode, 0) \
     SILENT(int, Fixed2CtrlDir, fixed2CtrlDir, 0)
+// clang-format on

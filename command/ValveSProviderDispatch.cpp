@@ -22,27 +22,22 @@ void ValveSProvider::releaseRequester(const void *requester)
 
 bool ValveSProvider::isForOtherRequester(const ValveResponseDto &dto) const
 {
-    return dto.mRequester && dto.mRequester != this
-        && dto.mRequesterSerial == requesterSerial(dto.mRequester);
+    return dto.mRequester && dto.mRequester != this && dto.mRequesterSerial == requesterSerial(dto.mRequester);
 }
 
-ValveRequestDto ValveSProvider::makeRequest(ValveProcFunc handler, ValveProcFunc preHandler,
-                                            const QString &command, const QString &respPrefix,
-                                            int respLen, void *requester, int tag) const
+ValveRequestDto ValveSProvider::makeRequest(ValveProcFunc handler, ValveProcFunc preHandler, const QString &command,
+                                            const QString &respPrefix, int respLen, void *requester, int tag) const
 {
-    return ValveRequestDto(const_cast<ValveSProvider *>(this), handler, preHandler, command, respPrefix,
-                           respLen, tag, requester,
-                           requester == this ? mLoadGeneration : requesterSerial(requester));
+    return ValveRequestDto(const_cast<ValveSProvider *>(this), handler, preHandler, command, respPrefix, respLen, tag,
+                           requester, requester == this ? mLoadGeneration : requesterSerial(requester));
 }
 
-void ValveSProvider::sendRead(const QString &command, int respLen, ValveProcFunc handler,
-                              void *requester, int tag)
+void ValveSProvider::sendRead(const QString &command, int respLen, ValveProcFunc handler, void *requester, int tag)
 {
     emit signalCommandRequest(makeRequest(handler, nullptr, command, command, respLen, requester, tag));
 }
 
-void ValveSProvider::sendWrite(const QString &command, ValveProcFunc handler, bool withStatus,
-                               void *requester, int tag)
+void ValveSProvider::sendWrite(const QString &command, ValveProcFunc handler, bool withStatus, void *requester, int tag)
 {
     emit signalCommandRequest(makeRequest(handler, withStatus ? &ValveSProvider::staticProcReadValveStatus : nullptr,
                                           command, QString(), 0, requester, tag));
@@ -50,8 +45,8 @@ void ValveSProvider::sendWrite(const QString &command, ValveProcFunc handler, bo
 
 void ValveSProvider::customCommand(QString command, void *requester, int tag)
 {
-    emit signalCommandRequest(makeRequest(&ValveSProvider::staticProcWrittenCustomCommand, nullptr, command,
-                                          QString(), 0, requester, tag));
+    emit signalCommandRequest(
+        makeRequest(&ValveSProvider::staticProcWrittenCustomCommand, nullptr, command, QString(), 0, requester, tag));
 }
 
 void ValveSProvider::onResponseData(ValveResponseDto dto)
@@ -65,20 +60,19 @@ void ValveSProvider::onResponseData(ValveResponseDto dto)
 }
 
 // Write handlers only pass the reply on; the receiving model judges its flags.
-#define VSP_WRITE_HANDLER_DEF(item)                                               \
-    void ValveSProvider::staticProcWritten##item(ValveResponseDto *pResData)      \
-    {                                                                             \
-        if (ValveSProvider *provider = providerOf(pResData))                      \
-            provider->procWritten##item(pResData);                                \
-    }                                                                             \
-    void ValveSProvider::procWritten##item(ValveResponseDto *pResData)            \
-    {                                                                             \
-        const ValveResponseDto reply = *pResData;                                 \
-        if (qstrcmp(#item, "EncoderZero") == 0)                                   \
-            qDebug().noquote() << "[mivu_debug]" << ('"' + reply.mCommand + '"')  \
-                               << (", \"" + reply.mResponse + '"');                \
-        if (isForOtherRequester(reply))                                           \
-            emit signalEventWritten##item(reply);                                 \
+#define VSP_WRITE_HANDLER_DEF(item) \
+    void ValveSProvider::staticProcWritten##item(ValveResponseDto *pResData) \
+    { \
+        if (ValveSProvider *provider = providerOf(pResData)) \
+            provider->procWritten##item(pResData); \
+    } \
+    void ValveSProvider::procWritten##item(ValveResponseDto *pResData) \
+    { \
+        const ValveResponseDto reply = *pResData; \
+        if (qstrcmp(#item, "EncoderZero") == 0) \
+            qDebug().noquote() << "[mivu_debug]" << ('"' + reply.mCommand + '"') << (", \"" + reply.mResponse + '"'); \
+        if (isForOtherRequester(reply)) \
+            emit signalEventWritten##item(reply); \
     }
 VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER_DEF)
 #undef VSP_WRITE_HANDLER_DEF

@@ -1,18 +1,18 @@
+#include "base/PressureUnitTable.h"
 #include "command/ValveCommandText.h"
 #include "command/ValveReplyParsers.h"
 #include "command/ValveSProvider.h"
-#include "base/PressureUnitTable.h"
 
 #include <QDebug>
 
 // Valve identity and configuration: ID, firmware version, hardware configuration, display
 // configuration, maximum speed, valve setup and access mode.
 
-#define VSP_TRAMPOLINE(name)                                          \
+#define VSP_TRAMPOLINE(name) \
     void ValveSProvider::staticProc##name(ValveResponseDto *pResData) \
-    {                                                                 \
-        if (ValveSProvider *provider = providerOf(pResData))          \
-            provider->proc##name(pResData);                           \
+    { \
+        if (ValveSProvider *provider = providerOf(pResData)) \
+            provider->proc##name(pResData); \
     }
 VSP_TRAMPOLINE(ReadValveID)
 VSP_TRAMPOLINE(ReadFirmwareVersion)
@@ -52,12 +52,12 @@ void ValveSProvider::readValveSetup(void *requester, int tag)
     sendRead(QStringLiteral("i:04"), 8, &ValveSProvider::staticProcReadValveSetup, requester, tag);
 }
 
-void ValveSProvider::setDisplayConfig(int posResolution, int pressureDpUnit, int pressureAxisMode,
-                                      int pressureDecades, void *requester, int tag)
+void ValveSProvider::setDisplayConfig(int posResolution, int pressureDpUnit, int pressureAxisMode, int pressureDecades,
+                                      void *requester, int tag)
 {
-    const QString command = QStringLiteral("J:07")
-        + ValveReplyParsers::displayConfigField(posResolution, pressureDpUnit, pressureAxisMode, pressureDecades,
-                                                mPositionResolutionList, mPressureDecadesList);
+    const QString command = QStringLiteral("J:07") +
+        ValveReplyParsers::displayConfigField(posResolution, pressureDpUnit, pressureAxisMode, pressureDecades,
+                                              mPositionResolutionList, mPressureDecadesList);
     // Unit and axis mode are one character each (0..9, "A".."Z").
     const bool fit = pressureDpUnit >= 0 && pressureDpUnit <= 35 && pressureAxisMode >= 0 && pressureAxisMode <= 35;
     sendNumericWrite(command, fit, &ValveSProvider::staticProcWrittenDisplayConfig, false, requester, tag);
@@ -66,8 +66,8 @@ void ValveSProvider::setDisplayConfig(int posResolution, int pressureDpUnit, int
 void ValveSProvider::setValveSetup(int targetPosSync, int eventSync, int syncMode, int strokeLimitation,
                                    int targetPosPowerFail, int targetPosNetworkFail, void *requester, int tag)
 {
-    const int fields[] = {targetPosSync, targetPosPowerFail, 0, strokeLimitation, targetPosNetworkFail, 0,
-                          eventSync, syncMode};
+    const int fields[] = {targetPosSync, targetPosPowerFail, 0, strokeLimitation, targetPosNetworkFail, 0, eventSync,
+                          syncMode};
     QString command = QStringLiteral("s:04");
     bool fit = true;
     for (int v : fields) {
@@ -81,7 +81,8 @@ void ValveSProvider::setValveSetup(int targetPosSync, int eventSync, int syncMod
 void ValveSProvider::setAccess(int access, void *requester, int tag)
 {
     const char *arg = access == ValveEnumDef::ACCESS_LOCAL ? "00" : access == ValveEnumDef::ACCESS_REMOTE ? "01" : "02";
-    sendWrite(QStringLiteral("c:01") + QLatin1String(arg), &ValveSProvider::staticProcWriteAccess, true, requester, tag);
+    sendWrite(QStringLiteral("c:01") + QLatin1String(arg), &ValveSProvider::staticProcWriteAccess, true, requester,
+              tag);
 }
 
 void ValveSProvider::procReadValveID(ValveResponseDto *pResData)
@@ -89,8 +90,8 @@ void ValveSProvider::procReadValveID(ValveResponseDto *pResData)
     pResData->mIsProc = true;
     ValveResponseValveIdDto record(*pResData);
     if (pResData->mIsSucc) {
-        record.mValveID = ValveReplyParsers::dashedValveId(
-            ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix));
+        record.mValveID =
+            ValveReplyParsers::dashedValveId(ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix));
         updateValveID(record.mValveID);
     }
     if (isOwnRequest(record)) {

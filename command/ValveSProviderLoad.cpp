@@ -109,8 +109,6 @@ void ValveSProvider::requestLoadStep(int step)
     case 29: readSetPoint05(this, 0); break;
     case 30: readSetPoint06(this, 0); break;
     case 31: readValveMaxSpeed(this, 0); break;
-    default:
-        qDebug() << "[ValveSProvider][requestLoadStep]no request for step" << step;
-        break;
+    default: qDebug() << "[ValveSProvider][requestLoadStep]no request for step" << step; break;
     }
 }

@@ -19,8 +19,8 @@ void ValveSProvider::procReadFatalErrStatus(ValveResponseDto *pResData)
     pResData->mIsProc = true;
     ValveResponseFatalErrStatusDto record(*pResData);
     if (record.mIsSucc)
-        record.mStatus = ValveCommandText::intField(
-            ValveCommandText::payload(record.mResponse, record.mRespPrefix).trimmed(), 0, 3);
+        record.mStatus =
+            ValveCommandText::intField(ValveCommandText::payload(record.mResponse, record.mRespPrefix).trimmed(), 0, 3);
     if (isForOtherRequester(record))
         emit signalEventReadedFatalErrStatus(record);
 }

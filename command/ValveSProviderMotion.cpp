@@ -6,8 +6,8 @@
 
 // Motion, action and set-point commands.
 
-void ValveSProvider::sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler,
-                                      bool withStatus, void *requester, int tag)
+void ValveSProvider::sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
+                                      void *requester, int tag)
 {
     if (fits) {
         sendWrite(command, handler, withStatus, requester, tag);
@@ -72,8 +72,8 @@ void ValveSProvider::setSimulation(bool on, void *requester, int tag)
 
 void ValveSProvider::setTestMode(bool on, void *requester, int tag)
 {
-    sendWrite(QStringLiteral("n:01") + (on ? "01" : "00"), &ValveSProvider::staticProcWrittenTestMode, true,
-              requester, tag);
+    sendWrite(QStringLiteral("n:01") + (on ? "01" : "00"), &ValveSProvider::staticProcWrittenTestMode, true, requester,
+              tag);
 }
 
 void ValveSProvider::encoderZero(void *requester, int tag)
@@ -89,7 +89,9 @@ void ValveSProvider::sensorZero(void *requester, int tag)
 void ValveSProvider::setAdcGainZero(QString code, void *requester, int tag)
 {
     const QString command = QStringLiteral("G:") + code;
-    qDebug() << "[" << "void ValveSProvider::setAdcGainZero(QString, void*, int)" << "]" << command;
+    qDebug() << "["
+             << "void ValveSProvider::setAdcGainZero(QString, void*, int)"
+             << "]" << command;
     sendWrite(command, &ValveSProvider::staticProcWrittenAdcGainZero, true, requester, tag);
 }
 
@@ -155,16 +157,16 @@ void ValveSProvider::handleSetPointReply(int n, ValveResponseDto *pResData)
     const ValveResponseSetPointDto record = procReadSetPoint(pResData);
     if (record.mIsSucc) {
         switch (n) {
-#define VSP_SET_POINT_CASE(k)                              \
-    case k:                                                \
-        updateSetPoint0##k##Position(record.mPosition);    \
-        updateSetPoint0##k##Pressure(record.mPressure);    \
+#define VSP_SET_POINT_CASE(k) \
+    case k: \
+        updateSetPoint0##k##Position(record.mPosition); \
+        updateSetPoint0##k##Pressure(record.mPressure); \
         break;
-            VSP_SET_POINT_CASE(1) VSP_SET_POINT_CASE(2) VSP_SET_POINT_CASE(3)
-            VSP_SET_POINT_CASE(4) VSP_SET_POINT_CASE(5) VSP_SET_POINT_CASE(6)
+            VSP_SET_POINT_CASE(1)
+            VSP_SET_POINT_CASE(2)
+            VSP_SET_POINT_CASE(3) VSP_SET_POINT_CASE(4) VSP_SET_POINT_CASE(5) VSP_SET_POINT_CASE(6)
 #undef VSP_SET_POINT_CASE
-        default:
-            break;
+                default : break;
         }
     }
 
@@ -185,18 +187,24 @@ void ValveSProvider::handleSetPointReply(int n, ValveResponseDto *pResData)
     }
 }
 
-#define VSP_SET_POINT_DEF(k)                                                               \
+#define VSP_SET_POINT_DEF(k) \
     void ValveSProvider::setSetPoint0##k(int position, int pressure, void *requester, int tag) \
-    {                                                                                      \
-        setSetPoint(k, position, pressure, requester, tag);                                \
-    }                                                                                      \
-    void ValveSProvider::readSetPoint0##k(void *requester, int tag) { readSetPoint(k, requester, tag); } \
-    void ValveSProvider::staticProcReadSetPoint0##k(ValveResponseDto *pResData)            \
-    {                                                                                      \
-        if (ValveSProvider *provider = providerOf(pResData))                               \
-            provider->procReadSetPoint0##k(pResData);                                      \
-    }                                                                                      \
-    void ValveSProvider::procReadSetPoint0##k(ValveResponseDto *pResData) { handleSetPointReply(k, pResData); }
+    { \
+        setSetPoint(k, position, pressure, requester, tag); \
+    } \
+    void ValveSProvider::readSetPoint0##k(void *requester, int tag) \
+    { \
+        readSetPoint(k, requester, tag); \
+    } \
+    void ValveSProvider::staticProcReadSetPoint0##k(ValveResponseDto *pResData) \
+    { \
+        if (ValveSProvider *provider = providerOf(pResData)) \
+            provider->procReadSetPoint0##k(pResData); \
+    } \
+    void ValveSProvider::procReadSetPoint0##k(ValveResponseDto *pResData) \
+    { \
+        handleSetPointReply(k, pResData); \
+    }
 VSP_SET_POINT_DEF(1)
 VSP_SET_POINT_DEF(2)
 VSP_SET_POINT_DEF(3)

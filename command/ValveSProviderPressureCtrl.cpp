@@ -15,49 +15,50 @@ int firstDigit(const ValveResponseDto &reply)
 }
 } // namespace
 
-#define VSP_PC_COMMON(item, cmd, len, shortName, record, step, parse)                         \
-    void ValveSProvider::read##item(void *requester, int tag)                                  \
-    {                                                                                          \
+#define VSP_PC_COMMON(item, cmd, len, shortName, record, step, parse) \
+    void ValveSProvider::read##item(void *requester, int tag) \
+    { \
         sendRead(QStringLiteral("i:" cmd), len, &ValveSProvider::staticProcRead##item, requester, tag); \
-    }                                                                                          \
-    void ValveSProvider::staticProcRead##item(ValveResponseDto *pResData)                      \
-    {                                                                                          \
-        if (ValveSProvider *provider = providerOf(pResData))                                   \
-            provider->procRead##item(pResData);                                                \
-    }                                                                                          \
-    bool ValveSProvider::procRead##item(ValveResponseDto *pResData)                            \
-    {                                                                                          \
-        pResData->mIsProc = true;                                                              \
-        record rec(*pResData);                                                                 \
-        if (rec.mIsSucc) {                                                                     \
-            rec.mValue = parse;                                                                \
-            update##shortName(rec.mValue);                                                     \
-        }                                                                                      \
-        if (isOwnRequest(rec))                                                                 \
-            controllerLoadStep(rec, step);                                                     \
-        else if (isForOtherRequester(rec))                                                     \
-            emit signalEventReaded##shortName(rec);                                            \
-        return rec.mIsSucc;                                                                    \
+    } \
+    void ValveSProvider::staticProcRead##item(ValveResponseDto *pResData) \
+    { \
+        if (ValveSProvider *provider = providerOf(pResData)) \
+            provider->procRead##item(pResData); \
+    } \
+    bool ValveSProvider::procRead##item(ValveResponseDto *pResData) \
+    { \
+        pResData->mIsProc = true; \
+        record rec(*pResData); \
+        if (rec.mIsSucc) { \
+            rec.mValue = parse; \
+            update##shortName(rec.mValue); \
+        } \
+        if (isOwnRequest(rec)) \
+            controllerLoadStep(rec, step); \
+        else if (isForOtherRequester(rec)) \
+            emit signalEventReaded##shortName(rec); \
+        return rec.mIsSucc; \
     }
 
-#define VSP_PC_TEXT(item, cmd, len, shortName, record, step)                                   \
-    VSP_PC_COMMON(item, cmd, len, shortName, record, step,                                     \
-                  ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix))       \
-    void ValveSProvider::set##item(QString value, void *requester, int tag)                    \
-    {                                                                                          \
-        const QString command = QStringLiteral("s:" cmd) + value;                              \
-        if (qstrcmp(#item, "AdaptiveControlRampTime") == 0)                                    \
-            qDebug() << "[" << "void ValveSProvider::setAdaptiveControlRampTime(QString, void*, int)" \
-                     << "]cmd = " << command;                                                  \
+#define VSP_PC_TEXT(item, cmd, len, shortName, record, step) \
+    VSP_PC_COMMON(item, cmd, len, shortName, record, step, \
+                  ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix)) \
+    void ValveSProvider::set##item(QString value, void *requester, int tag) \
+    { \
+        const QString command = QStringLiteral("s:" cmd) + value; \
+        if (qstrcmp(#item, "AdaptiveControlRampTime") == 0) \
+            qDebug() << "[" \
+                     << "void ValveSProvider::setAdaptiveControlRampTime(QString, void*, int)" \
+                     << "]cmd = " << command; \
         sendWrite(command, &ValveSProvider::staticProcWritten##shortName, true, requester, tag); \
     }
 
-#define VSP_PC_DIGIT(item, cmd, len, shortName, record, step)                                  \
-    VSP_PC_COMMON(item, cmd, len, shortName, record, step, firstDigit(*pResData))              \
-    void ValveSProvider::set##item(int value, void *requester, int tag)                        \
-    {                                                                                          \
-        sendWrite(QStringLiteral("s:" cmd) + QString::number(value),                           \
-                  &ValveSProvider::staticProcWritten##shortName, true, requester, tag);        \
+#define VSP_PC_DIGIT(item, cmd, len, shortName, record, step) \
+    VSP_PC_COMMON(item, cmd, len, shortName, record, step, firstDigit(*pResData)) \
+    void ValveSProvider::set##item(int value, void *requester, int tag) \
+    { \
+        sendWrite(QStringLiteral("s:" cmd) + QString::number(value), &ValveSProvider::staticProcWritten##shortName, \
+                  true, requester, tag); \
     }
 
 VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_TEXT, VSP_PC_DIGIT)
@@ -83,8 +84,8 @@ void ValveSProvider::readSelectControlMode(void *requester, int tag)
 
 void ValveSProvider::setSelectControlMode(int value, void *requester, int tag)
 {
-    sendWrite(QStringLiteral("s:02Z00") + QString::number(value), &ValveSProvider::staticProcWrittenSelContrlMode,
-              true, requester, tag);
+    sendWrite(QStringLiteral("s:02Z00") + QString::number(value), &ValveSProvider::staticProcWrittenSelContrlMode, true,
+              requester, tag);
 }
 
 void ValveSProvider::readPressureCtrlConfig(void *requester, int tag)
@@ -97,10 +98,10 @@ void ValveSProvider::setPressureCtrlConfig(int controlMode, int gainFactorIdx, i
 {
     using ValveCommandText::indexChar;
     // Each field is one character; a value outside 0..35 would not be one.
-    const bool fit = controlMode >= 0 && controlMode <= 9 && gainFactorIdx >= 0 && gainFactorIdx <= 35
-        && sensorDelayIdx >= 0 && sensorDelayIdx <= 35 && rampTimeIdx >= 0 && rampTimeIdx <= 35;
-    const QString command = QStringLiteral("s:02") + QString::number(controlMode) + indexChar(gainFactorIdx)
-        + indexChar(sensorDelayIdx) + indexChar(rampTimeIdx) + QStringLiteral("0000");
+    const bool fit = controlMode >= 0 && controlMode <= 9 && gainFactorIdx >= 0 && gainFactorIdx <= 35 &&
+        sensorDelayIdx >= 0 && sensorDelayIdx <= 35 && rampTimeIdx >= 0 && rampTimeIdx <= 35;
+    const QString command = QStringLiteral("s:02") + QString::number(controlMode) + indexChar(gainFactorIdx) +
+        indexChar(sensorDelayIdx) + indexChar(rampTimeIdx) + QStringLiteral("0000");
     sendNumericWrite(command, fit, &ValveSProvider::staticProcWrittenPressureCtrlConfig, true, requester, tag);
 }
 

@@ -49,9 +49,11 @@ void ValveSProvider::setMonitoringCycle(qlonglong monitoringCycle)
 void ValveSProvider::setTraceMode(bool value, void *requester, int tag)
 {
     const QString command = QStringLiteral("a:80") + (value ? QStringLiteral("01") : QStringLiteral("00"));
-    qDebug() << "[" << "void ValveSProvider::setTraceMode(bool, void*, int)" << "]" << command;
-    emit signalCommandSetTraceMode(value, makeRequest(&ValveSProvider::staticProcWriteTraceMode, nullptr,
-                                                      command, QString(), 0, requester, tag));
+    qDebug() << "["
+             << "void ValveSProvider::setTraceMode(bool, void*, int)"
+             << "]" << command;
+    emit signalCommandSetTraceMode(
+        value, makeRequest(&ValveSProvider::staticProcWriteTraceMode, nullptr, command, QString(), 0, requester, tag));
 }
 
 void ValveSProvider::staticProcWriteTraceMode(ValveResponseDto *pResData)
@@ -62,7 +64,9 @@ void ValveSProvider::staticProcWriteTraceMode(ValveResponseDto *pResData)
 
 void ValveSProvider::procWriteTraceMode(ValveResponseDto *pResData)
 {
-    qDebug() << "[" << "void ValveSProvider::procWriteTraceMode(void*)" << "]";
+    qDebug() << "["
+             << "void ValveSProvider::procWriteTraceMode(void*)"
+             << "]";
     procWrittenTraceMode(pResData);
 }
 
@@ -70,14 +74,18 @@ void ValveSProvider::firmwareUpdate(QString comPort, int baudRate, int dataBit, 
                                     QString cpu1KernelFile, QString cpu2KernelFile, QString cpu1AppFile,
                                     QString cpu2AppFile)
 {
-    qDebug() << "[" << "void ValveSProvider::firmwareUpdate(QString, int, int, int, int, QString, QString, QString, QString)" << "]";
-    emit signalCommandFirmwareUpdate(comPort, baudRate, dataBit, stopBit, parity, cpu1KernelFile,
-                                     cpu2KernelFile, cpu1AppFile, cpu2AppFile);
+    qDebug() << "["
+             << "void ValveSProvider::firmwareUpdate(QString, int, int, int, int, QString, QString, QString, QString)"
+             << "]";
+    emit signalCommandFirmwareUpdate(comPort, baudRate, dataBit, stopBit, parity, cpu1KernelFile, cpu2KernelFile,
+                                     cpu1AppFile, cpu2AppFile);
 }
 
 void ValveSProvider::readyFirmwareUpdate()
 {
-    qDebug() << "[" << "void ValveSProvider::readyFirmwareUpdate()" << "]";
+    qDebug() << "["
+             << "void ValveSProvider::readyFirmwareUpdate()"
+             << "]";
     emit signalCommandReadyFirmwareUpdate();
 }
 
@@ -116,20 +124,41 @@ void ValveSProvider::onTraceData(QString data)
 
 void ValveSProvider::onChangedDFUStep(int step)
 {
-    qDebug() << "[mivu_debug][" << "void ValveSProvider::onChangedDFUStep(int)" << "] step = " << step;
+    qDebug() << "[mivu_debug]["
+             << "void ValveSProvider::onChangedDFUStep(int)"
+             << "] step = " << step;
     updateDFUStep(step);
 }
 
-void ValveSProvider::onChangedDFUPctCpu1Kernel(int pct) { updateDFUPctCpu1Kernel(pct); }
-void ValveSProvider::onChangedDFUPctCpu2Kernel(int pct) { updateDFUPctCpu2Kernel(pct); }
-void ValveSProvider::onChangedDFUPctCpu1App(int pct) { updateDFUPctCpu1App(pct); }
-void ValveSProvider::onChangedDFUPctCpu2App(int pct) { updateDFUPctCpu2App(pct); }
-void ValveSProvider::onChangedDFUPctCpu1Verify(int pct) { updateDFUPctCpu1Verify(pct); }
-void ValveSProvider::onChangedDFUPctCpu2Verify(int pct) { updateDFUPctCpu2Verify(pct); }
+void ValveSProvider::onChangedDFUPctCpu1Kernel(int pct)
+{
+    updateDFUPctCpu1Kernel(pct);
+}
+void ValveSProvider::onChangedDFUPctCpu2Kernel(int pct)
+{
+    updateDFUPctCpu2Kernel(pct);
+}
+void ValveSProvider::onChangedDFUPctCpu1App(int pct)
+{
+    updateDFUPctCpu1App(pct);
+}
+void ValveSProvider::onChangedDFUPctCpu2App(int pct)
+{
+    updateDFUPctCpu2App(pct);
+}
+void ValveSProvider::onChangedDFUPctCpu1Verify(int pct)
+{
+    updateDFUPctCpu1Verify(pct);
+}
+void ValveSProvider::onChangedDFUPctCpu2Verify(int pct)
+{
+    updateDFUPctCpu2Verify(pct);
+}
 
 void ValveSProvider::onResultDFU(bool result, QString errMsg)
 {
-    qDebug() << "[" << "void ValveSProvider::onResultDFU(bool, QString)" << "] result = " << result
-             << ", errMsg = " << errMsg;
+    qDebug() << "["
+             << "void ValveSProvider::onResultDFU(bool, QString)"
+             << "] result = " << result << ", errMsg = " << errMsg;
     emit signalResultDFU(result, errMsg);
 }

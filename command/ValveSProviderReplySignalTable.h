@@ -1,5 +1,8 @@
 #pragma once
 
+// Hand-laid tables: one row a line.
+// clang-format off
+
 // The provider's reply signals, in the order of its meta-object.
 //   READ(Item, record type)  -> signalEventReaded<Item>(record type dto)
 //   WRITE(Item)              -> signalEventWritten<Item>(ValveResponseDto dto)
@@ -150,3 +153,4 @@
     WRITE(AdcGainZero) WRITE(SensorZero) WRITE(LearnRun) WRITE(Simulation) WRITE(HoldPosition) \
     WRITE(OpenPosition) WRITE(ClosePosition) WRITE(SoftOpen) WRITE(SoftClose) WRITE(TestMode) \
     WRITE(EncoderZero) WRITE(CustomRequest)
+// clang-format on

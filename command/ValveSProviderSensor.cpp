@@ -6,11 +6,11 @@
 
 // Basic sensor commands: scale, configuration and offsets of the two sensor inputs.
 
-#define VSP_TRAMPOLINE(name)                                          \
+#define VSP_TRAMPOLINE(name) \
     void ValveSProvider::staticProc##name(ValveResponseDto *pResData) \
-    {                                                                 \
-        if (ValveSProvider *provider = providerOf(pResData))          \
-            provider->proc##name(pResData);                           \
+    { \
+        if (ValveSProvider *provider = providerOf(pResData)) \
+            provider->proc##name(pResData); \
     }
 VSP_TRAMPOLINE(ReadSensorScale)
 VSP_TRAMPOLINE(ReadSensorConfig)
@@ -50,8 +50,8 @@ void ValveSProvider::readSensorValue(void *requester, int tag)
     sendRead(QStringLiteral("x:03"), 24, &ValveSProvider::staticProcReadSensorValue, requester, tag);
 }
 
-QString ValveSProvider::sensorScaleCommand(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent,
-                                           int s02Unit, int s02Mantissa, int s02ExpSign, int s02Exponent, bool *ok)
+QString ValveSProvider::sensorScaleCommand(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit,
+                                           int s02Mantissa, int s02ExpSign, int s02Exponent, bool *ok)
 {
     // The layout of the "j:00" reply: one digit, five digits, one digit, one digit per sensor.
     // A mantissa is zero-padded to its five digits; a value that does not fit its field is
@@ -67,8 +67,8 @@ QString ValveSProvider::sensorScaleCommand(int s01Unit, int s01Mantissa, int s01
         fit = fit && mantissaFits;
         return digit(unit) + (mantissaFits ? m : QString::number(mantissa)) + digit(sign) + digit(exponent);
     };
-    const QString command = QStringLiteral("J:00") + sensor(s01Unit, s01Mantissa, s01ExpSign, s01Exponent)
-        + sensor(s02Unit, s02Mantissa, s02ExpSign, s02Exponent) + QStringLiteral("00000000");
+    const QString command = QStringLiteral("J:00") + sensor(s01Unit, s01Mantissa, s01ExpSign, s01Exponent) +
+        sensor(s02Unit, s02Mantissa, s02ExpSign, s02Exponent) + QStringLiteral("00000000");
     if (ok)
         *ok = fit;
     return command;
@@ -90,7 +90,9 @@ void ValveSProvider::setSensorConfig(int sensorOp, bool zeroEnable, int ratio, v
     if (!ok)
         ratioText = QString::number(ratio); // the ratio is the last field: more digits shift nothing
     const QString command = QStringLiteral("s:01") + QString::number(sensorOp) + (zeroEnable ? "1" : "0") + ratioText;
-    qDebug() << "[" << "void ValveSProvider::setSensorConfig(int, bool, int, void*, int)" << "]" << command;
+    qDebug() << "["
+             << "void ValveSProvider::setSensorConfig(int, bool, int, void*, int)"
+             << "]" << command;
     // The operation is one digit; a wider one would shift the flag and the ratio.
     sendNumericWrite(command, sensorOp >= 0 && sensorOp <= 9, &ValveSProvider::staticProcWrittenSensorConfig, true,
                      requester, tag);
@@ -158,8 +160,8 @@ ValveResponseSensorOffsetDto ValveSProvider::parseSensorOffset(ValveResponseDto 
     pResData->mIsProc = true;
     ValveResponseSensorOffsetDto record(*pResData);
     if (pResData->mIsSucc)
-        record.mOffset = ValveCommandText::intField(
-            ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix), 0, 8);
+        record.mOffset =
+            ValveCommandText::intField(ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix), 0, 8);
     return record;
 }
 

@@ -17,8 +17,7 @@ void ValveSProvider::procReadValveStatus(ValveResponseDto *pResData)
         return;
 
     if (record.mIsSucc) {
-        ValveReplyParsers::valveStatus(ValveCommandText::payload(pResData->mResponse, QStringLiteral("x:10")),
-                                       record);
+        ValveReplyParsers::valveStatus(ValveCommandText::payload(pResData->mResponse, QStringLiteral("x:10")), record);
         const qint64 now = pResData->mTime.toMSecsSinceEpoch();
         updateScanRate(now - mLastStatusTime);
         updateLastStatusTime(now);

@@ -32,8 +32,8 @@ public:
     virtual QString getConnectionInfo() = 0;
     virtual QString getConnectionType() = 0;
     virtual QString getPortName() = 0;
-    virtual QStringList searchDevice(QList<SerialConnectionOpt> options, QString cmd, QString param,
-                                     QString respPrefix, int respLen, QString extra) = 0;
+    virtual QStringList searchDevice(QList<SerialConnectionOpt> options, QString cmd, QString param, QString respPrefix,
+                                     int respLen, QString extra) = 0;
     virtual bool connectValve(QString address) = 0;
     virtual void disconnectValve() = 0;
     virtual bool sendCmd(QString cmd, QString param, QString respPrefix, int respLen, QString &response,

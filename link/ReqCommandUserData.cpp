@@ -1,6 +1,3 @@
 #include "link/ReqCommandUserData.h"
 
-ReqCommandUserData::ReqCommandUserData(QObject *parent)
-    : QObject(parent)
-{
-}
+ReqCommandUserData::ReqCommandUserData(QObject *parent) : QObject(parent) { }

@@ -23,9 +23,10 @@ QMap<QString, SerialConnectionOpt> &searchedStore()
     return *store;
 }
 
-std::atomic<bool> gBusy{false};
+std::atomic<bool> gBusy {false};
 
-struct BusyGuard {
+struct BusyGuard
+{
     BusyGuard(const char *signature)
     {
         if (gBusy.exchange(true))
@@ -40,12 +41,15 @@ void setErr(IValve::eValveError *err, int code)
         *err = static_cast<IValve::eValveError>(code > 13 ? 11 : code);
 }
 
-qint64 nowMs() { return QDateTime::currentMSecsSinceEpoch(); }
+qint64 nowMs()
+{
+    return QDateTime::currentMSecsSinceEpoch();
+}
 
 // The tty behind the port has hung up (device removed, or the pseudo-terminal's master closed).
 bool hungUp(QSerialPort &port)
 {
-    pollfd pfd{int(port.handle()), POLLIN, 0};
+    pollfd pfd {int(port.handle()), POLLIN, 0};
     return ::poll(&pfd, 1, 0) > 0 && (pfd.revents & (POLLHUP | POLLERR | POLLNVAL));
 }
 
@@ -78,9 +82,15 @@ QMap<QString, SerialConnectionOpt> SerialValve::searchedOptions()
     return searchedStore();
 }
 
-QString SerialValve::getConnectionType() { return QStringLiteral("Serial"); }
+QString SerialValve::getConnectionType()
+{
+    return QStringLiteral("Serial");
+}
 
-QString SerialValve::getPortName() { return mPortName; }
+QString SerialValve::getPortName()
+{
+    return mPortName;
+}
 
 QString SerialValve::getConnectionInfo()
 {
@@ -189,8 +199,7 @@ QByteArray SerialValve::read(const char *terminator, int maxLen, qint64 timeoutM
     return readLoop(QByteArray(terminator ? terminator : ""), maxLen, timeoutMs, err);
 }
 
-QByteArray SerialValve::readLoop(const QByteArray &terminator, int maxLen, qint64 timeoutMs,
-                                 IValve::eValveError *err)
+QByteArray SerialValve::readLoop(const QByteArray &terminator, int maxLen, qint64 timeoutMs, IValve::eValveError *err)
 {
     QByteArray result;
     if (!mPort.isOpen()) {
@@ -226,8 +235,7 @@ QByteArray SerialValve::readLoop(const QByteArray &terminator, int maxLen, qint6
         QSerialPort::SerialPortError portErr = mPort.error();
         // On Linux a removed or hung-up device reads as end of file, which the port reports as a
         // read error or not at all: that is the device gone, as a resource error says.
-        if ((portErr == QSerialPort::NoError || portErr == QSerialPort::ReadError) && chunk.isEmpty()
-            && hungUp(mPort))
+        if ((portErr == QSerialPort::NoError || portErr == QSerialPort::ReadError) && chunk.isEmpty() && hungUp(mPort))
             portErr = QSerialPort::ResourceError;
         // A removed device will not answer: no use waiting out the time-out.
         const bool gone = portErr == QSerialPort::ResourceError;
@@ -385,7 +393,8 @@ QStringList SerialValve::searchDevice(QList<SerialConnectionOpt> options, QStrin
                              << ", stopBit = " << ValveConnectOption::stopBitsName(opt.mStopBits)
                              << ", parity = " << ValveConnectOption::parityName(opt.mParity);
                 }
-                qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]port[" << portName << "] search : result = " << accepted;
+                qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]port[" << portName
+                         << "] search : result = " << accepted;
                 probe.disconnectValve();
                 if (accepted)
                     break;

@@ -22,15 +22,15 @@ public:
     QString getConnectionInfo() override;
     QString getConnectionType() override;
     QString getPortName() override;
-    QStringList searchDevice(QList<SerialConnectionOpt> options, QString cmd, QString param,
-                             QString respPrefix, int respLen, QString extra) override;
+    QStringList searchDevice(QList<SerialConnectionOpt> options, QString cmd, QString param, QString respPrefix,
+                             int respLen, QString extra) override;
     bool connectValve(QString address) override;
     void disconnectValve() override;
-    bool sendCmd(QString cmd, QString param, QString respPrefix, int respLen, QString &response,
-                 qint64 timeoutMs, IValve::eValveError *err) override;
+    bool sendCmd(QString cmd, QString param, QString respPrefix, int respLen, QString &response, qint64 timeoutMs,
+                 IValve::eValveError *err) override;
 
-    bool sendCmdInt(QString cmd, QString param, QString respPrefix, int respLen, QString &response,
-                    qint64 timeoutMs, IValve::eValveError *err);
+    bool sendCmdInt(QString cmd, QString param, QString respPrefix, int respLen, QString &response, qint64 timeoutMs,
+                    IValve::eValveError *err);
     bool connectValve(QString portName, QSerialPort::BaudRate baudRate, QSerialPort::DataBits dataBits,
                       QSerialPort::StopBits stopBits, QSerialPort::Parity parity);
     bool write(QByteArray bytes, qint64 timeoutMs, IValve::eValveError *err);

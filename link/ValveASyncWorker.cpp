@@ -13,9 +13,7 @@ bool closesPort(IValve::eValveError err)
 }
 } // namespace
 
-ValveASyncWorker::ValveASyncWorker(QObject *parent)
-    : QObject(parent)
-    , mConnection(this)
+ValveASyncWorker::ValveASyncWorker(QObject *parent) : QObject(parent), mConnection(this)
 {
     qDebug() << "[ValveASyncWorker]Create";
 }
@@ -57,9 +55,7 @@ void ValveASyncWorker::setIsConnecting(bool value, bool retry)
     emit signalEventChangedIsConnecting(value, retry);
 }
 
-void ValveASyncWorker::onStart()
-{
-}
+void ValveASyncWorker::onStart() { }
 
 ValveResponseDto ValveASyncWorker::onCommandRequest(ValveRequestDto dto)
 {

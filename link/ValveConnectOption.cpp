@@ -18,8 +18,7 @@ namespace {
 
 const char kRelPath[] = "config/connection_option.json";
 
-template <typename E>
-QString enumName(int v)
+template<typename E> QString enumName(int v)
 {
     const char *key = QMetaEnum::fromType<E>().valueToKey(v);
     return key ? QString::fromLatin1(key) : QString::number(v);
@@ -43,10 +42,22 @@ SerialConnectionOpt ValveConnectOption::defaultCandidate()
     return opt;
 }
 
-QString ValveConnectOption::baudName(int v) { return enumName<QSerialPort::BaudRate>(v); }
-QString ValveConnectOption::dataBitsName(int v) { return enumName<QSerialPort::DataBits>(v); }
-QString ValveConnectOption::stopBitsName(int v) { return enumName<QSerialPort::StopBits>(v); }
-QString ValveConnectOption::parityName(int v) { return enumName<QSerialPort::Parity>(v); }
+QString ValveConnectOption::baudName(int v)
+{
+    return enumName<QSerialPort::BaudRate>(v);
+}
+QString ValveConnectOption::dataBitsName(int v)
+{
+    return enumName<QSerialPort::DataBits>(v);
+}
+QString ValveConnectOption::stopBitsName(int v)
+{
+    return enumName<QSerialPort::StopBits>(v);
+}
+QString ValveConnectOption::parityName(int v)
+{
+    return enumName<QSerialPort::Parity>(v);
+}
 
 QByteArray ValveConnectOption::readFile()
 {
@@ -80,8 +91,7 @@ QList<SerialConnectionOpt> ValveConnectOption::readList(bool selectedOnly, const
         opt.mDataBits = o.value(QLatin1String("dataBits")).toInt();
         opt.mStopBits = o.value(QLatin1String("stopBits")).toInt();
         opt.mParity = o.value(QLatin1String("parity")).toInt();
-        qDebug() << "[mivu_debug][" << signature << "]mName = " << opt.mName
-                 << ",mIsSelect =" << opt.mIsSelect
+        qDebug() << "[mivu_debug][" << signature << "]mName = " << opt.mName << ",mIsSelect =" << opt.mIsSelect
                  << ",mBaudRate = " << baudName(opt.mBaudRate).toUtf8().constData()
                  << ", mDataBits = " << dataBitsName(opt.mDataBits).toUtf8().constData()
                  << ", mStopBits = " << stopBitsName(opt.mStopBits).toUtf8().constData()

@@ -5,8 +5,7 @@
 
 #include <QDebug>
 
-ValveConnection::ValveConnection(QObject *parent)
-    : QObject(parent)
+ValveConnection::ValveConnection(QObject *parent) : QObject(parent)
 {
     qDebug() << "[ValveConnection]Create";
 }
@@ -92,8 +91,8 @@ QStringList ValveConnection::searchDeviceSerial(QString text)
     }
     qDebug() << "[" << Q_FUNC_INFO << "]";
     const QList<SerialConnectionOpt> options = ValveConnectOption::getInstance()->getConnectionList();
-    const QStringList found = probe->searchDevice(options, QStringLiteral("i:83"), QString(),
-                                                  QStringLiteral("i:83"), 0, text);
+    const QStringList found =
+        probe->searchDevice(options, QStringLiteral("i:83"), QString(), QStringLiteral("i:83"), 0, text);
     delete temporary;
     QStringList result;
     result.reserve(found.size());

@@ -23,8 +23,8 @@ public:
     bool connectValve(int type, QString address);
     void disconnectValve();
     bool reConnectValve();
-    bool sendCmd(QString cmd, QString param, QString respPrefix, int respLen, QString &response,
-                 qint64 timeoutMs, IValve::eValveError *err);
+    bool sendCmd(QString cmd, QString param, QString respPrefix, int respLen, QString &response, qint64 timeoutMs,
+                 IValve::eValveError *err);
     QStringList searchDeviceSerial(QString text);
 
     // The connection text of the device, "" without one.

@@ -1,6 +1,3 @@
 #include "link/ValveFirmwareUpgradeDef.h"
 
-ValveFirmwareUpgradeDef::ValveFirmwareUpgradeDef(QObject *parent)
-    : QObject(parent)
-{
-}
+ValveFirmwareUpgradeDef::ValveFirmwareUpgradeDef(QObject *parent) : QObject(parent) { }

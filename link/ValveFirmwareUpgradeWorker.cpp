@@ -5,26 +5,37 @@
 #include <QDebug>
 #include <QTimer>
 
-ValveFirmwareUpgradeWorker::ValveFirmwareUpgradeWorker(QObject *parent)
-    : QObject(parent)
+ValveFirmwareUpgradeWorker::ValveFirmwareUpgradeWorker(QObject *parent) : QObject(parent)
 {
-    qDebug() << "[" << "ValveFirmwareUpgradeWorker::ValveFirmwareUpgradeWorker(QObject*)" << "]";
+    qDebug() << "["
+             << "ValveFirmwareUpgradeWorker::ValveFirmwareUpgradeWorker(QObject*)"
+             << "]";
 }
 
 ValveFirmwareUpgradeWorker::~ValveFirmwareUpgradeWorker()
 {
-    qDebug() << "[" << "virtual ValveFirmwareUpgradeWorker::~ValveFirmwareUpgradeWorker()" << "]";
+    qDebug() << "["
+             << "virtual ValveFirmwareUpgradeWorker::~ValveFirmwareUpgradeWorker()"
+             << "]";
     delete mTimer;
     delete mSerial;
 }
 
-void ValveFirmwareUpgradeWorker::onCommandUpgrade(QString comPort, int baudRate, int dataBit, int stopBit,
-                                                  int parity, QString cpu1KernelFile, QString cpu2KernelFile,
-                                                  QString cpu1AppFile, QString cpu2AppFile)
+void ValveFirmwareUpgradeWorker::onCommandUpgrade(QString comPort, int baudRate, int dataBit, int stopBit, int parity,
+                                                  QString cpu1KernelFile, QString cpu2KernelFile, QString cpu1AppFile,
+                                                  QString cpu2AppFile)
 {
-    Q_UNUSED(comPort) Q_UNUSED(baudRate) Q_UNUSED(dataBit) Q_UNUSED(stopBit) Q_UNUSED(parity)
-    Q_UNUSED(cpu1KernelFile) Q_UNUSED(cpu2KernelFile) Q_UNUSED(cpu1AppFile) Q_UNUSED(cpu2AppFile)
-    const char *signature = "void ValveFirmwareUpgradeWorker::onCommandUpgrade(QString, int, int, int, int, QString, QString, QString, QString)";
+    Q_UNUSED(comPort)
+    Q_UNUSED(baudRate)
+    Q_UNUSED(dataBit)
+    Q_UNUSED(stopBit)
+    Q_UNUSED(parity)
+    Q_UNUSED(cpu1KernelFile)
+    Q_UNUSED(cpu2KernelFile)
+    Q_UNUSED(cpu1AppFile)
+    Q_UNUSED(cpu2AppFile)
+    const char *signature =
+        "void ValveFirmwareUpgradeWorker::onCommandUpgrade(QString, int, int, int, int, QString, QString, QString, QString)";
     qDebug() << "[" << signature << "]";
     // Until the boot-loader transfer exists no update can start; the caller gets the
     // answer of a refused start and the step stays READY.
@@ -34,7 +45,9 @@ void ValveFirmwareUpgradeWorker::onCommandUpgrade(QString comPort, int baudRate,
 
 void ValveFirmwareUpgradeWorker::onTimeout()
 {
-    qDebug() << "[" << "void ValveFirmwareUpgradeWorker::onTimeout()" << "]step = " << mStep;
+    qDebug() << "["
+             << "void ValveFirmwareUpgradeWorker::onTimeout()"
+             << "]step = " << mStep;
     // No transfer step is built yet; any step other than READY ends the update.
     if (mStep != ValveFirmwareUpgradeDef::READY) {
         setStep(ValveFirmwareUpgradeDef::READY);
@@ -47,7 +60,7 @@ void ValveFirmwareUpgradeWorker::setPercent(int &member, int value, void (ValveF
     if (member == value)
         return;
     member = value;
-    emit (this->*changed)(value);
+    emit(this->*changed)(value);
 }
 
 void ValveFirmwareUpgradeWorker::setStep(int step)
@@ -65,7 +78,9 @@ void ValveFirmwareUpgradeWorker::setStep(int step)
         setPercent(mPercentCpu1Verify, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Verify);
         setPercent(mPercentCpu2Verify, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Verify);
     }
-    qDebug() << "[mivu_debug][" << "void ValveFirmwareUpgradeWorker::setStep(int)" << "] step = " << step;
+    qDebug() << "[mivu_debug]["
+             << "void ValveFirmwareUpgradeWorker::setStep(int)"
+             << "] step = " << step;
     emit signalEventChangedStep(step);
 }
 

@@ -46,9 +46,8 @@ signals:
 
 public slots:
     void onTimeout();
-    void onCommandUpgrade(QString comPort, int baudRate, int dataBit, int stopBit, int parity,
-                          QString cpu1KernelFile, QString cpu2KernelFile, QString cpu1AppFile,
-                          QString cpu2AppFile);
+    void onCommandUpgrade(QString comPort, int baudRate, int dataBit, int stopBit, int parity, QString cpu1KernelFile,
+                          QString cpu2KernelFile, QString cpu1AppFile, QString cpu2AppFile);
 
 private:
     void setStep(int step);

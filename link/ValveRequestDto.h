@@ -14,18 +14,18 @@ class ValveRequestDto
 {
 public:
     ValveRequestDto() = default;
-    ValveRequestDto(QObject *provider, ValveProcFunc procFunc, ValveProcFunc preProcFunc,
-                    const QString &command, const QString &respPrefix, int respLen,
-                    int userValue, void *requester, quint64 requesterSerial = 0);
+    ValveRequestDto(QObject *provider, ValveProcFunc procFunc, ValveProcFunc preProcFunc, const QString &command,
+                    const QString &respPrefix, int respLen, int userValue, void *requester,
+                    quint64 requesterSerial = 0);
 
-    QObject *mProvider = nullptr;         // not owned
-    ValveProcFunc mProcFunc = nullptr;    // main reply handler, may be null
+    QObject *mProvider = nullptr; // not owned
+    ValveProcFunc mProcFunc = nullptr; // main reply handler, may be null
     ValveProcFunc mPreProcFunc = nullptr; // runs before mProcFunc on the same reply
-    QString mCommand;                     // without line terminator
-    QString mRespPrefix;                  // "" accepts any non-empty reply
-    qint32 mRespLen = 0;                  // minimum characters after the prefix; 0: no check
-    qint32 mUserValue = 0;                // caller's tag, carried through
-    void *mRequester = nullptr;           // only ever compared, never dereferenced
+    QString mCommand; // without line terminator
+    QString mRespPrefix; // "" accepts any non-empty reply
+    qint32 mRespLen = 0; // minimum characters after the prefix; 0: no check
+    qint32 mUserValue = 0; // caller's tag, carried through
+    void *mRequester = nullptr; // only ever compared, never dereferenced
     // Generation of the requester token: a replaced token never matches even if its address is reused.
     quint64 mRequesterSerial = 0;
 };

@@ -1,17 +1,16 @@
 #include "link/ValveResponseDto.h"
 
 ValveResponseDto::ValveResponseDto(const ValveRequestDto &req)
-    : mProvider(req.mProvider)
-    , mProcFunc(req.mProcFunc)
-    , mPreProcFunc(req.mPreProcFunc)
-    , mCommand(req.mCommand)
-    , mRespPrefix(req.mRespPrefix)
-    , mRespLen(req.mRespLen)
-    , mUserValue(req.mUserValue)
-    , mRequester(req.mRequester)
-    , mRequesterSerial(req.mRequesterSerial)
-{
-}
+    : mProvider(req.mProvider),
+      mProcFunc(req.mProcFunc),
+      mPreProcFunc(req.mPreProcFunc),
+      mCommand(req.mCommand),
+      mRespPrefix(req.mRespPrefix),
+      mRespLen(req.mRespLen),
+      mUserValue(req.mUserValue),
+      mRequester(req.mRequester),
+      mRequesterSerial(req.mRequesterSerial)
+{ }
 
 void ValveResponseDto::setOutcome(bool exchangeSucceeded, const QString &reply, const QDateTime &time)
 {

@@ -27,12 +27,12 @@ public:
     void *mRequester = nullptr;
     quint64 mRequesterSerial = 0;
 
-    QDateTime mTime;       // when the exchange ended
-    QString mResponse;     // the reply line without terminator; "" after a failed exchange
-    bool mIsProc = false;  // set by a reply handler that has taken the reply
-    bool mIsSucc = false;  // good reply, not a refusal
-    bool mIsFail = false;  // the exchange itself failed
-    QString mErrMsg;       // "protocol error", or the refusal line
+    QDateTime mTime; // when the exchange ended
+    QString mResponse; // the reply line without terminator; "" after a failed exchange
+    bool mIsProc = false; // set by a reply handler that has taken the reply
+    bool mIsSucc = false; // good reply, not a refusal
+    bool mIsFail = false; // the exchange itself failed
+    QString mErrMsg; // "protocol error", or the refusal line
 };
 
 Q_DECLARE_METATYPE(ValveResponseDto)

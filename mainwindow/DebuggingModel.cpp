@@ -15,8 +15,8 @@ struct FieldPos
     int len;
 };
 // Positions in the payload after "x:10", trimmed.
-const FieldPos kFields[] = {{0, 6}, {6, 8}, {14, 8}, {27, 1}, {28, 1}, {29, 1}, {30, 1},
-                            {31, 1}, {32, 1}, {33, 1}, {34, 1}};
+const FieldPos kFields[] = {{0, 6},  {6, 8},  {14, 8}, {27, 1}, {28, 1}, {29, 1},
+                            {30, 1}, {31, 1}, {32, 1}, {33, 1}, {34, 1}};
 
 // A one-character field as a hexadecimal digit; -1 when it is empty or not one.
 int hexField(const QString &field)
@@ -35,8 +35,7 @@ QString pick(const QStringList &names, int index)
 
 } // namespace
 
-DebuggingModel::DebuggingModel(QObject *parent)
-    : QObject(parent)
+DebuggingModel::DebuggingModel(QObject *parent) : QObject(parent)
 {
     connect(CoreService::getInstance(), &CoreService::signalEventStarted, this, &DebuggingModel::onCoreStartedService,
             Qt::UniqueConnection);
@@ -51,11 +50,14 @@ void DebuggingModel::onCoreStartedService()
 {
     ValveSProvider *p = ValveSProvider::getInstance();
     const auto unique = Qt::UniqueConnection;
-    connect(p, &ValveSProvider::signalEventChangedIsConnected, this, &DebuggingModel::onValveChangedIsConnected, unique);
-    connect(p, &ValveSProvider::signalEventChangedLoadProgress, this, &DebuggingModel::onValveChangedLoadProgress, unique);
+    connect(p, &ValveSProvider::signalEventChangedIsConnected, this, &DebuggingModel::onValveChangedIsConnected,
+            unique);
+    connect(p, &ValveSProvider::signalEventChangedLoadProgress, this, &DebuggingModel::onValveChangedLoadProgress,
+            unique);
     connect(p, &ValveSProvider::signalEventChangedConnectionInfo, this, &DebuggingModel::onValveChangedConnectionInfo,
             unique);
-    connect(p, &ValveSProvider::signalEventChangedValveStatus, this, &DebuggingModel::onValveChangedValveStatus, unique);
+    connect(p, &ValveSProvider::signalEventChangedValveStatus, this, &DebuggingModel::onValveChangedValveStatus,
+            unique);
     connect(p, &ValveSProvider::signalEventChangedSensorSetting, this, &DebuggingModel::onValveChangedSensorSetting,
             unique);
     connect(p, &ValveSProvider::signalEventReadedFatalErrStatus, this, &DebuggingModel::onValveReadedFatalErrStatus,
@@ -64,17 +66,23 @@ void DebuggingModel::onCoreStartedService()
 
 void DebuggingModel::onValveChangedIsConnected(bool value)
 {
-    qDebug() << "[STATUS][" << "void DebuggingModel::onValveChangedIsConnected(bool)" << "]" << value;
+    qDebug() << "[STATUS]["
+             << "void DebuggingModel::onValveChangedIsConnected(bool)"
+             << "]" << value;
 }
 
 void DebuggingModel::onValveChangedLoadProgress(int value)
 {
-    qDebug() << "[STATUS][" << "void DebuggingModel::onValveChangedLoadProgress(int)" << "]" << value;
+    qDebug() << "[STATUS]["
+             << "void DebuggingModel::onValveChangedLoadProgress(int)"
+             << "]" << value;
 }
 
 void DebuggingModel::onValveChangedConnectionInfo(QString value)
 {
-    qDebug() << "[STATUS][" << "void DebuggingModel::onValveChangedConnectionInfo(QString)" << "]" << value;
+    qDebug() << "[STATUS]["
+             << "void DebuggingModel::onValveChangedConnectionInfo(QString)"
+             << "]" << value;
 }
 
 void DebuggingModel::onValveChangedSensorSetting(QString value)
@@ -82,7 +90,9 @@ void DebuggingModel::onValveChangedSensorSetting(QString value)
     if (value == mLastSensorSetting)
         return;
     mLastSensorSetting = value;
-    qDebug() << "[STATUS][" << "void DebuggingModel::onValveChangedSensorSetting(QString)" << "]" << value;
+    qDebug() << "[STATUS]["
+             << "void DebuggingModel::onValveChangedSensorSetting(QString)"
+             << "]" << value;
 }
 
 void DebuggingModel::onValveReadedFatalErrStatus(ValveResponseFatalErrStatusDto dto)
@@ -112,18 +122,29 @@ void DebuggingModel::onValveChangedValveStatus(QString value)
 
 void DebuggingModel::logStatusBlock(const QString &value)
 {
-    static const QStringList accessNames{QStringLiteral("local"), QStringLiteral("remote"),
-                                         QStringLiteral("locked remote")};
-    static const QStringList modeNames{
-        QStringLiteral("initialize"), QStringLiteral("synchronize"), QStringLiteral("position"),
-        QStringLiteral("close"), QStringLiteral("open"), QStringLiteral("pressure"), QStringLiteral("hold"),
-        QStringLiteral("learn"), QStringLiteral("inter lock open"), QStringLiteral("inter lock close"),
-        QStringLiteral("Unknow 1"), QStringLiteral("Unknow 2"), QStringLiteral("power failure"),
-        QStringLiteral("safety"), QStringLiteral("fatal error")};
-    static const QStringList ctrlNames{QStringLiteral("Adaptive"), QStringLiteral("Fixed 1"),
-                                       QStringLiteral("Fixed 2"), QStringLiteral("Softdump")};
+    static const QStringList accessNames {QStringLiteral("local"), QStringLiteral("remote"),
+                                          QStringLiteral("locked remote")};
+    static const QStringList modeNames {QStringLiteral("initialize"),
+                                        QStringLiteral("synchronize"),
+                                        QStringLiteral("position"),
+                                        QStringLiteral("close"),
+                                        QStringLiteral("open"),
+                                        QStringLiteral("pressure"),
+                                        QStringLiteral("hold"),
+                                        QStringLiteral("learn"),
+                                        QStringLiteral("inter lock open"),
+                                        QStringLiteral("inter lock close"),
+                                        QStringLiteral("Unknow 1"),
+                                        QStringLiteral("Unknow 2"),
+                                        QStringLiteral("power failure"),
+                                        QStringLiteral("safety"),
+                                        QStringLiteral("fatal error")};
+    static const QStringList ctrlNames {QStringLiteral("Adaptive"), QStringLiteral("Fixed 1"),
+                                        QStringLiteral("Fixed 2"), QStringLiteral("Softdump")};
 
-    qDebug() << "[STATUS][" << "void DebuggingModel::onValveChangedValveStatus(QString)" << "]" << value;
+    qDebug() << "[STATUS]["
+             << "void DebuggingModel::onValveChangedValveStatus(QString)"
+             << "]" << value;
     qDebug() << "[STATUS] Access mode = " << pick(accessNames, hexField(mPrev[Access]));
     qDebug() << "[STATUS] Valve mode = " << pick(modeNames, hexField(mPrev[Mode]));
     qDebug() << "[STATUS] Pressure control mode = " << pick(ctrlNames, hexField(mPrev[CtrlMode]));
@@ -145,22 +166,14 @@ void DebuggingModel::logStatusBlock(const QString &value)
         const char *text;
     };
     static const Warning warnings[] = {
-        {Warn1, 0, "[STATUS] Warnings 01: Field bus error"},
-        {Warn1, 1, "[STATUS] Warnings 01: Data saving"},
-        {Warn1, 2, "[STATUS] Warnings 01: ID missing"},
-        {Warn1, 3, "[STATUS] Warnings 01: PFO missing"},
-        {Warn2, 0, "[STATUS] Warnings 02: Firmware momory"},
-        {Warn2, 1, "[STATUS] Warnings 02: Unknow interface"},
-        {Warn2, 2, "[STATUS] Warnings 02: No sensor signal"},
-        {Warn2, 3, "[STATUS] Warnings 02: No analog signal"},
-        {Warn3, 3, "[STATUS] Warnings 03: Network failure"},
-        {Warn3, 2, "[STATUS] Warnings 03: Slave offline"},
-        {Warn3, 1, "[STATUS] Warnings 03: Isolation valve"},
-        {Warn3, 0, "[STATUS] Warnings 03: Sensor error"},
-        {Warn4, 0, "[STATUS] Warnings 04: Service request"},
-        {Warn4, 1, "[STATUS] Warnings 04: Learn not present"},
-        {Warn4, 2, "[STATUS] Warnings 04: Air warning"},
-        {Warn4, 3, "[STATUS] Warnings 04: PFO warning"},
+        {Warn1, 0, "[STATUS] Warnings 01: Field bus error"},  {Warn1, 1, "[STATUS] Warnings 01: Data saving"},
+        {Warn1, 2, "[STATUS] Warnings 01: ID missing"},       {Warn1, 3, "[STATUS] Warnings 01: PFO missing"},
+        {Warn2, 0, "[STATUS] Warnings 02: Firmware momory"},  {Warn2, 1, "[STATUS] Warnings 02: Unknow interface"},
+        {Warn2, 2, "[STATUS] Warnings 02: No sensor signal"}, {Warn2, 3, "[STATUS] Warnings 02: No analog signal"},
+        {Warn3, 3, "[STATUS] Warnings 03: Network failure"},  {Warn3, 2, "[STATUS] Warnings 03: Slave offline"},
+        {Warn3, 1, "[STATUS] Warnings 03: Isolation valve"},  {Warn3, 0, "[STATUS] Warnings 03: Sensor error"},
+        {Warn4, 0, "[STATUS] Warnings 04: Service request"},  {Warn4, 1, "[STATUS] Warnings 04: Learn not present"},
+        {Warn4, 2, "[STATUS] Warnings 04: Air warning"},      {Warn4, 3, "[STATUS] Warnings 04: PFO warning"},
     };
     for (const Warning &w : warnings) {
         if (bits(mPrev[w.field]) & (1 << w.bit))

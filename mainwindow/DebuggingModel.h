@@ -31,6 +31,19 @@ private:
     QString mLastSensorSetting;
 
     // The status fields of the previous line, as text.
-    enum Field { CurrPos, CurrPressure, Target, Access, Mode, CtrlMode, DevStatus, Warn1, Warn2, Warn3, Warn4, FieldCount };
+    enum Field {
+        CurrPos,
+        CurrPressure,
+        Target,
+        Access,
+        Mode,
+        CtrlMode,
+        DevStatus,
+        Warn1,
+        Warn2,
+        Warn3,
+        Warn4,
+        FieldCount
+    };
     QString mPrev[FieldCount];
 };

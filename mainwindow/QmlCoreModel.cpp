@@ -1,10 +1,10 @@
 #include "mainwindow/QmlCoreModel.h"
 
 #include "base/AppPaths.h"
-#include "command/CoreService.h"
 #include "base/LocalSettingSProvider.h"
 #include "base/PressureUnitTable.h"
 #include "base/ValveConnEnumDef.h"
+#include "command/CoreService.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
 #include "record/AutosavePeriod.h"
@@ -20,8 +20,7 @@
 namespace {
 
 // Doubles count as changed when unequal or unordered (NaN), like every other type when unequal.
-template <typename T>
-bool differs(const T &a, const T &b)
+template<typename T> bool differs(const T &a, const T &b)
 {
     return !(a == b);
 }
@@ -38,14 +37,14 @@ LocalSettingSProvider *settings()
 
 } // namespace
 
-#define QCM_SETTER_DEF(type, name, init)               \
-    bool QmlCoreModel::set##name(const type &value)    \
-    {                                                  \
-        if (!differs(m##name, value))                  \
-            return false;                              \
-        m##name = value;                               \
-        emit signalEventChanged##name(value);          \
-        return true;                                   \
+#define QCM_SETTER_DEF(type, name, init) \
+    bool QmlCoreModel::set##name(const type &value) \
+    { \
+        if (!differs(m##name, value)) \
+            return false; \
+        m##name = value; \
+        emit signalEventChanged##name(value); \
+        return true; \
     }
 QCM_EDITION_PROPERTIES(QCM_SETTER_DEF)
 QCM_LINK_PROPERTIES(QCM_SETTER_DEF)
@@ -56,15 +55,13 @@ QCM_RECORD_PROPERTIES(QCM_SETTER_DEF)
 #undef QCM_SETTER_DEF
 
 QmlCoreModel::QmlCoreModel(QObject *parent)
-    : QObject(parent)
-    , mClock([]() { return QDateTime::currentMSecsSinceEpoch(); })
+    : QObject(parent), mClock([]() { return QDateTime::currentMSecsSinceEpoch(); })
 {
     mSaver = new QmlCoreModelRecordSaver(this);
     connect(mSaver, &QmlCoreModelRecordSaver::signalSaved, this, &QmlCoreModel::onRecordSaved);
 
     CoreService *core = CoreService::getInstance();
-    connect(core, &CoreService::signalEventStarted, this, &QmlCoreModel::onCoreStartedService,
-            Qt::UniqueConnection);
+    connect(core, &CoreService::signalEventStarted, this, &QmlCoreModel::onCoreStartedService, Qt::UniqueConnection);
     // Loads and starts the local settings store, then the provider and its worker threads.
     core->start();
 }
@@ -135,7 +132,8 @@ void QmlCoreModel::onCoreStartedService()
     const auto unique = Qt::UniqueConnection;
 
     connect(p, &ValveSProvider::signalEventChangedIsConnected, this, &QmlCoreModel::onValveChangedIsConnected, unique);
-    connect(p, &ValveSProvider::signalEventChangedLoadProgress, this, &QmlCoreModel::onValveChangedLoadProgress, unique);
+    connect(p, &ValveSProvider::signalEventChangedLoadProgress, this, &QmlCoreModel::onValveChangedLoadProgress,
+            unique);
     connect(p, &ValveSProvider::signalEventChangedConnectionInfo, this, &QmlCoreModel::onValveChangedConnectionInfo,
             unique);
 #define QCM_CONNECT(event, prop, accessor) \
@@ -152,10 +150,10 @@ void QmlCoreModel::onCoreStartedService()
     QCM_CONNECT(PressureDpUnit, , )
     QCM_CONNECT(PressureAxisMode, , )
 #undef QCM_CONNECT
-#define QCM_CONNECT(n)                                                                                  \
-    connect(p, &ValveSProvider::signalEventChangedSetPoint##n##Position, this,                          \
-            &QmlCoreModel::onValveChangedSetPoint##n##Position, unique);                                \
-    connect(p, &ValveSProvider::signalEventChangedSetPoint##n##Pressure, this,                          \
+#define QCM_CONNECT(n) \
+    connect(p, &ValveSProvider::signalEventChangedSetPoint##n##Position, this, \
+            &QmlCoreModel::onValveChangedSetPoint##n##Position, unique); \
+    connect(p, &ValveSProvider::signalEventChangedSetPoint##n##Pressure, this, \
             &QmlCoreModel::onValveChangedSetPoint##n##Pressure, unique);
     QCM_SET_POINTS(QCM_CONNECT)
 #undef QCM_CONNECT
@@ -163,7 +161,8 @@ void QmlCoreModel::onCoreStartedService()
     connect(s, &LocalSettingSProvider::signalEventChangedMonitoringCycle, this,
             &QmlCoreModel::onLSettingChangedMonitoringCycle, unique);
 #define QCM_CONNECT(event, prop, getter) \
-    connect(s, &LocalSettingSProvider::signalEventChanged##event, this, &QmlCoreModel::onLSettingChanged##event, unique);
+    connect(s, &LocalSettingSProvider::signalEventChanged##event, this, &QmlCoreModel::onLSettingChanged##event, \
+            unique);
     QCM_COPIED_SETTINGS(QCM_CONNECT)
 #undef QCM_CONNECT
     connect(s, &LocalSettingSProvider::signalEventChangedUserPressureFixedN, this,
@@ -207,9 +206,9 @@ void QmlCoreModel::onValveChangedConnectionInfo(QString value)
     setConnectionInfo(value);
 }
 
-#define QCM_COPY_DEF(event, prop, accessor)         \
-    void QmlCoreModel::onValveChanged##event()      \
-    {                                               \
+#define QCM_COPY_DEF(event, prop, accessor) \
+    void QmlCoreModel::onValveChanged##event() \
+    { \
         set##prop(decltype(m##prop)(provider()->accessor())); \
     }
 QCM_COPIED_VALUES(QCM_COPY_DEF)
@@ -262,15 +261,14 @@ void QmlCoreModel::onValveChangedPressureAxisMode()
     setIsPressureLogType(provider()->pressureAxisMode() == ValveEnumDef::PRESSURE_AXIS_LOG);
 }
 
-#define QCM_SET_POINT_DEF(n)                                                                   \
-    void QmlCoreModel::onValveChangedSetPoint##n##Position()                                   \
-    {                                                                                          \
-        setSetPoint##n##Position(double(provider()->setPoint##n##Position()));                 \
-    }                                                                                          \
-    void QmlCoreModel::onValveChangedSetPoint##n##Pressure()                                   \
-    {                                                                                          \
-        setSetPoint##n##Pressure(double(provider()->setPoint##n##Pressure()) * mPressureConvertFactor \
-                                 * unitFactor());                                              \
+#define QCM_SET_POINT_DEF(n) \
+    void QmlCoreModel::onValveChangedSetPoint##n##Position() \
+    { \
+        setSetPoint##n##Position(double(provider()->setPoint##n##Position())); \
+    } \
+    void QmlCoreModel::onValveChangedSetPoint##n##Pressure() \
+    { \
+        setSetPoint##n##Pressure(double(provider()->setPoint##n##Pressure()) * mPressureConvertFactor * unitFactor()); \
     }
 QCM_SET_POINTS(QCM_SET_POINT_DEF)
 #undef QCM_SET_POINT_DEF
@@ -388,9 +386,9 @@ void QmlCoreModel::onLSettingChangedMonitoringCycle()
     provider()->setMonitoringCycle(settings()->getMonitoringCycle());
 }
 
-#define QCM_SETTING_DEF(event, prop, getter)          \
-    void QmlCoreModel::onLSettingChanged##event()     \
-    {                                                 \
+#define QCM_SETTING_DEF(event, prop, getter) \
+    void QmlCoreModel::onLSettingChanged##event() \
+    { \
         set##prop(decltype(m##prop)(settings()->getter())); \
     }
 QCM_COPIED_SETTINGS(QCM_SETTING_DEF)
@@ -416,8 +414,7 @@ void QmlCoreModel::onValveReadedValveStatus(ValveResponseValveStatusDto dto)
     const qint64 replyTime = dto.mTime.isValid() ? dto.mTime.toMSecsSinceEpoch() : now();
     const qint64 key = std::max(replyTime, mLastGraphKey);
     mLastGraphKey = key;
-    emit signalEventAddGraphPoint(key, dto.mCurrPosition, dto.mCurrPressure, dto.mTargetPosition,
-                                  dto.mTargetPressure);
+    emit signalEventAddGraphPoint(key, dto.mCurrPosition, dto.mCurrPressure, dto.mTargetPosition, dto.mTargetPressure);
 
     recordSample(replyTime, dto);
 }
@@ -588,7 +585,7 @@ void QmlCoreModel::autoSaveRecordData(bool force)
         return;
 
     const quint64 job = saveRecordData(AutosavePeriod::filePath(AutosavePeriod::folder(), mAutoFileStart), true);
-    mAutoJobs.insert(job, AutoJob{mAutoFileStart, mAutoRecord});
+    mAutoJobs.insert(job, AutoJob {mAutoFileStart, mAutoRecord});
 
     mAutoPeriodStart = t;
     mAutoFileStart = t;
@@ -597,7 +594,9 @@ void QmlCoreModel::autoSaveRecordData(bool force)
 
 void QmlCoreModel::onCommandSaveRecordData(QString filePath)
 {
-    qDebug() << "[" << "void QmlCoreModel::onCommandSaveRecordData(QString)" << "]" << filePath;
+    qDebug() << "["
+             << "void QmlCoreModel::onCommandSaveRecordData(QString)"
+             << "]" << filePath;
     // The save dialog hands over a file URL.
     saveRecordData(AppPaths::localPathFromUrl(filePath), false);
 }
@@ -608,8 +607,10 @@ quint64 QmlCoreModel::saveRecordData(QString path, bool isAuto)
 {
     if (path.isEmpty())
         path = RecordFileWriter::defaultFilePath(AppPaths::baseDir(), QDateTime::fromMSecsSinceEpoch(now()));
-    qDebug() << "[" << "void QmlCoreModel::saveRecordData(QString, bool)" << "]" << path;
-    return mSaver->save(path, RecordData{recordHeader(), isAuto ? mAutoRecord : mRecord});
+    qDebug() << "["
+             << "void QmlCoreModel::saveRecordData(QString, bool)"
+             << "]" << path;
+    return mSaver->save(path, RecordData {recordHeader(), isAuto ? mAutoRecord : mRecord});
 }
 
 RecordHeader QmlCoreModel::recordHeader() const

@@ -1,5 +1,8 @@
 #pragma once
 
+// Laid out by hand around its property and signal tables.
+// clang-format off
+
 #include "command/ValveResponseRecords.h"
 #include "link/ValveResponseDto.h"
 #include "record/RecordData.h"
@@ -349,3 +352,4 @@ private:
     QHash<quint64, AutoJob> mAutoJobs;
     QmlCoreModelRecordSaver *mSaver = nullptr;
 };
+// clang-format on

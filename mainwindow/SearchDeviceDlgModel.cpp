@@ -3,8 +3,7 @@
 #include "command/ValveSProvider.h"
 #include "link/ValveConnectOption.h"
 
-SearchDeviceDlgModel::SearchDeviceDlgModel(QObject *parent)
-    : QObject(parent)
+SearchDeviceDlgModel::SearchDeviceDlgModel(QObject *parent) : QObject(parent)
 {
     ValveSProvider *provider = ValveSProvider::getInstance();
     connect(provider, &ValveSProvider::signalEventSearchedDevice, this, &SearchDeviceDlgModel::onValveSearchedDevice);

@@ -54,7 +54,7 @@ TIRBSettingsDlgModel::~TIRBSettingsDlgModel()
     provider->reLoad();
 }
 
-template <typename T>
+template<typename T>
 void TIRBSettingsDlgModel::assign(T &member, const T &value, void (TIRBSettingsDlgModel::*signal)(T))
 {
     if (member == value)
@@ -192,8 +192,8 @@ void TIRBSettingsDlgModel::onCommandApply(int posResolutionIdx, int pressureDpUn
     // goes back as the valve showed it, like the resolution 100000; sent as it came it would
     // not fit its one-character field, and the write would fail on every repeat.
     mPendingPressureDpUnit = PressureUnitTable::isUnit(pressureDpUnitIdx) ? pressureDpUnitIdx : mPressureDpUnitIdx;
-    mPendingPressureAxisMode = pressureAxisMappingIdx == ValveEnumDef::PRESSURE_AXIS_LINEAR
-            || pressureAxisMappingIdx == ValveEnumDef::PRESSURE_AXIS_LOG
+    mPendingPressureAxisMode = pressureAxisMappingIdx == ValveEnumDef::PRESSURE_AXIS_LINEAR ||
+            pressureAxisMappingIdx == ValveEnumDef::PRESSURE_AXIS_LOG
         ? pressureAxisMappingIdx
         : mPressureAxisMappingIdx;
     mPendingPressureDecades = entryAt(provider->pressureDecadesList(), pressureDecadesIdx);

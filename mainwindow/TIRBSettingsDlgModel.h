@@ -39,7 +39,8 @@ class TIRBSettingsDlgModel : public QObject
     Q_PROPERTY(bool mErrIsDrawCurrPos READ errIsDrawCurrPos NOTIFY signalEventChangedErrIsDrawCurrPos)
     Q_PROPERTY(bool mErrIsDrawTargetPos READ errIsDrawTargetPos NOTIFY signalEventChangedErrIsDrawTargetPos)
     Q_PROPERTY(bool mErrIsDrawCurrPressure READ errIsDrawCurrPressure NOTIFY signalEventChangedErrIsDrawCurrPressure)
-    Q_PROPERTY(bool mErrIsDrawTargetPressure READ errIsDrawTargetPressure NOTIFY signalEventChangedErrIsDrawTargetPressure)
+    Q_PROPERTY(
+        bool mErrIsDrawTargetPressure READ errIsDrawTargetPressure NOTIFY signalEventChangedErrIsDrawTargetPressure)
     Q_PROPERTY(bool mErrPressureAxisMapping READ errPressureAxisMapping NOTIFY signalEventChangedErrPressureAxisMapping)
     Q_PROPERTY(bool mErrPressureDecades READ errPressureDecades NOTIFY signalEventChangedErrPressureDecades)
     Q_PROPERTY(bool mErrChartMSec READ errChartMSec NOTIFY signalEventChangedErrChartMSec)
@@ -134,8 +135,7 @@ public slots:
     void onTimeout();
 
 private:
-    template <typename T>
-    void assign(T &member, const T &value, void (TIRBSettingsDlgModel::*signal)(T));
+    template<typename T> void assign(T &member, const T &value, void (TIRBSettingsDlgModel::*signal)(T));
     void assign(double &member, double value, void (TIRBSettingsDlgModel::*signal)(double));
 
     void setStep(int step);

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-AutosaveList::AutosaveList(const QString &folder) : mFolder(folder) {}
+AutosaveList::AutosaveList(const QString &folder) : mFolder(folder) { }
 
 void AutosaveList::rebuild()
 {

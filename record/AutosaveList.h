@@ -25,9 +25,9 @@ public:
     // folder + "/" + name; "" outside the list.
     QString filePath(int idx) const;
 
-    int shownIndex() const { return mShown; }       // first name button; 0 at the start
+    int shownIndex() const { return mShown; } // first name button; 0 at the start
     int selectedIndex() const { return mSelected; } // loaded entry; -1 when none
-    bool isActive() const { return mActive; }       // the last file loaded came from the list
+    bool isActive() const { return mActive; } // the last file loaded came from the list
 
     // Scroll by one entry, never past either end; nothing is loaded.
     void previous();

@@ -19,9 +19,8 @@ bool isDue(qint64 periodStart, qint64 now)
 
 QString fileName(qint64 periodStart)
 {
-    return QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(periodStart),
-                                 QStringLiteral("yyyy-MM-dd-hh-mm-ss"))
-           + QStringLiteral(".txt");
+    return QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(periodStart), QStringLiteral("yyyy-MM-dd-hh-mm-ss")) +
+        QStringLiteral(".txt");
 }
 
 QString filePath(const QString &folder, qint64 periodStart)

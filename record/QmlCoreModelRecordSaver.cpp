@@ -5,8 +5,7 @@
 #include <QPointer>
 #include <QThread>
 
-QmlCoreModelRecordSaver::QmlCoreModelRecordSaver(QObject *parent)
-    : QObject(parent)
+QmlCoreModelRecordSaver::QmlCoreModelRecordSaver(QObject *parent) : QObject(parent)
 {
     mThread = new QThread();
     mThread->setObjectName(QStringLiteral("record saver"));
@@ -19,7 +18,8 @@ QmlCoreModelRecordSaver::~QmlCoreModelRecordSaver()
 {
     // The quit is queued behind the saves already asked for, so each of them is written.
     QThread *thread = mThread;
-    QMetaObject::invokeMethod(mWorker, [thread]() { thread->quit(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        mWorker, [thread]() { thread->quit(); }, Qt::QueuedConnection);
     mThread->wait();
     delete mWorker;
     delete mThread;

@@ -10,7 +10,7 @@ struct RecordFixedParams
     QString pGain;
     QString iGain;
     QString rampTime;
-    int rampMode = 0;  // 0 constant time, else constant slope
+    int rampMode = 0; // 0 constant time, else constant slope
     int direction = 0; // 0 downstream, else upstream
 };
 
@@ -27,17 +27,17 @@ struct RecordAdaptiveParams
 // What the record file's header carries: the values the model holds when it saves.
 struct RecordHeader
 {
-    QString version;     // program version text (line 1)
-    QDateTime saveTime;  // written as local time of this value
-    int ctrlAlgo = 0;    // 0 adaptive, 1 fixed set 1, 2 fixed set 2, else unknown
+    QString version; // program version text (line 1)
+    QDateTime saveTime; // written as local time of this value
+    int ctrlAlgo = 0; // 0 adaptive, 1 fixed set 1, 2 fixed set 2, else unknown
     RecordAdaptiveParams adaptive;
     RecordFixedParams fixed1;
     RecordFixedParams fixed2;
-    qint64 posResolution = 100;  // 100, 1000, 10000 or 100000
-    int sensorOffset = 0;        // hundredths of a mV
-    double fullScale = 1000.0;   // in fullScaleUnit
-    int fullScaleUnit = 4;       // pressure unit index (Torr)
-    int pressureDpUnit = 4;      // display unit index
+    qint64 posResolution = 100; // 100, 1000, 10000 or 100000
+    int sensorOffset = 0; // hundredths of a mV
+    double fullScale = 1000.0; // in fullScaleUnit
+    int fullScaleUnit = 4; // pressure unit index (Torr)
+    int pressureDpUnit = 4; // display unit index
     qint64 stdFullScale = 1000000; // raw pressure that stands for the full scale
 };
 
@@ -46,7 +46,7 @@ struct RecordHeader
 // the recorder detaches on its next append.
 struct RecordColumns
 {
-    QVector<qint64> time;           // reply time, ms since the epoch
+    QVector<qint64> time; // reply time, ms since the epoch
     QVector<qint64> currPosition;
     QVector<qint64> targetPosition;
     QVector<qint64> currPressure;

@@ -208,7 +208,7 @@ private:
 class LineSplitter
 {
 public:
-    explicit LineSplitter(Parser &parser) : mParser(parser) {}
+    explicit LineSplitter(Parser &parser) : mParser(parser) { }
 
     // False once the parser stopped.
     bool feed(const char *data, qint64 size)

@@ -16,12 +16,12 @@ class RecordFileReader
 {
 public:
     // The texts of error, exactly as the dialog shows them.
-    static const QString kFileOpenFailed;        // "File open failed!"
-    static const QString kErrorResolution;       // "file format error(resolution)"
-    static const QString kErrorFullScale;        // "file format error(full scale)"
-    static const QString kErrorDisplayUnit;      // "file format error(dp unit)"
-    static const QString kErrorHeaderNotFound;   // "file format error(can't found header)"
-    static const QString kErrorPointData;        // "file format error(point data)"
+    static const QString kFileOpenFailed; // "File open failed!"
+    static const QString kErrorResolution; // "file format error(resolution)"
+    static const QString kErrorFullScale; // "file format error(full scale)"
+    static const QString kErrorDisplayUnit; // "file format error(dp unit)"
+    static const QString kErrorHeaderNotFound; // "file format error(can't found header)"
+    static const QString kErrorPointData; // "file format error(point data)"
 
     struct Result
     {
@@ -32,10 +32,10 @@ public:
         // be emptied and its axes set from the values below, and the rows added. False:
         // the chart stays untouched (whatever the error).
         bool chartPrepared = false;
-        double resolution = 0.0;    // position axis 0 .. resolution
-        double fullScale = 0.0;     // in fullScaleUnit
-        int fullScaleUnit = -1;     // 0..8 once prepared
-        int displayUnit = -1;       // 0..8 once prepared
+        double resolution = 0.0; // position axis 0 .. resolution
+        double fullScale = 0.0; // in fullScaleUnit
+        int fullScaleUnit = -1; // 0..8 once prepared
+        int displayUnit = -1; // 0..8 once prepared
 
         // The rows read before the end or the error: key is seconds since the first row.
         QVector<double> keys;

@@ -48,8 +48,8 @@ QStringList controllerLines(const RecordHeader &h)
                 QStringLiteral("Fixed I Gain          : ") + p.iGain,
                 QStringLiteral("Fixed Ramp Time       : ") + p.rampTime,
                 QStringLiteral("Fixed Ramp Mode       : ") + rampModeText(p.rampMode),
-                QStringLiteral("Fixed Direction       : ")
-                    + (p.direction == 0 ? QStringLiteral("downstream") : QStringLiteral("upstream"))};
+                QStringLiteral("Fixed Direction       : ") +
+                    (p.direction == 0 ? QStringLiteral("downstream") : QStringLiteral("upstream"))};
     }
     const QString unknown = QStringLiteral("Unknow");
     return {unknown, unknown, unknown, unknown, unknown};
@@ -61,17 +61,13 @@ QByteArray headerBytes(const RecordHeader &h)
     QStringList lines;
     lines << QStringLiteral("RAVELTO - TIRB(%1)").arg(h.version)
           << QStringLiteral("save datetime : ") + c.toString(h.saveTime, QStringLiteral("yyyy/MM/dd hh:mm:ss"))
-          << QStringLiteral(" ")
-          << QString(45, QLatin1Char('-'))
-          << QStringLiteral(" ")
-          << QStringLiteral("Pressure ctrl mode    : ") + controllerMode(h.ctrlAlgo)
-          << controllerLines(h)
+          << QStringLiteral(" ") << QString(45, QLatin1Char('-')) << QStringLiteral(" ")
+          << QStringLiteral("Pressure ctrl mode    : ") + controllerMode(h.ctrlAlgo) << controllerLines(h)
           << QStringLiteral("Position resolution   : ") + QString::number(h.posResolution)
           << QStringLiteral("Sensor offset         : %1 mv").arg(h.sensorOffset / 100.0, 10, 'f', 2)
-          << QStringLiteral("Sensor full scale     : ") + QString::number(h.fullScale, 'g', 6)
-                 + QLatin1Char(' ') + pressureUnitName(h.fullScaleUnit)
-          << QStringLiteral("pressure display unit : ") + pressureUnitName(h.pressureDpUnit)
-          << QStringLiteral(" ")
+          << QStringLiteral("Sensor full scale     : ") + QString::number(h.fullScale, 'g', 6) + QLatin1Char(' ') +
+            pressureUnitName(h.fullScaleUnit)
+          << QStringLiteral("pressure display unit : ") + pressureUnitName(h.pressureDpUnit) << QStringLiteral(" ")
           << QStringLiteral("Record data :")
           << QStringLiteral("timestamp(second)         actual_position    target_position    "
                             "actual_pressure    target_pressure");
@@ -211,7 +207,7 @@ bool RecordFileWriter::save(const QString &path, const RecordData &data, QString
     } else if (!write(file, data)) {
         // Taken before cancelling replaces it; a short write sets no error of its own.
         error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                      : QStringLiteral("the file could not be written whole");
+                                                     : QStringLiteral("the file could not be written whole");
         file.cancelWriting();
     } else if (!file.commit()) {
         error = file.errorString();
@@ -227,6 +223,6 @@ bool RecordFileWriter::save(const QString &path, const RecordData &data, QString
 
 QString RecordFileWriter::defaultFilePath(const QString &baseDir, const QDateTime &now)
 {
-    return baseDir + QLatin1Char('/') + QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd-hh-mm-ss"))
-           + QStringLiteral(".txt");
+    return baseDir + QLatin1Char('/') + QLocale::c().toString(now, QStringLiteral("yyyy-MM-dd-hh-mm-ss")) +
+        QStringLiteral(".txt");
 }

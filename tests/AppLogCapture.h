@@ -9,7 +9,11 @@
 class AppLogCapture
 {
 public:
-    AppLogCapture() { mPrevious = qInstallMessageHandler(&AppLogCapture::handler); messages().clear(); }
+    AppLogCapture()
+    {
+        mPrevious = qInstallMessageHandler(&AppLogCapture::handler);
+        messages().clear();
+    }
     ~AppLogCapture() { qInstallMessageHandler(mPrevious); }
     AppLogCapture(const AppLogCapture &) = delete;
     AppLogCapture &operator=(const AppLogCapture &) = delete;

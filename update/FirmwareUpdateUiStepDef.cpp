@@ -1,6 +1,3 @@
 #include "update/FirmwareUpdateUiStepDef.h"
 
-FirmwareUpdateUiStepDef::FirmwareUpdateUiStepDef(QObject *parent)
-    : QObject(parent)
-{
-}
+FirmwareUpdateUiStepDef::FirmwareUpdateUiStepDef(QObject *parent) : QObject(parent) { }

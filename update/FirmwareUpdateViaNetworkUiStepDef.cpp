@@ -1,6 +1,3 @@
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 
-FirmwareUpdateViaNetworkUiStepDef::FirmwareUpdateViaNetworkUiStepDef(QObject *parent)
-    : QObject(parent)
-{
-}
+FirmwareUpdateViaNetworkUiStepDef::FirmwareUpdateViaNetworkUiStepDef(QObject *parent) : QObject(parent) { }

@@ -5,8 +5,7 @@
 
 #include <QDebug>
 
-ChangeAccessDlgModel::ChangeAccessDlgModel(QObject *parent)
-    : QObject(parent)
+ChangeAccessDlgModel::ChangeAccessDlgModel(QObject *parent) : QObject(parent)
 {
     mTimer.setSingleShot(true);
     mTimer.setInterval(100);
@@ -49,7 +48,9 @@ void ChangeAccessDlgModel::onValveWrittenAcces(ValveResponseDto dto)
         return;
     }
     if (!dto.mIsSucc)
-        qDebug() << "[" << "void ChangeAccessDlgModel::onValveWrittenAcces(ValveResponseDto)" << "]errMsg = " << dto.mErrMsg;
+        qDebug() << "["
+                 << "void ChangeAccessDlgModel::onValveWrittenAcces(ValveResponseDto)"
+                 << "]errMsg = " << dto.mErrMsg;
     setProgress(100);
     emit signalEventResult(dto.mIsSucc);
 }

@@ -18,9 +18,12 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("file url") << "file:///tmp/a b.txt" << "/tmp/a b.txt";
-        QTest::newRow("encoded url") << "file:///tmp/a%20b.txt" << "/tmp/a b.txt";
-        QTest::newRow("plain path") << "/tmp/rec.txt" << "/tmp/rec.txt";
+        QTest::newRow("file url") << "file:///tmp/a b.txt"
+                                  << "/tmp/a b.txt";
+        QTest::newRow("encoded url") << "file:///tmp/a%20b.txt"
+                                     << "/tmp/a b.txt";
+        QTest::newRow("plain path") << "/tmp/rec.txt"
+                                    << "/tmp/rec.txt";
     }
     void localPathFromUrl()
     {

@@ -1,5 +1,5 @@
-#include "base/ConfigSProvider.h"
 #include "AppLogCapture.h"
+#include "base/ConfigSProvider.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -62,28 +62,34 @@ private slots:
                                    << "no \"valve params\" member";
         QTest::newRow("member not array") << true << QByteArray("{\"valve params\": {\"seq\": 1}}") << QList<int>()
                                           << QStringList() << "\"valve params\" is not an array";
-        QTest::newRow("good rows") << true
-                                   << QByteArray("{\"other\": 1, \"valve params\": [{\"seq\": 0, \"desc\": \"Zero\", \"x\": 2},"
-                                                 " {\"desc\": \"Two\", \"seq\": 2}]}")
-                                   << QList<int>{0, 2} << QStringList{"Zero", "Two"} << QString();
+        QTest::newRow("good rows")
+            << true
+            << QByteArray("{\"other\": 1, \"valve params\": [{\"seq\": 0, \"desc\": \"Zero\", \"x\": 2},"
+                          " {\"desc\": \"Two\", \"seq\": 2}]}")
+            << QList<int> {0, 2} << QStringList {"Zero", "Two"} << QString();
         QTest::newRow("duplicate seq kept in file order")
-            << true << QByteArray("{\"valve params\": [{\"seq\": 3, \"desc\": \"first\"}, {\"seq\": 3, \"desc\": \"second\"}]}")
-            << QList<int>{3, 3} << QStringList{"first", "second"} << QString();
-        QTest::newRow("fractional seq") << true
-                                        << QByteArray("{\"valve params\": [{\"seq\": 2.5, \"desc\": \"half\"}, {\"seq\": 4, \"desc\": \"four\"}]}")
-                                        << QList<int>{0, 4} << QStringList{"half", "four"} << "\"seq\" is not a whole number";
+            << true
+            << QByteArray("{\"valve params\": [{\"seq\": 3, \"desc\": \"first\"}, {\"seq\": 3, \"desc\": \"second\"}]}")
+            << QList<int> {3, 3} << QStringList {"first", "second"} << QString();
+        QTest::newRow("fractional seq")
+            << true
+            << QByteArray("{\"valve params\": [{\"seq\": 2.5, \"desc\": \"half\"}, {\"seq\": 4, \"desc\": \"four\"}]}")
+            << QList<int> {0, 4} << QStringList {"half", "four"} << "\"seq\" is not a whole number";
         QTest::newRow("seq as text") << true << QByteArray("{\"valve params\": [{\"seq\": \"4\", \"desc\": \"text\"}]}")
-                                     << QList<int>{0} << QStringList{"text"} << "\"seq\" is not a whole number";
-        QTest::newRow("seq beyond int") << true << QByteArray("{\"valve params\": [{\"seq\": 1e12, \"desc\": \"big\"}]}")
-                                        << QList<int>{0} << QStringList{"big"} << "\"seq\" is not a whole number";
-        QTest::newRow("whole number written as 7.0") << true << QByteArray("{\"valve params\": [{\"seq\": 7.0, \"desc\": \"seven\"}]}")
-                                                     << QList<int>{7} << QStringList{"seven"} << QString();
+                                     << QList<int> {0} << QStringList {"text"} << "\"seq\" is not a whole number";
+        QTest::newRow("seq beyond int") << true
+                                        << QByteArray("{\"valve params\": [{\"seq\": 1e12, \"desc\": \"big\"}]}")
+                                        << QList<int> {0} << QStringList {"big"} << "\"seq\" is not a whole number";
+        QTest::newRow("whole number written as 7.0")
+            << true << QByteArray("{\"valve params\": [{\"seq\": 7.0, \"desc\": \"seven\"}]}") << QList<int> {7}
+            << QStringList {"seven"} << QString();
         QTest::newRow("rows missing keys") << true << QByteArray("{\"valve params\": [{}, {\"seq\": 5, \"desc\": 12}]}")
-                                           << QList<int>{0, 5} << QStringList{"", ""} << QString();
-        QTest::newRow("row not an object") << true << QByteArray("{\"valve params\": [17, {\"seq\": 1, \"desc\": \"one\"}]}")
-                                           << QList<int>{0, 1} << QStringList{"", "one"} << "some rows are not objects";
+                                           << QList<int> {0, 5} << QStringList {"", ""} << QString();
+        QTest::newRow("row not an object")
+            << true << QByteArray("{\"valve params\": [17, {\"seq\": 1, \"desc\": \"one\"}]}") << QList<int> {0, 1}
+            << QStringList {"", "one"} << "some rows are not objects";
         QTest::newRow("utf-8 text") << true << QByteArray("{\"valve params\": [{\"seq\": 1, \"desc\": \"압력 µ\"}]}")
-                                    << QList<int>{1} << QStringList{QString::fromUtf8("압력 µ")} << QString();
+                                    << QList<int> {1} << QStringList {QString::fromUtf8("압력 µ")} << QString();
     }
     void valveParams()
     {
@@ -92,7 +98,8 @@ private slots:
         QFETCH(QList<int>, seqs);
         QFETCH(QStringList, descs);
         QFETCH(QString, problem);
-        const QString path = present ? mEnv->writeFile(kValveParams, content) : mEnv->baseDir() + QLatin1Char('/') + kValveParams;
+        const QString path =
+            present ? mEnv->writeFile(kValveParams, content) : mEnv->baseDir() + QLatin1Char('/') + kValveParams;
 
         AppLogCapture log;
         ConfigSProvider::getInstance()->loadValveParams();
@@ -162,16 +169,18 @@ private slots:
         QTest::newRow("malformed") << true << QByteArray("{\"Input Assembly\": [") << QList<int>() << QList<int>()
                                    << "not valid JSON";
         QTest::newRow("only input") << true << QByteArray("{\"Input Assembly\": [{\"seq\": 1}, {\"seq\": 2}]}")
-                                    << QList<int>{1, 2} << QList<int>() << "no \"Output Assembly\" member";
-        QTest::newRow("duplicate seq") << true
-                                       << QByteArray("{\"Input Assembly\": [{\"seq\": 1}, {\"seq\": 1}], \"Output Assembly\": [{\"seq\": 1}]}")
-                                       << QList<int>{1, 1} << QList<int>{1} << QString();
+                                    << QList<int> {1, 2} << QList<int>() << "no \"Output Assembly\" member";
+        QTest::newRow("duplicate seq")
+            << true
+            << QByteArray("{\"Input Assembly\": [{\"seq\": 1}, {\"seq\": 1}], \"Output Assembly\": [{\"seq\": 1}]}")
+            << QList<int> {1, 1} << QList<int> {1} << QString();
         QTest::newRow("fractional dependent seq")
-            << true << QByteArray("{\"Input Assembly\": [{\"seq\": 1, \"dependent seq\": 1.5}], \"Output Assembly\": []}")
-            << QList<int>{1} << QList<int>() << "\"dependent seq\" is not a whole number";
+            << true
+            << QByteArray("{\"Input Assembly\": [{\"seq\": 1, \"dependent seq\": 1.5}], \"Output Assembly\": []}")
+            << QList<int> {1} << QList<int>() << "\"dependent seq\" is not a whole number";
         QTest::newRow("fractional seq and length")
             << true << QByteArray("{\"Input Assembly\": [], \"Output Assembly\": [{\"seq\": 0.5, \"length\": 2.25}]}")
-            << QList<int>() << QList<int>{0} << "\"length\" is not a whole number";
+            << QList<int>() << QList<int> {0} << "\"length\" is not a whole number";
     }
     void assemblyFiles()
     {
@@ -180,7 +189,8 @@ private slots:
         QFETCH(QList<int>, inputSeqs);
         QFETCH(QList<int>, outputSeqs);
         QFETCH(QString, problem);
-        const QString path = present ? mEnv->writeFile(kAssembly, content) : mEnv->baseDir() + QLatin1Char('/') + kAssembly;
+        const QString path =
+            present ? mEnv->writeFile(kAssembly, content) : mEnv->baseDir() + QLatin1Char('/') + kAssembly;
 
         AppLogCapture log;
         ConfigSProvider::getInstance()->loadInterfaceDNetAssembly();

@@ -1,5 +1,5 @@
-#include "base/FileWriterEx.h"
 #include "AppLogCapture.h"
+#include "base/FileWriterEx.h"
 
 #include <QtTest>
 
@@ -34,11 +34,16 @@ private slots:
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("created");
-        QTest::newRow("one level") << "a" << "a";
-        QTest::newRow("two levels below") << "a/b/c" << "a/b/c";
-        QTest::newRow("doubled separator") << "a//b///c" << "a/b/c";
-        QTest::newRow("trailing separator") << "a/b/" << "a/b";
-        QTest::newRow("existing folder") << "." << ".";
+        QTest::newRow("one level") << "a"
+                                   << "a";
+        QTest::newRow("two levels below") << "a/b/c"
+                                          << "a/b/c";
+        QTest::newRow("doubled separator") << "a//b///c"
+                                           << "a/b/c";
+        QTest::newRow("trailing separator") << "a/b/"
+                                            << "a/b";
+        QTest::newRow("existing folder") << "."
+                                         << ".";
     }
     void makesMissingFolders()
     {
@@ -83,7 +88,10 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("ascii") << "12:00:00.000,1.5,2" << QByteArray("12:00:00.000,1.5,2\n");
-        QTest::newRow("non-ascii") << QString::fromUtf8("압력 µbar °C") << QByteArray("\xec\x95\x95\xeb\xa0\xa5 \xc2\xb5" "bar \xc2\xb0" "C\n");
+        QTest::newRow("non-ascii") << QString::fromUtf8("압력 µbar °C")
+                                   << QByteArray("\xec\x95\x95\xeb\xa0\xa5 \xc2\xb5"
+                                                 "bar \xc2\xb0"
+                                                 "C\n");
         QTest::newRow("ends with line feed") << "last\n" << QByteArray("last\n\n");
         QTest::newRow("empty") << QString() << QByteArray("\n");
         QTest::newRow("percent signs kept") << "%1 %2" << QByteArray("%1 %2\n");

@@ -1,5 +1,5 @@
-#include "base/LocalSettingSProvider.h"
 #include "AppLogCapture.h"
+#include "base/LocalSettingSProvider.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -13,18 +13,12 @@ namespace {
 
 // Every key the store must hold after a start, with its first-run value.
 const QList<QPair<QString, QVariant>> kDefaults = {
-    {"monitoring/monitoring_cycle", qint64(10)},
-    {"display/is_draw_curr_pos", true},
-    {"display/is_draw_target_pos", true},
-    {"display/is_draw_curr_pressure", true},
-    {"display/is_draw_target_pressure", true},
-    {"display/is_auto_scale_posKey", false},
-    {"display/is_auto_scale_pressure", false},
-    {"display/chart_msec", qint64(30000)},
-    {"display/user_pressure_percision", 0},
-    {"display/auto_scale_min_margin", 0.1},
-    {"sequencer/performedcounter", qint64(0)},
-    {"dev/is_on", false},
+    {"monitoring/monitoring_cycle", qint64(10)}, {"display/is_draw_curr_pos", true},
+    {"display/is_draw_target_pos", true},        {"display/is_draw_curr_pressure", true},
+    {"display/is_draw_target_pressure", true},   {"display/is_auto_scale_posKey", false},
+    {"display/is_auto_scale_pressure", false},   {"display/chart_msec", qint64(30000)},
+    {"display/user_pressure_percision", 0},      {"display/auto_scale_min_margin", 0.1},
+    {"sequencer/performedcounter", qint64(0)},   {"dev/is_on", false},
 };
 
 QSettings *newStore()
@@ -95,10 +89,14 @@ private slots:
         QTest::addColumn<QString>("problem");
         QTest::newRow("trimmed") << true << QByteArray("\t1.9.70\n") << "1.9.70" << QString();
         QTest::newRow("missing") << false << QByteArray() << "1.9.69" << QString();
-        QTest::newRow("empty") << true << QByteArray() << "1.9.69" << "is empty";
-        QTest::newRow("blank") << true << QByteArray(" \n\n") << "1.9.69" << "is empty";
-        QTest::newRow("two lines") << true << QByteArray("1.0\n2.0\n") << "1.9.69" << "is not a single line";
-        QTest::newRow("binary") << true << QByteArray("\xff\xfe\x01\x00", 4) << "1.9.69" << "is not UTF-8";
+        QTest::newRow("empty") << true << QByteArray() << "1.9.69"
+                               << "is empty";
+        QTest::newRow("blank") << true << QByteArray(" \n\n") << "1.9.69"
+                               << "is empty";
+        QTest::newRow("two lines") << true << QByteArray("1.0\n2.0\n") << "1.9.69"
+                                   << "is not a single line";
+        QTest::newRow("binary") << true << QByteArray("\xff\xfe\x01\x00", 4) << "1.9.69"
+                                << "is not UTF-8";
     }
     void versionText()
     {
@@ -172,7 +170,8 @@ private slots:
         QTest::addColumn<bool>("logged");
         QTest::newRow("cycle zero") << "monitoring/monitoring_cycle" << QVariant(0) << QVariant(10) << true;
         QTest::newRow("cycle negative") << "monitoring/monitoring_cycle" << QVariant(-5) << QVariant(10) << true;
-        QTest::newRow("cycle beyond int") << "monitoring/monitoring_cycle" << QVariant(qint64(1) << 40) << QVariant(10) << true;
+        QTest::newRow("cycle beyond int")
+            << "monitoring/monitoring_cycle" << QVariant(qint64(1) << 40) << QVariant(10) << true;
         QTest::newRow("cycle text") << "monitoring/monitoring_cycle" << QVariant("fast") << QVariant(10) << true;
         QTest::newRow("cycle one") << "monitoring/monitoring_cycle" << QVariant(1) << QVariant(1) << false;
         QTest::newRow("span negative") << "display/chart_msec" << QVariant(-30000) << QVariant(30000) << true;
@@ -180,8 +179,10 @@ private slots:
         QTest::newRow("span off list") << "display/chart_msec" << QVariant(45000) << QVariant(45000) << false;
         QTest::newRow("precision 8") << "display/user_pressure_percision" << QVariant(8) << QVariant(8) << false;
         QTest::newRow("precision 9") << "display/user_pressure_percision" << QVariant(9) << QVariant(0) << true;
-        QTest::newRow("precision huge") << "display/user_pressure_percision" << QVariant(4000000000u) << QVariant(0) << true;
-        QTest::newRow("precision negative") << "display/user_pressure_percision" << QVariant("-1") << QVariant(0) << false;
+        QTest::newRow("precision huge") << "display/user_pressure_percision" << QVariant(4000000000u) << QVariant(0)
+                                        << true;
+        QTest::newRow("precision negative")
+            << "display/user_pressure_percision" << QVariant("-1") << QVariant(0) << false;
         QTest::newRow("margin negative") << "display/auto_scale_min_margin" << QVariant(-0.5) << QVariant(0.1) << true;
         QTest::newRow("margin too large") << "display/auto_scale_min_margin" << QVariant(1e9) << QVariant(0.1) << true;
         QTest::newRow("margin nan") << "display/auto_scale_min_margin" << QVariant("nan") << QVariant(0.1) << true;
@@ -223,7 +224,8 @@ private slots:
         const QMetaObject *meta = settings.metaObject();
         for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
             if (meta->method(i).methodType() == QMetaMethod::Signal)
-                spies << std::make_shared<QSignalSpy>(&settings, QByteArray("2" + meta->method(i).methodSignature()).constData());
+                spies << std::make_shared<QSignalSpy>(&settings,
+                                                      QByteArray("2" + meta->method(i).methodSignature()).constData());
         }
         QVERIFY(spies.size() >= 13);
 
@@ -305,14 +307,30 @@ private slots:
         using Setter = std::function<void()>;
         using Signal = void (LocalSettingSProvider::*)();
         const QMap<QString, QPair<Setter, Signal>> setters = {
-            {"display/is_draw_curr_pos", {[&] { settings.setIsDrawCurrPos(value.toBool()); }, &LocalSettingSProvider::signalEventChangedIsDrawCurrPos}},
-            {"display/is_draw_target_pos", {[&] { settings.setIsDrawTargetPos(value.toBool()); }, &LocalSettingSProvider::signalEventChangedIsDrawTargetPos}},
-            {"display/is_draw_curr_pressure", {[&] { settings.setIsDrawCurrPressure(value.toBool()); }, &LocalSettingSProvider::signalEventChangedIsDrawCurrPressure}},
-            {"display/is_draw_target_pressure", {[&] { settings.setIsDrawTargetPressure(value.toBool()); }, &LocalSettingSProvider::signalEventChangedIsDrawTargetPressure}},
-            {"display/is_auto_scale_posKey", {[&] { settings.setIsAutoScalePos(value.toBool()); }, &LocalSettingSProvider::signalEventChangedIsAutoScalePos}},
-            {"display/is_auto_scale_pressure", {[&] { settings.setIsAutoScalePressure(value.toBool()); }, &LocalSettingSProvider::signalEventChangedIsAutoScalePressure}},
-            {"display/user_pressure_percision", {[&] { settings.setUserPressureFixedN(value.toInt()); }, &LocalSettingSProvider::signalEventChangedUserPressureFixedN}},
-            {"display/auto_scale_min_margin", {[&] { settings.setAutoScaleMinMargin(value.toDouble()); }, &LocalSettingSProvider::signalEventChangedAutoScaleMinMargin}},
+            {"display/is_draw_curr_pos",
+             {[&] { settings.setIsDrawCurrPos(value.toBool()); },
+              &LocalSettingSProvider::signalEventChangedIsDrawCurrPos}},
+            {"display/is_draw_target_pos",
+             {[&] { settings.setIsDrawTargetPos(value.toBool()); },
+              &LocalSettingSProvider::signalEventChangedIsDrawTargetPos}},
+            {"display/is_draw_curr_pressure",
+             {[&] { settings.setIsDrawCurrPressure(value.toBool()); },
+              &LocalSettingSProvider::signalEventChangedIsDrawCurrPressure}},
+            {"display/is_draw_target_pressure",
+             {[&] { settings.setIsDrawTargetPressure(value.toBool()); },
+              &LocalSettingSProvider::signalEventChangedIsDrawTargetPressure}},
+            {"display/is_auto_scale_posKey",
+             {[&] { settings.setIsAutoScalePos(value.toBool()); },
+              &LocalSettingSProvider::signalEventChangedIsAutoScalePos}},
+            {"display/is_auto_scale_pressure",
+             {[&] { settings.setIsAutoScalePressure(value.toBool()); },
+              &LocalSettingSProvider::signalEventChangedIsAutoScalePressure}},
+            {"display/user_pressure_percision",
+             {[&] { settings.setUserPressureFixedN(value.toInt()); },
+              &LocalSettingSProvider::signalEventChangedUserPressureFixedN}},
+            {"display/auto_scale_min_margin",
+             {[&] { settings.setAutoScaleMinMargin(value.toDouble()); },
+              &LocalSettingSProvider::signalEventChangedAutoScaleMinMargin}},
         };
         QVERIFY(setters.contains(key));
         QSignalSpy changed(&settings, setters.value(key).second);

@@ -28,8 +28,9 @@ private slots:
             QCOMPARE(t.exponent[a][a], 0);
             for (int b = 0; b < PressureUnitTable::kUnitCount; ++b) {
                 const double back = value * t.factor[a][b] * t.factor[b][a];
-                QVERIFY2(std::fabs(back - value) / value < 1e-3,
-                         qPrintable(QStringLiteral("%1 -> %2 -> %1 gives %3").arg(names().at(a), names().at(b)).arg(back)));
+                QVERIFY2(
+                    std::fabs(back - value) / value < 1e-3,
+                    qPrintable(QStringLiteral("%1 -> %2 -> %1 gives %3").arg(names().at(a), names().at(b)).arg(back)));
             }
         }
     }

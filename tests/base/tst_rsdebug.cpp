@@ -31,8 +31,7 @@ QByteArray readAll(const QString &path)
 }
 
 // Runs fn with the process's stdout sent to a file and returns what was written there.
-template <typename Fn>
-QByteArray captureStdout(Fn fn)
+template<typename Fn> QByteArray captureStdout(Fn fn)
 {
     QTemporaryFile capture;
     if (!capture.open())
@@ -96,7 +95,8 @@ private slots:
         QVERIFY(RSDebug::isFileOpen());
         const QString logFile = RSDebug::logFilePath();
         QVERIFY(QRegularExpression(QStringLiteral("^log_\\d\\d-\\d\\d-\\d\\d-\\d\\d-\\d\\d\\.txt$"))
-                    .match(QFileInfo(logFile).fileName()).hasMatch());
+                    .match(QFileInfo(logFile).fileName())
+                    .hasMatch());
         QCOMPARE(QFileInfo(logFile).absolutePath(), QFileInfo(folder).absoluteFilePath());
 
         const QStringList left = txtFiles(folder);
@@ -130,14 +130,17 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("afterTime");
         QTest::newRow("qml function") << QByteArray("qrc:/ui/BaseWindow.qml") << QByteArray("onCompleted")
-                                      << "window ready" << "[qrc:/ui/BaseWindow.qml][onCompleted]window ready";
-        QTest::newRow("qml without function") << QByteArray("qrc:/ui/BaseWindow.qml") << QByteArray()
-                                              << "top level" << "[qrc:/ui/BaseWindow.qml][]top level";
-        QTest::newRow("native with source path") << QByteArray("/src/app/RSDebug.cpp") << QByteArray("void f()")
-                                                 << "[ValveSProvider][reLoad]" << "[ValveSProvider][reLoad]";
-        QTest::newRow("native relative path") << QByteArray("app/main.cpp") << QByteArray("int main()")
-                                              << "plain" << "plain";
-        QTest::newRow("no context") << QByteArray() << QByteArray() << "bare" << "bare";
+                                      << "window ready"
+                                      << "[qrc:/ui/BaseWindow.qml][onCompleted]window ready";
+        QTest::newRow("qml without function") << QByteArray("qrc:/ui/BaseWindow.qml") << QByteArray() << "top level"
+                                              << "[qrc:/ui/BaseWindow.qml][]top level";
+        QTest::newRow("native with source path")
+            << QByteArray("/src/app/RSDebug.cpp") << QByteArray("void f()") << "[ValveSProvider][reLoad]"
+            << "[ValveSProvider][reLoad]";
+        QTest::newRow("native relative path") << QByteArray("app/main.cpp") << QByteArray("int main()") << "plain"
+                                              << "plain";
+        QTest::newRow("no context") << QByteArray() << QByteArray() << "bare"
+                                    << "bare";
         QTest::newRow("non-ascii text") << QByteArray() << QByteArray()
                                         << QString::fromUtf8("파일을 열 수 없습니다: \"µ\"")
                                         << QString::fromUtf8("파일을 열 수 없습니다: \"µ\"");
@@ -162,8 +165,8 @@ private slots:
         QVERIFY(inFile.endsWith('\n'));
         QCOMPARE(inFile.count('\n'), 1);
         const QString line = QString::fromUtf8(inFile.chopped(1));
-        const QRegularExpression expected(QLatin1Char('^') + kTimePattern
-                                          + QRegularExpression::escape(afterTime) + QLatin1Char('$'));
+        const QRegularExpression expected(QLatin1Char('^') + kTimePattern + QRegularExpression::escape(afterTime) +
+                                          QLatin1Char('$'));
         QVERIFY2(expected.match(line).hasMatch(), qPrintable(line));
 
         // The same line goes to standard output.
@@ -180,10 +183,12 @@ private slots:
         qInstallMessageHandler(previous);
 
         const QString content = QString::fromUtf8(readAll(RSDebug::logFilePath()));
-        QVERIFY2(QRegularExpression(QLatin1Char('^') + kTimePattern
-                                    + QRegularExpression::escape(QStringLiteral("[LocalSettingSProvider][start] \"v\" 10\n")))
-                     .match(content).hasMatch(),
-                 qPrintable(content));
+        QVERIFY2(
+            QRegularExpression(QLatin1Char('^') + kTimePattern +
+                               QRegularExpression::escape(QStringLiteral("[LocalSettingSProvider][start] \"v\" 10\n")))
+                .match(content)
+                .hasMatch(),
+            qPrintable(content));
     }
 
     // Without a log folder the program still logs, to stdout.
@@ -195,7 +200,8 @@ private slots:
         RSDebug::openLogFile();
         QVERIFY(!RSDebug::isFileOpen());
         const QByteArray out = captureStdout([] { logThroughHandler(nullptr, nullptr, QStringLiteral("still here")); });
-        QVERIFY(QRegularExpression(kTimePattern + QStringLiteral("still here\n")).match(QString::fromUtf8(out)).hasMatch());
+        QVERIFY(
+            QRegularExpression(kTimePattern + QStringLiteral("still here\n")).match(QString::fromUtf8(out)).hasMatch());
     }
 
     void nothingReachesTheFileAfterClose()
@@ -235,7 +241,8 @@ private slots:
             }
         });
 
-        const QStringList lines = QString::fromUtf8(readAll(RSDebug::logFilePath())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QStringList lines =
+            QString::fromUtf8(readAll(RSDebug::logFilePath())).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), kThreads * kLines);
         const QRegularExpression shape(QLatin1Char('^') + kTimePattern + QStringLiteral("thread \\d line \\d+ end$"));
         for (const QString &line : lines)

@@ -24,23 +24,33 @@ private slots:
         QTest::addColumn<QString>("enumName");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<int>("first");
-        QTest::newRow("eVavleParamID") << "QmlEnumDef" << "eVavleParamID"
-            << QStringList{"VALVEPARAM_VALVE_MODEL", "VALVEPARAM_VALVE_TYPE", "VALVEPARAM_SEALING_TYPE",
-                           "VALVEPARAM_FLANGE_SIZE", "VALVEPARAM_METHOD_CONTRACT", "VALVEPARAM_BODY_MATERIAL",
-                           "VALVEPARAM_COMM_INTERFACE", "VALVEPARAM_POWER_OPTION", "VALVEPARAM_QUANTITY_SENSORS",
-                           "VALVEPARAM_VERSION_01", "VALVEPARAM_VERSION_02", "VALVEPARAM_VERSION_03",
-                           "VALVEPARAM_PRODUCTNUM", "VALVEPARAM_PRODUCTNUM_EX"}
-            << 0;
-        QTest::newRow("eSeqItemType") << "QmlEnumDef" << "eSeqItemType"
-            << QStringList{"SEQ_TYPE_OPEN", "SEQ_TYPE_CLOSE", "SEQ_TYPE_POSITION", "SEQ_TYPE_CUSTOM", "SEQ_TYPE_PRESSURE"}
-            << 0;
-        QTest::newRow("ePressureUnit") << "UnitUtilEnumDef" << "ePressureUnit"
-            << QStringList{"PRESSURE_UNIT_PA", "PRESSURE_UNIT_BAR", "PRESSURE_UNIT_MBAR", "PRESSURE_UNIT_UBAR",
-                           "PRESSURE_UNIT_TORR", "PRESSURE_UNIT_MTORR", "PRESSURE_UNIT_ATM", "PRESSURE_UNIT_PSI",
-                           "PRESSURE_UNIT_PSF", "PRESSURE_UNIT_VOLT", "PRESSURE_UNIT_MVOLT"}
-            << 0;
-        QTest::newRow("eConnectType") << "ValveConnEnumDef" << "eConnectType"
-            << QStringList{"CONNECT_UNKNOW", "CONNECT_SERIAL", "CONNECT_UDP", "CONNECT_TCP"} << -1;
+        QTest::newRow("eVavleParamID") << "QmlEnumDef"
+                                       << "eVavleParamID"
+                                       << QStringList {"VALVEPARAM_VALVE_MODEL",      "VALVEPARAM_VALVE_TYPE",
+                                                       "VALVEPARAM_SEALING_TYPE",     "VALVEPARAM_FLANGE_SIZE",
+                                                       "VALVEPARAM_METHOD_CONTRACT",  "VALVEPARAM_BODY_MATERIAL",
+                                                       "VALVEPARAM_COMM_INTERFACE",   "VALVEPARAM_POWER_OPTION",
+                                                       "VALVEPARAM_QUANTITY_SENSORS", "VALVEPARAM_VERSION_01",
+                                                       "VALVEPARAM_VERSION_02",       "VALVEPARAM_VERSION_03",
+                                                       "VALVEPARAM_PRODUCTNUM",       "VALVEPARAM_PRODUCTNUM_EX"}
+                                       << 0;
+        QTest::newRow("eSeqItemType") << "QmlEnumDef"
+                                      << "eSeqItemType"
+                                      << QStringList {"SEQ_TYPE_OPEN", "SEQ_TYPE_CLOSE", "SEQ_TYPE_POSITION",
+                                                      "SEQ_TYPE_CUSTOM", "SEQ_TYPE_PRESSURE"}
+                                      << 0;
+        QTest::newRow("ePressureUnit") << "UnitUtilEnumDef"
+                                       << "ePressureUnit" << QStringList {"PRESSURE_UNIT_PA",   "PRESSURE_UNIT_BAR",
+                                                                          "PRESSURE_UNIT_MBAR", "PRESSURE_UNIT_UBAR",
+                                                                          "PRESSURE_UNIT_TORR", "PRESSURE_UNIT_MTORR",
+                                                                          "PRESSURE_UNIT_ATM",  "PRESSURE_UNIT_PSI",
+                                                                          "PRESSURE_UNIT_PSF",  "PRESSURE_UNIT_VOLT",
+                                                                          "PRESSURE_UNIT_MVOLT"}
+                                       << 0;
+        QTest::newRow("eConnectType") << "ValveConnEnumDef"
+                                      << "eConnectType"
+                                      << QStringList {"CONNECT_UNKNOW", "CONNECT_SERIAL", "CONNECT_UDP", "CONNECT_TCP"}
+                                      << -1;
     }
     void enumerations()
     {
@@ -67,8 +77,8 @@ private slots:
     // The holders carry enumerations only.
     void holdersHaveNoMembers()
     {
-        for (const QMetaObject *meta : {&QmlEnumDef::staticMetaObject, &UnitUtilEnumDef::staticMetaObject,
-                                        &ValveConnEnumDef::staticMetaObject}) {
+        for (const QMetaObject *meta :
+             {&QmlEnumDef::staticMetaObject, &UnitUtilEnumDef::staticMetaObject, &ValveConnEnumDef::staticMetaObject}) {
             QCOMPARE(meta->propertyCount(), meta->propertyOffset());
             QCOMPARE(meta->methodCount(), meta->methodOffset());
         }

@@ -16,7 +16,7 @@ private slots:
 };
 
 namespace {
-void setUpWindow(RChartCanvasModel& m)
+void setUpWindow(RChartCanvasModel &m)
 {
     m.setWidth(100);
     m.setHeight(50);

@@ -24,7 +24,7 @@ struct Curve
     QVector<QCPRange> gaps; // key ranges with no point: their columns must stay empty
 };
 
-Curve makeCurve(const QString& name)
+Curve makeCurve(const QString &name)
 {
     Curve c;
     QRandomGenerator rng(20261226);
@@ -93,8 +93,8 @@ Curve makeCurve(const QString& name)
 enum class Kind { Chart, Library };
 
 // Renders the curve alone (no axes, no grid) on a white plot, optionally through a painter moved by offset.
-QImage render(Kind kind, const Curve& curve, const QPen& pen, bool antialiased, const QPoint& offset,
-              QRect* clip = nullptr, QVector<int>* gapColumns = nullptr)
+QImage render(Kind kind, const Curve &curve, const QPen &pen, bool antialiased, const QPoint &offset,
+              QRect *clip = nullptr, QVector<int> *gapColumns = nullptr)
 {
     QCustomPlot plot;
     plot.setGeometry(0, 0, kWidth, kHeight);
@@ -103,14 +103,14 @@ QImage render(Kind kind, const Curve& curve, const QPen& pen, bool antialiased, 
     plot.setNotAntialiasedElements(antialiased ? all & ~QCP::aePlottables : all);
     plot.axisRect()->setAutoMargins(QCP::msNone);
     plot.axisRect()->setMargins(QMargins(20, 15, 25, 30));
-    for (QCPAxis* axis : plot.axisRect()->axes()) {
+    for (QCPAxis *axis : plot.axisRect()->axes()) {
         axis->setVisible(false);
         axis->grid()->setVisible(false);
     }
     plot.xAxis->setRange(curve.x);
     plot.yAxis->setRange(curve.y);
-    QCPGraph* graph = kind == Kind::Chart ? new RChartGraph(plot.xAxis, plot.yAxis)
-                                          : new QCPGraph(plot.xAxis, plot.yAxis);
+    QCPGraph *graph =
+        kind == Kind::Chart ? new RChartGraph(plot.xAxis, plot.yAxis) : new QCPGraph(plot.xAxis, plot.yAxis);
     graph->setAntialiased(antialiased);
     graph->setPen(pen);
     graph->setLineStyle(curve.style);
@@ -126,7 +126,7 @@ QImage render(Kind kind, const Curve& curve, const QPen& pen, bool antialiased, 
     if (clip)
         *clip = plot.axisRect()->rect().translated(offset + QPoint(0, -1));
     if (gapColumns) {
-        for (const QCPRange& gap : curve.gaps) {
+        for (const QCPRange &gap : curve.gaps) {
             // the stroke's caps reach a pen width beyond the last point before and the first after the gap
             const int from = int(std::ceil(plot.xAxis->coordToPixel(gap.lower) + pen.widthF() + 1));
             const int to = int(std::floor(plot.xAxis->coordToPixel(gap.upper) - pen.widthF() - 1));
@@ -137,13 +137,13 @@ QImage render(Kind kind, const Curve& curve, const QPen& pen, bool antialiased, 
     return image;
 }
 
-bool coloured(const QImage& image, int x, int y)
+bool coloured(const QImage &image, int x, int y)
 {
     return (image.pixel(x, y) & 0xffffffu) == (kColour & 0xffffffu);
 }
 
 // Extents of a column: its topmost and bottommost coloured pixel; none when the column is empty.
-QVector<QPoint> columnEnds(const QImage& image, const QRect& rect)
+QVector<QPoint> columnEnds(const QImage &image, const QRect &rect)
 {
     QVector<QPoint> ends;
     for (int x = rect.left(); x <= rect.right(); ++x) {
@@ -162,7 +162,7 @@ QVector<QPoint> columnEnds(const QImage& image, const QRect& rect)
 }
 
 // Distance (in whole pixels, either direction) from p to the nearest coloured pixel of image, up to limit + 1.
-int nearestColoured(const QImage& image, const QPoint& p, int limit)
+int nearestColoured(const QImage &image, const QPoint &p, int limit)
 {
     for (int r = 0; r <= limit; ++r) {
         for (int y = p.y() - r; y <= p.y() + r; ++y) {
@@ -176,9 +176,9 @@ int nearestColoured(const QImage& image, const QPoint& p, int limit)
 }
 
 enum Check {
-    Compare,       // both draw the same pattern
+    Compare, // both draw the same pattern
     OnLibraryLine, // the library strokes segments of more than 10000 pattern lengths solid: ours lies on it
-    Identical,     // the library's own path: identical images
+    Identical, // the library's own path: identical images
 };
 
 } // namespace
@@ -221,13 +221,14 @@ void TestRChartGraph::matchesLibraryDrawing_data()
     const QStringList curves = {"noise", "sawtooth", "steps", "nan gaps", "zoomed in", "far", "huge"};
     const struct
     {
-        const char* name;
+        const char *name;
         QPen pen;
-    } pens[] = {{"solid 2px", solid}, {"solid 3px", solid3}, {"solid 6px", solid6}, {"dotted 2px", dotted}, {"dashed 2px", dashed},
-                {"dashed 2px flat caps", flatDashed}, {"dashed 6px", dashed6}};
-    for (const auto& p : pens) {
+    } pens[] = {{"solid 2px", solid},   {"solid 3px", solid3},  {"solid 6px", solid6},
+                {"dotted 2px", dotted}, {"dashed 2px", dashed}, {"dashed 2px flat caps", flatDashed},
+                {"dashed 6px", dashed6}};
+    for (const auto &p : pens) {
         const bool dots = p.pen.style() != Qt::SolidLine;
-        for (const QString& c : curves) {
+        for (const QString &c : curves) {
             // a dot may slide along a sparse curve by rounding; a dense one fills its columns anyway
             const int tolerance = dots && c != "noise" ? 4 : 1;
             const Check check = dots && c == "huge" ? OnLibraryLine : Compare;
@@ -239,19 +240,22 @@ void TestRChartGraph::matchesLibraryDrawing_data()
         }
     }
     // a painter moved by whole pixels (a layer buffer inside a larger item) still takes the fast path
-    QTest::newRow("solid 2px, sawtooth, moved painter") << "sawtooth" << solid << false << QPoint(37, 11) << Compare
-                                                        << 0.05 << 1;
-    QTest::newRow("dotted 2px, far, moved painter") << "far" << dotted << false << QPoint(37, 11) << Compare << 0.15 << 4;
+    QTest::newRow("solid 2px, sawtooth, moved painter")
+        << "sawtooth" << solid << false << QPoint(37, 11) << Compare << 0.05 << 1;
+    QTest::newRow("dotted 2px, far, moved painter")
+        << "far" << dotted << false << QPoint(37, 11) << Compare << 0.15 << 4;
 
     // cases the chart graph leaves to the library
-    QTest::newRow("1px pen, noise") << "noise" << QPen(QColor(kColour), 1) << false << QPoint() << Identical << 0.0 << 0;
-    QTest::newRow("1px dotted, sawtooth") << "sawtooth" << QPen(QColor(kColour), 1, Qt::DotLine) << false << QPoint()
-                                          << Identical << 0.0 << 0;
+    QTest::newRow("1px pen, noise") << "noise" << QPen(QColor(kColour), 1) << false << QPoint() << Identical << 0.0
+                                    << 0;
+    QTest::newRow("1px dotted, sawtooth")
+        << "sawtooth" << QPen(QColor(kColour), 1, Qt::DotLine) << false << QPoint() << Identical << 0.0 << 0;
     QTest::newRow("antialiased 2px, sawtooth") << "sawtooth" << solid << true << QPoint() << Identical << 0.0 << 0;
-    QTest::newRow("see-through 2px, steps") << "steps" << QPen(QColor(200, 0, 40, 128), 2) << false << QPoint()
-                                            << Identical << 0.0 << 0;
-    QTest::newRow("round caps 2px dotted, sawtooth") << "sawtooth" << QPen(QColor(kColour), 2, Qt::DotLine, Qt::RoundCap)
-                                                     << false << QPoint() << Identical << 0.0 << 0;
+    QTest::newRow("see-through 2px, steps")
+        << "steps" << QPen(QColor(200, 0, 40, 128), 2) << false << QPoint() << Identical << 0.0 << 0;
+    QTest::newRow("round caps 2px dotted, sawtooth")
+        << "sawtooth" << QPen(QColor(kColour), 2, Qt::DotLine, Qt::RoundCap) << false << QPoint() << Identical << 0.0
+        << 0;
 }
 
 void TestRChartGraph::matchesLibraryDrawing()
@@ -299,7 +303,7 @@ void TestRChartGraph::matchesLibraryDrawing()
     QPoint worstAt;
     const QVector<QPoint> oursEnds = columnEnds(ours, clip);
     const QVector<QPoint> libraryEnds = columnEnds(library, clip);
-    for (const QPoint& p : oursEnds) {
+    for (const QPoint &p : oursEnds) {
         const int d = nearestColoured(library, p, tolerance + 1);
         if (d > worst) {
             worst = d;
@@ -307,7 +311,7 @@ void TestRChartGraph::matchesLibraryDrawing()
         }
     }
     if (check == Compare) {
-        for (const QPoint& p : libraryEnds) {
+        for (const QPoint &p : libraryEnds) {
             const int d = nearestColoured(ours, p, tolerance + 1);
             if (d > worst) {
                 worst = d;
@@ -315,8 +319,8 @@ void TestRChartGraph::matchesLibraryDrawing()
             }
         }
     }
-    qInfo("%d of %d pixels differ (%.2f %%), %d of ours off the library's, column ends off by up to %d px",
-          inOne, inEither, 100 * double(inOne) / inEither, oursOnly, worst);
+    qInfo("%d of %d pixels differ (%.2f %%), %d of ours off the library's, column ends off by up to %d px", inOne,
+          inEither, 100 * double(inOne) / inEither, oursOnly, worst);
     QVERIFY2(share <= maxShare, qPrintable(QString("%1 % of the pixels differ").arg(100 * share)));
     QVERIFY2(worst <= tolerance,
              qPrintable(QString("column end at %1,%2 is %3 px off").arg(worstAt.x()).arg(worstAt.y()).arg(worst)));

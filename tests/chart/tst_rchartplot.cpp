@@ -11,8 +11,6 @@
 
 #include <memory>
 
-
-
 namespace {
 
 // Collects the debug lines written while it lives.
@@ -29,19 +27,19 @@ public:
         qInstallMessageHandler(mPrevious);
         sInstance = nullptr;
     }
-    int count(const QString& line) const { return mLines.count(line); }
+    int count(const QString &line) const { return mLines.count(line); }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& msg)
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg)
     {
         if (sInstance)
             sInstance->mLines.append(msg);
     }
-    static MessageCollector* sInstance;
+    static MessageCollector *sInstance;
     QtMessageHandler mPrevious = nullptr;
     QStringList mLines;
 };
-MessageCollector* MessageCollector::sInstance = nullptr;
+MessageCollector *MessageCollector::sInstance = nullptr;
 
 std::unique_ptr<RChartPlot> makePlot(int width, int height)
 {
@@ -50,7 +48,7 @@ std::unique_ptr<RChartPlot> makePlot(int width, int height)
     return plot;
 }
 
-void sendMouse(QWidget* w, QEvent::Type type, QPointF pos)
+void sendMouse(QWidget *w, QEvent::Type type, QPointF pos)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
@@ -59,7 +57,7 @@ void sendMouse(QWidget* w, QEvent::Type type, QPointF pos)
 }
 
 // True when the image holds any colour other than the two given ones (antialiasing blends them).
-bool hasBlendedPixels(const QImage& image, QRgb a, QRgb b)
+bool hasBlendedPixels(const QImage &image, QRgb a, QRgb b)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -111,13 +109,13 @@ void TestRChartPlot::nothingIsAntialiased()
     plot->setViewport(QRect(0, 0, 200, 200));
     plot->setBackground(Qt::white);
     plot->setAntialiasedElements(QCP::aeAll);
-    for (QCPAxis* axis : plot->axisRect()->axes()) {
+    for (QCPAxis *axis : plot->axisRect()->axes()) {
         axis->setVisible(false);
         axis->grid()->setVisible(false);
     }
     plot->xAxis->setRange(0, 1);
     plot->yAxis->setRange(0, 1);
-    QCPGraph* graph = plot->addGraph();
+    QCPGraph *graph = plot->addGraph();
     graph->setAntialiased(true);
     graph->setPen(QPen(Qt::black, 1));
     graph->addData(0.0, 0.0);
@@ -128,7 +126,7 @@ void TestRChartPlot::nothingIsAntialiased()
 
     if (ours) {
         // the replot's own buffers, which the chart item paints from
-        auto* chartPlot = static_cast<RChartPlot*>(plot.get());
+        auto *chartPlot = static_cast<RChartPlot *>(plot.get());
         chartPlot->replot();
         QPixmap buffer(200, 200);
         buffer.fill(Qt::white);
@@ -205,11 +203,11 @@ void TestRChartPlot::leftAxisFloor()
     QFETCH(bool, applied);
 
     auto plot = makePlot(400, 300);
-    RChartAxis* axis = plot->chartAxis(side);
+    RChartAxis *axis = plot->chartAxis(side);
     QVERIFY(axis);
     axis->setRange(QCPRange(1, 2));
     int emitted = 0;
-    connect(axis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), [&emitted] { ++emitted; });
+    connect(axis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), [&emitted] { ++emitted; });
 
     if (form == "pair")
         axis->setRange(lower, 0.0);
@@ -242,7 +240,7 @@ void TestRChartPlot::labelModeShowsOnlyEdgeLabels()
     QFETCH(QStringList, labels);
 
     auto plot = makePlot(800, 300);
-    auto* axis = plot->chartAxis(QCPAxis::atBottom);
+    auto *axis = plot->chartAxis(QCPAxis::atBottom);
     QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
     ticker->setTickStep(5);
     axis->setTicker(ticker);
@@ -259,7 +257,7 @@ void TestRChartPlot::labelModeShowsOnlyEdgeLabels()
 
     // the margin the axis claims is the same in both modes
     auto other = makePlot(800, 300);
-    auto* otherAxis = other->chartAxis(QCPAxis::atBottom);
+    auto *otherAxis = other->chartAxis(QCPAxis::atBottom);
     otherAxis->setTicker(ticker);
     otherAxis->setNumberPrecision(0);
     otherAxis->setRange(0, 30);
@@ -286,7 +284,7 @@ void TestRChartPlot::crowdedLabelsAreLeftOutButEdgesStay()
     // eleven labels of about 50 px on a short axis: neighbours of the edge labels overlap them
     const bool horizontal = side == QCPAxis::atBottom;
     auto plot = horizontal ? makePlot(300, 200) : makePlot(300, 130);
-    RChartAxis* axis = plot->chartAxis(side);
+    RChartAxis *axis = plot->chartAxis(side);
     axis->setRange(0, 1);
     plot->replot();
     if (!cached)
@@ -337,8 +335,8 @@ void TestRChartPlot::dragIsIncremental()
     };
     const QPointF start(200, 150);
     const QPointF step = vertical ? QPointF(0, 5) : QPointF(5, 0);
-    QCPAxis* (*axisOf)(RChartPlot*) = vertical ? [](RChartPlot* p) { return p->yAxis; }
-                                               : [](RChartPlot* p) { return p->xAxis; };
+    QCPAxis *(*axisOf)(RChartPlot *) =
+        vertical ? [](RChartPlot *p) { return p->yAxis; } : [](RChartPlot *p) { return p->xAxis; };
 
     auto twoMoves = setup();
     sendMouse(twoMoves.get(), QEvent::MouseButtonPress, start);
@@ -355,8 +353,10 @@ void TestRChartPlot::dragIsIncremental()
     const QCPRange a = axisOf(twoMoves.get())->range();
     const QCPRange b = axisOf(oneMove.get())->range();
     QVERIFY(b.lower != before.lower); // the drag did move the axis
-    QVERIFY2(qAbs(a.lower - b.lower) < 1e-9 * qMax(1.0, qAbs(b.lower)), qPrintable(QString("%1 vs %2").arg(a.lower).arg(b.lower)));
-    QVERIFY2(qAbs(a.upper - b.upper) < 1e-9 * qMax(1.0, qAbs(b.upper)), qPrintable(QString("%1 vs %2").arg(a.upper).arg(b.upper)));
+    QVERIFY2(qAbs(a.lower - b.lower) < 1e-9 * qMax(1.0, qAbs(b.lower)),
+             qPrintable(QString("%1 vs %2").arg(a.lower).arg(b.lower)));
+    QVERIFY2(qAbs(a.upper - b.upper) < 1e-9 * qMax(1.0, qAbs(b.upper)),
+             qPrintable(QString("%1 vs %2").arg(a.upper).arg(b.upper)));
 }
 
 void TestRChartPlot::dragContinuesFromRangeSetMeanwhile()
@@ -416,8 +416,8 @@ void TestRChartPlot::wheelOverLogAxisZoomsAndLogsOnce()
     const QPointF pos(plot->axisRect()->left() - 20, plot->axisRect()->center().y());
     QCOMPARE(plot->yAxis->getPartAt(pos), QCPAxis::spTickLabels);
     MessageCollector messages;
-    QWheelEvent wheel(pos, plot->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(pos, plot->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(plot.get(), &wheel);
 
     QCOMPARE(messages.count("wheelEvent()"), 1);
@@ -430,7 +430,7 @@ void TestRChartPlot::wheelOverLogAxisZoomsAndLogsOnce()
 void TestRChartPlot::graphDataHelpers()
 {
     auto plot = makePlot(400, 300);
-    auto* graph = new RChartGraph(plot->xAxis, plot->yAxis);
+    auto *graph = new RChartGraph(plot->xAxis, plot->yAxis);
     graph->addData(9, 1);
     graph->addData(10, 2);
     graph->addData(11, 3);

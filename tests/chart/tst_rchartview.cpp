@@ -19,7 +19,7 @@ struct InitArgs
     bool y02DashEnable = true;
 };
 
-std::unique_ptr<RChartView> makeChart(const InitArgs& args = InitArgs())
+std::unique_ptr<RChartView> makeChart(const InitArgs &args = InitArgs())
 {
     std::unique_ptr<RChartView> chart(new RChartView);
     chart->setWidth(600);
@@ -30,7 +30,7 @@ std::unique_ptr<RChartView> makeChart(const InitArgs& args = InitArgs())
     return chart;
 }
 
-QVector<double> ringKeys(const RChartPointRing& ring)
+QVector<double> ringKeys(const RChartPointRing &ring)
 {
     QVector<double> keys;
     for (int i = 0; i < ring.count(); ++i)
@@ -38,7 +38,7 @@ QVector<double> ringKeys(const RChartPointRing& ring)
     return keys;
 }
 
-QVector<double> graphKeys(const QCPGraph* graph)
+QVector<double> graphKeys(const QCPGraph *graph)
 {
     QVector<double> keys;
     for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
@@ -46,7 +46,7 @@ QVector<double> graphKeys(const QCPGraph* graph)
     return keys;
 }
 
-QVector<double> graphValues(const QCPGraph* graph)
+QVector<double> graphValues(const QCPGraph *graph)
 {
     QVector<double> values;
     for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it)
@@ -62,7 +62,7 @@ QVector<double> sequence(double from, double to)
     return v;
 }
 
-QCPRange axisRange(RChartView* chart, QCPAxis::AxisType side)
+QCPRange axisRange(RChartView *chart, QCPAxis::AxisType side)
 {
     return chart->plot()->chartAxis(side)->range();
 }
@@ -81,26 +81,26 @@ public:
         qInstallMessageHandler(mPrevious);
         sInstance = nullptr;
     }
-    const QStringList& lines() const { return mLines; }
-    int countStartingWith(const QString& prefix) const
+    const QStringList &lines() const { return mLines; }
+    int countStartingWith(const QString &prefix) const
     {
         int n = 0;
-        for (const QString& l : mLines)
+        for (const QString &l : mLines)
             n += l.startsWith(prefix) ? 1 : 0;
         return n;
     }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& msg)
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg)
     {
         if (sInstance)
             sInstance->mLines.append(msg);
     }
-    static MessageCollector* sInstance;
+    static MessageCollector *sInstance;
     QtMessageHandler mPrevious = nullptr;
     QStringList mLines;
 };
-MessageCollector* MessageCollector::sInstance = nullptr;
+MessageCollector *MessageCollector::sInstance = nullptr;
 
 } // namespace
 
@@ -248,14 +248,16 @@ void TestRChartView::factorChangeRebuildsCurves()
     const int dash = axis == 1 ? RChartView::GraphY01Dash : RChartView::GraphY02Dash;
     const int otherSolid = axis == 1 ? RChartView::GraphY02 : RChartView::GraphY01;
     const QVector<double> otherBefore = graphValues(chart->graph(otherSolid));
-    QSignalSpy spy(chart.get(), axis == 1 ? &RChartView::signalEventChangedYAxis01Factor
-                                          : &RChartView::signalEventChangedYAxis02Factor);
+    QSignalSpy spy(chart.get(),
+                   axis == 1 ? &RChartView::signalEventChangedYAxis01Factor
+                             : &RChartView::signalEventChangedYAxis02Factor);
     auto setFactor = [&](double f) { axis == 1 ? chart->setYAxis01Factor(f) : chart->setYAxis02Factor(f); };
 
     setFactor(2.0);
     QCOMPARE(spy.count(), 1);
     const double base = axis == 1 ? 0 : 20;
-    QCOMPARE(graphValues(chart->graph(solid)), QVector<double>({2 * base, 2 * (base + 1), 2 * (base + 2), 2 * (base + 3)}));
+    QCOMPARE(graphValues(chart->graph(solid)),
+             QVector<double>({2 * base, 2 * (base + 1), 2 * (base + 2), 2 * (base + 3)}));
     QCOMPARE(graphValues(chart->graph(dash)).first(), 2 * (base + 10));
     QCOMPARE(graphValues(chart->graph(otherSolid)), otherBefore);
     QCOMPARE(axis == 1 ? chart->liveRing().at(1).y01 : chart->liveRing().at(1).y02, base + 1); // raw in the ring
@@ -345,7 +347,7 @@ void TestRChartView::logarithmicScale()
         chart->onCommandAddPoint(i, values.at(i), values.at(i), 0, 0);
     chart->onCommandUpdate(); // the scale type follows on this redraw
     chart->onCommandUpdate();
-    RChartAxis* axis = chart->plot()->chartAxis(QCPAxis::atLeft);
+    RChartAxis *axis = chart->plot()->chartAxis(QCPAxis::atLeft);
     QCOMPARE(axis->scaleType(), QCPAxis::stLogarithmic);
     QVERIFY2(qAbs(axis->range().lower / lower - 1) < 1e-9 && qAbs(axis->range().upper / upper - 1) < 1e-9,
              qPrintable(QString("%1 .. %2").arg(axis->range().lower).arg(axis->range().upper)));
@@ -363,7 +365,7 @@ void TestRChartView::hiddenAxisIsNeverRanged()
     args.y01Enable = false;
     args.y01DashEnable = false;
     auto chart = makeChart(args);
-    RChartAxis* left = chart->plot()->chartAxis(QCPAxis::atLeft);
+    RChartAxis *left = chart->plot()->chartAxis(QCPAxis::atLeft);
     const QCPRange before = left->range();
     chart->onCommandAddPoint(0, 50, 60, 1, 2);
     chart->onCommandAddPoint(1, 70, 80, 3, 4);
@@ -503,7 +505,7 @@ void TestRChartView::debugLinesOnlyWhileDebugIsSet()
     QCOMPARE(messages.countStartingWith("[mivu_debug][onUpdateGraph] update YAxis, 01Max =  1 , 02Max =  1"), 1);
     QCOMPARE(messages.countStartingWith("[mivu_debug][onUpdateGraph] proc"), 1);
     int searchLines = 0;
-    for (const QString& l : messages.lines())
+    for (const QString &l : messages.lines())
         searchLines += l.contains("searchMinMax") && l.contains("] min = ") ? 1 : 0;
     QCOMPARE(searchLines, 4); // one per graph searched
 }

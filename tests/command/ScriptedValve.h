@@ -16,8 +16,10 @@ class ScriptedValve : public QObject
 public:
     explicit ScriptedValve(ValveSProvider *p) : mP(p)
     {
-        connect(p, &ValveSProvider::signalCommandRequest, this,
-                [this](ValveRequestDto r) { mQueue << r; sent << r.mCommand; });
+        connect(p, &ValveSProvider::signalCommandRequest, this, [this](ValveRequestDto r) {
+            mQueue << r;
+            sent << r.mCommand;
+        });
     }
     // Answers the oldest request as the link would judge the valve's line.
     bool pumpOne()
@@ -28,8 +30,8 @@ public:
         const QString line = QString::fromLatin1(model.reply(r.mCommand.toLatin1(), ++mNow));
         ValveResponseDto reply(r);
         const bool refusal = line.startsWith(QLatin1String("E:"));
-        const bool good = !line.isEmpty()
-            && (refusal || (line.startsWith(r.mRespPrefix) && line.length() - r.mRespPrefix.length() >= r.mRespLen));
+        const bool good = !line.isEmpty() &&
+            (refusal || (line.startsWith(r.mRespPrefix) && line.length() - r.mRespPrefix.length() >= r.mRespLen));
         reply.setOutcome(good, good ? line : QString(), QDateTime::currentDateTime());
         mP->onResponseData(reply);
         return true;
@@ -63,4 +65,3 @@ private:
     QList<ValveRequestDto> mQueue;
     qint64 mNow = 0;
 };
-

@@ -88,15 +88,13 @@ private slots:
             << display << QString("j:07312200" + QString(18, '0')) << false
             << Check([](const QVariant &v) { return v.value<ValveSProvider *>()->positionResolution() != 100; });
         QTest::newRow("display from the provider")
-            << display << QString("j:07312200" + QString(18, '0')) << true
-            << Check([](const QVariant &v) {
+            << display << QString("j:07312200" + QString(18, '0')) << true << Check([](const QVariant &v) {
                    auto *p = v.value<ValveSProvider *>();
-                   return p->positionResolution() == 100 && p->pressureDpUnit() == 2 && p->pressureAxisMode() == 0
-                       && p->pressureDecades() == 1;
+                   return p->positionResolution() == 100 && p->pressureDpUnit() == 2 && p->pressureAxisMode() == 0 &&
+                       p->pressureDecades() == 1;
                });
         QTest::newRow("display unit outside the table")
-            << display << QString("j:07012901" + QString(18, '0')) << true
-            << Check([](const QVariant &v) {
+            << display << QString("j:07012901" + QString(18, '0')) << true << Check([](const QVariant &v) {
                    auto *p = v.value<ValveSProvider *>();
                    return p->pressureDpUnit() == 2 && p->positionResolution() == 100000 && p->pressureDecades() == 2;
                });
@@ -119,19 +117,22 @@ private slots:
         QTest::newRow("basic configuration")
             << Action([](ValveSProvider *v, void *r) { v->readPressureCtrlConfig(r, 0); }) << QString("i:0231A50000")
             << false << Check([](const QVariant &v) { return v.value<ValveSProvider *>()->pressureCtrlMode() == 3; });
-        QTest::newRow("mode selection")
-            << Action([](ValveSProvider *v, void *r) { v->readSelectControlMode(r, 0); }) << QString("i:02Z001")
-            << false << Check([](const QVariant &v) { return v.value<ValveSProvider *>()->pressureCtrlMode() == 1; });
+        QTest::newRow("mode selection") << Action([](ValveSProvider *v, void *r) { v->readSelectControlMode(r, 0); })
+                                        << QString("i:02Z001") << false << Check([](const QVariant &v) {
+                                               return v.value<ValveSProvider *>()->pressureCtrlMode() == 1;
+                                           });
         QTest::newRow("sensor scale from a dialog: not cached")
             << Action([](ValveSProvider *v, void *r) { v->readSensorScale(r, 0); })
-            << QString("j:00" "1100001311000013" "00000000") << false
-            << Check([](const QVariant &v) { return v.value<ValveSProvider *>()->s01Unit() != 1; });
+            << QString("j:00"
+                       "1100001311000013"
+                       "00000000")
+            << false << Check([](const QVariant &v) { return v.value<ValveSProvider *>()->s01Unit() != 1; });
         QTest::newRow("sensor offset from the provider")
             << Action([](ValveSProvider *v, void *r) { v->readSensor02Offset(r, 0); }) << QString("i:61-0000123")
             << true << Check([](const QVariant &v) { return v.value<ValveSProvider *>()->sensor02Offset() == -123; });
         QTest::newRow("max speed from a dialog")
-            << Action([](ValveSProvider *v, void *r) { v->readValveMaxSpeed(r, 0); }) << QString("i:69003000")
-            << false << Check([](const QVariant &v) { return v.value<ValveSProvider *>()->valveMaxSpeed() == 3000; });
+            << Action([](ValveSProvider *v, void *r) { v->readValveMaxSpeed(r, 0); }) << QString("i:69003000") << false
+            << Check([](const QVariant &v) { return v.value<ValveSProvider *>()->valveMaxSpeed() == 3000; });
     }
     void cacheByRequester()
     {
@@ -148,17 +149,29 @@ private slots:
     void sensorScaleSignals()
     {
         const Action send = [](ValveSProvider *v, void *r) { v->readSensorScale(r, 0); };
-        exchange(send, p, QStringLiteral("j:00" "4100001322500001" "00000000"));
+        exchange(send, p,
+                 QStringLiteral("j:00"
+                                "4100001322500001"
+                                "00000000"));
         QSignalSpy fs1(p, &ValveSProvider::signalEventChangedS01FullScale);
         QSignalSpy fs2(p, &ValveSProvider::signalEventChangedS02FullScale);
         QSignalSpy prec1(p, &ValveSProvider::signalEventChangedS01FullScalePrec);
-        exchange(send, p, QStringLiteral("j:00" "4100001322500001" "00000000"));
+        exchange(send, p,
+                 QStringLiteral("j:00"
+                                "4100001322500001"
+                                "00000000"));
         QCOMPARE(fs1.count() + fs2.count() + prec1.count(), 0);
-        exchange(send, p, QStringLiteral("j:00" "5100001322500001" "00000000"));
+        exchange(send, p,
+                 QStringLiteral("j:00"
+                                "5100001322500001"
+                                "00000000"));
         QCOMPARE(fs1.count(), 1);
         QCOMPARE(fs2.count(), 0);
         QCOMPARE(p->s01Unit(), 5);
-        exchange(send, p, QStringLiteral("j:00" "5100001222500001" "00000000"));
+        exchange(send, p,
+                 QStringLiteral("j:00"
+                                "5100001222500001"
+                                "00000000"));
         QCOMPARE(fs1.count(), 2);
         QCOMPARE(prec1.count(), 1);
         QCOMPARE(p->s01FullScale(), 100.0);
@@ -203,23 +216,21 @@ private slots:
         QTest::addColumn<Action>("read");
         QTest::addColumn<QByteArray>("signal");
         QTest::addColumn<Check>("check");
-        QTest::newRow("set point")
-            << Action([](ValveSProvider *v, void *r) { v->setSetPoint04(-120, 654321, r, 0); })
-            << Action([](ValveSProvider *v, void *r) { v->readSetPoint04(r, 0); })
-            << QByteArray(SIGNAL(signalEventReadedSetPoint04(ValveResponseSetPointDto)))
-            << Check([](const QVariant &v) {
-                   const auto d = v.value<ValveResponseSetPointDto>();
-                   return d.mPosition == -120 && d.mPressure == 654321;
-               });
-        QTest::newRow("display")
-            << Action([](ValveSProvider *v, void *r) { v->setDisplayConfig(100, 7, 1, 3, r, 0); })
-            << Action([](ValveSProvider *v, void *r) { v->readDisplayConfig(r, 0); })
-            << QByteArray(SIGNAL(signalEventReadedDisplayConfig(ValveResponseDisplayConfigDto)))
-            << Check([](const QVariant &v) {
-                   const auto d = v.value<ValveResponseDisplayConfigDto>();
-                   return d.mPositionResolution == 100 && d.mPressureDpUnit == 7 && d.mPressureAxisMode == 1
-                       && d.mPressureDecades == 3;
-               });
+        QTest::newRow("set point") << Action([](ValveSProvider *v, void *r) { v->setSetPoint04(-120, 654321, r, 0); })
+                                   << Action([](ValveSProvider *v, void *r) { v->readSetPoint04(r, 0); })
+                                   << QByteArray(SIGNAL(signalEventReadedSetPoint04(ValveResponseSetPointDto)))
+                                   << Check([](const QVariant &v) {
+                                          const auto d = v.value<ValveResponseSetPointDto>();
+                                          return d.mPosition == -120 && d.mPressure == 654321;
+                                      });
+        QTest::newRow("display") << Action([](ValveSProvider *v, void *r) { v->setDisplayConfig(100, 7, 1, 3, r, 0); })
+                                 << Action([](ValveSProvider *v, void *r) { v->readDisplayConfig(r, 0); })
+                                 << QByteArray(SIGNAL(signalEventReadedDisplayConfig(ValveResponseDisplayConfigDto)))
+                                 << Check([](const QVariant &v) {
+                                        const auto d = v.value<ValveResponseDisplayConfigDto>();
+                                        return d.mPositionResolution == 100 && d.mPressureDpUnit == 7 &&
+                                            d.mPressureAxisMode == 1 && d.mPressureDecades == 3;
+                                    });
         QTest::newRow("basic pressure control")
             << Action([](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(2, 12, 3, 20, r, 0); })
             << Action([](ValveSProvider *v, void *r) { v->readPressureCtrlConfig(r, 0); })
@@ -233,41 +244,45 @@ private slots:
             << Action([](ValveSProvider *v, void *r) { v->readSelectControlMode(r, 0); })
             << QByteArray(SIGNAL(signalEventReadedSelControlMode(ValveResponseSelControlModeDto)))
             << Check([](const QVariant &v) { return v.value<ValveResponseSelControlModeDto>().mSelControl == 3; });
-        QTest::newRow("fixed 1 p gain")
-            << Action([](ValveSProvider *v, void *r) { v->setFixed1ControlPGain("7.25", r, 0); })
-            << Action([](ValveSProvider *v, void *r) { v->readFixed1ControlPGain(r, 0); })
-            << QByteArray(SIGNAL(signalEventReadedFixed1PGain(ValveResponsePGainDto)))
-            << Check([](const QVariant &v) { return v.value<ValveResponsePGainDto>().mValue == "7.25"; });
+        QTest::newRow("fixed 1 p gain") << Action([](ValveSProvider *v, void *r) {
+            v->setFixed1ControlPGain("7.25", r, 0);
+        }) << Action([](ValveSProvider *v, void *r) { v->readFixed1ControlPGain(r, 0); })
+                                        << QByteArray(SIGNAL(signalEventReadedFixed1PGain(ValveResponsePGainDto)))
+                                        << Check([](const QVariant &v) {
+                                               return v.value<ValveResponsePGainDto>().mValue == "7.25";
+                                           });
         QTest::newRow("fixed 2 direction")
             << Action([](ValveSProvider *v, void *r) { v->setFixed2ControlDirection(1, r, 0); })
             << Action([](ValveSProvider *v, void *r) { v->readFixed2ControlDirection(r, 0); })
             << QByteArray(SIGNAL(signalEventReadedFixed2CtrlDir(ValveResponseCtrlDirDto)))
             << Check([](const QVariant &v) { return v.value<ValveResponseCtrlDirDto>().mValue == 1; });
-        QTest::newRow("sensor scale")
-            << Action([](ValveSProvider *v, void *r) { v->setSensorScale(1, 20000, 0, 2, 7, 10000, 1, 1, r, 0); })
-            << Action([](ValveSProvider *v, void *r) { v->readSensorScale(r, 0); })
-            << QByteArray(SIGNAL(signalEventReadedSensorScale(ValveResponseSensorScaleDto)))
-            << Check([](const QVariant &v) {
-                   const auto d = v.value<ValveResponseSensorScaleDto>();
-                   return d.mS01Unit == 1 && d.mS01Mantissa == 20000 && d.mS01Exponent == -2 && d.mS02Unit == 7
-                       && d.mS02Exponent == 1;
-               });
-        QTest::newRow("sensor config")
-            << Action([](ValveSProvider *v, void *r) { v->setSensorConfig(3, false, 1500, r, 0); })
-            << Action([](ValveSProvider *v, void *r) { v->readSensorConfig(r, 0); })
-            << QByteArray(SIGNAL(signalEventReadedSensorConfig(ValveResponseSensorConfigDto)))
-            << Check([](const QVariant &v) {
-                   const auto d = v.value<ValveResponseSensorConfigDto>();
-                   return d.mSensorOp == 3 && !d.mZeroEnable && d.mRatio == 1500;
-               });
-        QTest::newRow("valve setup")
-            << Action([](ValveSProvider *v, void *r) { v->setValveSetup(1, 3, 1, 0, 0, 2, r, 0); })
-            << Action([](ValveSProvider *v, void *r) { v->readValveSetup(r, 0); })
-            << QByteArray(SIGNAL(signalEventReadedValveSetup(ValveResponseValveSetupDto)))
-            << Check([](const QVariant &v) {
-                   const auto d = v.value<ValveResponseValveSetupDto>();
-                   return d.mTargetPosSync == 1 && d.mEventSync == 3 && d.mSyncMode == 1 && d.mTargetPosNetworkFail == 2;
-               });
+        QTest::newRow("sensor scale") << Action([](ValveSProvider *v, void *r) {
+            v->setSensorScale(1, 20000, 0, 2, 7, 10000, 1, 1, r, 0);
+        }) << Action([](ValveSProvider *v, void *r) { v->readSensorScale(r, 0); })
+                                      << QByteArray(SIGNAL(signalEventReadedSensorScale(ValveResponseSensorScaleDto)))
+                                      << Check([](const QVariant &v) {
+                                             const auto d = v.value<ValveResponseSensorScaleDto>();
+                                             return d.mS01Unit == 1 && d.mS01Mantissa == 20000 &&
+                                                 d.mS01Exponent == -2 && d.mS02Unit == 7 && d.mS02Exponent == 1;
+                                         });
+        QTest::newRow("sensor config") << Action([](ValveSProvider *v, void *r) {
+            v->setSensorConfig(3, false, 1500, r, 0);
+        }) << Action([](ValveSProvider *v, void *r) {
+            v->readSensorConfig(r, 0);
+        }) << QByteArray(SIGNAL(signalEventReadedSensorConfig(ValveResponseSensorConfigDto)))
+                                       << Check([](const QVariant &v) {
+                                              const auto d = v.value<ValveResponseSensorConfigDto>();
+                                              return d.mSensorOp == 3 && !d.mZeroEnable && d.mRatio == 1500;
+                                          });
+        QTest::newRow("valve setup") << Action([](ValveSProvider *v, void *r) {
+            v->setValveSetup(1, 3, 1, 0, 0, 2, r, 0);
+        }) << Action([](ValveSProvider *v, void *r) { v->readValveSetup(r, 0); })
+                                     << QByteArray(SIGNAL(signalEventReadedValveSetup(ValveResponseValveSetupDto)))
+                                     << Check([](const QVariant &v) {
+                                            const auto d = v.value<ValveResponseValveSetupDto>();
+                                            return d.mTargetPosSync == 1 && d.mEventSync == 3 && d.mSyncMode == 1 &&
+                                                d.mTargetPosNetworkFail == 2;
+                                        });
     }
     void writesChangeTheirReads()
     {

@@ -89,6 +89,7 @@ private slots:
         auto row = [](const char *name, Builder b, const char *cmd, const char *prefix, int len, bool status) {
             QTest::newRow(name) << b << QString(cmd) << QString(prefix) << len << status;
         };
+        // clang-format off
         row("open", [](ValveSProvider *v, void *r) { v->openPosition(r, 0); }, "O:", "", 0, true);
         row("close", [](ValveSProvider *v, void *r) { v->closePosition(r, 0); }, "C:", "", 0, true);
         row("soft open", [](ValveSProvider *v, void *r) { v->softOpen(r, 0); }, "OS:", "", 0, true);
@@ -116,8 +117,10 @@ private slots:
             "J:06000000010000000200000000", "", 0, false);
         row("read set point 1", [](ValveSProvider *v, void *r) { v->readSetPoint01(r, 0); }, "j:01", "j:01", 8, false);
         row("read set point 6", [](ValveSProvider *v, void *r) { v->readSetPoint06(r, 0); }, "j:06", "j:06", 8, false);
+        // clang-format on
 
         // Identity and configuration.
+        // clang-format off
         row("valve id", [](ValveSProvider *v, void *r) { v->readValveID(r, 0); }, "i:83", "i:83", 0, false);
         row("firmware", [](ValveSProvider *v, void *r) { v->readFirmwareVersion(r, 0); }, "i:82", "i:82", 0, false);
         row("hardware", [](ValveSProvider *v, void *r) { v->readHWConfig(r, 0); }, "i:80", "i:80", 8, false);
@@ -135,8 +138,10 @@ private slots:
         row("access local", [](ValveSProvider *v, void *r) { v->setAccess(0, r, 0); }, "c:0100", "", 0, true);
         row("access remote", [](ValveSProvider *v, void *r) { v->setAccess(1, r, 0); }, "c:0101", "", 0, true);
         row("access other", [](ValveSProvider *v, void *r) { v->setAccess(7, r, 0); }, "c:0102", "", 0, true);
+        // clang-format on
 
         // Sensors.
+        // clang-format off
         row("sensor scale read", [](ValveSProvider *v, void *r) { v->readSensorScale(r, 0); }, "j:00", "j:00", 24, false);
         row("sensor scale", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 10000, 1, 3, 2, 25000, 0, 1, r, 0); },
             "J:00510000132250000100000000", "", 0, false);
@@ -151,8 +156,10 @@ private slots:
         row("offset 2", [](ValveSProvider *v, void *r) { v->readSensor02Offset(r, 0); }, "i:61", "i:61", 8, false);
         row("live offsets", [](ValveSProvider *v, void *r) { v->readSensorOffset(r, 0); }, "x:06", "x:06", 12, false);
         row("sensor values", [](ValveSProvider *v, void *r) { v->readSensorValue(r, 0); }, "x:03", "x:03", 24, false);
+        // clang-format on
 
         // Pressure control.
+        // clang-format off
         row("pc config read", [](ValveSProvider *v, void *r) { v->readPressureCtrlConfig(r, 0); }, "i:02", "i:02", 8, false);
         row("pc config", [](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(1, 12, 3, 20, r, 0); },
             "s:021C3K0000", "", 0, true);
@@ -170,6 +177,7 @@ private slots:
         row("gain read", [](ValveSProvider *v, void *r) { v->readAdaptiveControlGainFactor(r, 0); }, "i:02A04", "i:02A04", 0, false);
         row("ramp mode read", [](ValveSProvider *v, void *r) { v->readFixed1ControlRampMode(r, 0); }, "i:02B02", "i:02B02", 1, false);
         row("direction read", [](ValveSProvider *v, void *r) { v->readFixed2ControlDirection(r, 0); }, "i:02C03", "i:02C03", 1, false);
+        // clang-format on
     }
     void commandText()
     {
@@ -196,28 +204,37 @@ private slots:
         QTest::addColumn<QByteArray>("signal");
         QTest::newRow("position") << Builder([](ValveSProvider *v, void *r) { v->setTargetPosition(1000000, r, 0); })
                                   << QByteArray(SIGNAL(signalEventWrittenTargetPosition(ValveResponseDto)));
-        QTest::newRow("negative position") << Builder([](ValveSProvider *v, void *r) { v->setTargetPosition(-100000, r, 0); })
-                                           << QByteArray(SIGNAL(signalEventWrittenTargetPosition(ValveResponseDto)));
+        QTest::newRow("negative position")
+            << Builder([](ValveSProvider *v, void *r) { v->setTargetPosition(-100000, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenTargetPosition(ValveResponseDto)));
         QTest::newRow("pressure") << Builder([](ValveSProvider *v, void *r) { v->setTargetPressure(123456789, r, 0); })
                                   << QByteArray(SIGNAL(signalEventWrittenTargetPressure(ValveResponseDto)));
         QTest::newRow("speed") << Builder([](ValveSProvider *v, void *r) { v->setValveSpeed(10000, r, 0); })
                                << QByteArray(SIGNAL(signalEventWrittenValveSpeed(ValveResponseDto)));
-        QTest::newRow("set point pressure") << Builder([](ValveSProvider *v, void *r) { v->setSetPoint02(0, 100000000, r, 0); })
-                                            << QByteArray(SIGNAL(signalEventWrittenSetPoint02(ValveResponseDto)));
-        QTest::newRow("set point negative position") << Builder([](ValveSProvider *v, void *r) { v->setSetPoint05(-10000000, 0, r, 0); })
-                                                     << QByteArray(SIGNAL(signalEventWrittenSetPoint05(ValveResponseDto)));
-        QTest::newRow("valve setup digit") << Builder([](ValveSProvider *v, void *r) { v->setValveSetup(1, 10, 0, 0, 0, 0, r, 0); })
-                                           << QByteArray(SIGNAL(signalEventWrittenValveSetup(ValveResponseDto)));
-        QTest::newRow("sensor scale mantissa") << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(5, 123456, 1, 3, 2, 5000, 0, 1, r, 0); })
-                                               << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
-        QTest::newRow("sensor scale unit") << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(10, 10000, 1, 3, 2, 5000, 0, 1, r, 0); })
-                                           << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
-        QTest::newRow("sensor operation") << Builder([](ValveSProvider *v, void *r) { v->setSensorConfig(12, true, 0, r, 0); })
-                                          << QByteArray(SIGNAL(signalEventWrittenSensorConfig(ValveResponseDto)));
-        QTest::newRow("display unit") << Builder([](ValveSProvider *v, void *r) { v->setDisplayConfig(100, 36, 0, 1, r, 0); })
-                                      << QByteArray(SIGNAL(signalEventWrittenDisplayConfig(ValveResponseDto)));
-        QTest::newRow("pc config index") << Builder([](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(0, 36, 0, 0, r, 0); })
-                                         << QByteArray(SIGNAL(signalEventWrittenPressureCtrlConfig(ValveResponseDto)));
+        QTest::newRow("set point pressure")
+            << Builder([](ValveSProvider *v, void *r) { v->setSetPoint02(0, 100000000, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenSetPoint02(ValveResponseDto)));
+        QTest::newRow("set point negative position")
+            << Builder([](ValveSProvider *v, void *r) { v->setSetPoint05(-10000000, 0, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenSetPoint05(ValveResponseDto)));
+        QTest::newRow("valve setup digit")
+            << Builder([](ValveSProvider *v, void *r) { v->setValveSetup(1, 10, 0, 0, 0, 0, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenValveSetup(ValveResponseDto)));
+        QTest::newRow("sensor scale mantissa")
+            << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(5, 123456, 1, 3, 2, 5000, 0, 1, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
+        QTest::newRow("sensor scale unit")
+            << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(10, 10000, 1, 3, 2, 5000, 0, 1, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
+        QTest::newRow("sensor operation")
+            << Builder([](ValveSProvider *v, void *r) { v->setSensorConfig(12, true, 0, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenSensorConfig(ValveResponseDto)));
+        QTest::newRow("display unit") << Builder([](ValveSProvider *v, void *r) {
+            v->setDisplayConfig(100, 36, 0, 1, r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenDisplayConfig(ValveResponseDto)));
+        QTest::newRow("pc config index") << Builder([](ValveSProvider *v, void *r) {
+            v->setPressureCtrlConfig(0, 36, 0, 0, r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenPressureCtrlConfig(ValveResponseDto)));
     }
     void tooWideIsRefusedWithAFailedReply()
     {

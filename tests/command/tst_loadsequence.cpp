@@ -1,5 +1,5 @@
-#include "command/ValveSProvider.h"
 #include "ScriptedValve.h"
+#include "command/ValveSProvider.h"
 
 #include <QtTest>
 
@@ -9,10 +9,10 @@ namespace {
 
 using Responder = ScriptedValve;
 
-const QStringList kChain = {
-    "i:83", "i:82", "i:80", "j:00", "i:01", "i:60", "i:61", "j:07", "i:02A04", "i:02A05", "i:02A00",
-    "i:02A01", "i:02A02", "i:02B04", "i:02B05", "i:02B01", "i:02B02", "i:02B03", "i:02C04", "i:02C05",
-    "i:02C01", "i:02C02", "i:02C03", "i:02Z00", "j:01", "j:02", "j:03", "j:04", "j:05", "j:06", "i:69"};
+const QStringList kChain = {"i:83",    "i:82",    "i:80",    "j:00",    "i:01",    "i:60",    "i:61",    "j:07",
+                            "i:02A04", "i:02A05", "i:02A00", "i:02A01", "i:02A02", "i:02B04", "i:02B05", "i:02B01",
+                            "i:02B02", "i:02B03", "i:02C04", "i:02C05", "i:02C01", "i:02C02", "i:02C03", "i:02Z00",
+                            "j:01",    "j:02",    "j:03",    "j:04",    "j:05",    "j:06",    "i:69"};
 
 QList<int> progressValues(const QSignalSpy &spy)
 {
@@ -137,11 +137,11 @@ private slots:
         QTest::addColumn<QStringList>("refused");
         QTest::addColumn<QStringList>("between"); // requests after "j:07" up to "j:01"
         QTest::addColumn<int>("pressureCtrlMode");
-        QTest::newRow("adaptive block") << QStringList{"i:02A04"} << QStringList{"i:02A04", "i:02Z00"} << 2;
-        QTest::newRow("adaptive block and mode") << QStringList{"i:02A04", "i:02Z00"}
-                                                 << QStringList{"i:02A04", "i:02Z00", "i:02"} << 2;
+        QTest::newRow("adaptive block") << QStringList {"i:02A04"} << QStringList {"i:02A04", "i:02Z00"} << 2;
+        QTest::newRow("adaptive block and mode")
+            << QStringList {"i:02A04", "i:02Z00"} << QStringList {"i:02A04", "i:02Z00", "i:02"} << 2;
         QStringList block = kChain.mid(8, 16);
-        QTest::newRow("mode selection") << QStringList{"i:02Z00"} << (block << "i:02") << 2;
+        QTest::newRow("mode selection") << QStringList {"i:02Z00"} << (block << "i:02") << 2;
     }
     void controllerRefusals()
     {
@@ -219,7 +219,7 @@ private slots:
         valve.pumpAll();
         QSignalSpy progress(p, &ValveSProvider::signalEventChangedLoadProgress);
         p->reLoadOnLeavingInitialMode();
-        QCOMPARE(progressValues(progress), QList<int>{1});
+        QCOMPARE(progressValues(progress), QList<int> {1});
         QCOMPARE(valve.sent.last(), QStringLiteral("i:83"));
         valve.pumpAll();
         QCOMPARE(p->loadProgress(), 32);

@@ -8,10 +8,11 @@
 // serial transport, pseudo-terminal.
 namespace {
 
-const QList<QByteArray> kChain = {
-    "i:83", "i:82", "i:80", "j:00", "i:01", "i:60", "i:61", "j:07", "i:02A04", "i:02A05", "i:02A00",
-    "i:02A01", "i:02A02", "i:02B04", "i:02B05", "i:02B01", "i:02B02", "i:02B03", "i:02C04", "i:02C05",
-    "i:02C01", "i:02C02", "i:02C03", "i:02Z00", "j:01", "j:02", "j:03", "j:04", "j:05", "j:06", "i:69"};
+const QList<QByteArray> kChain = {"i:83",    "i:82",    "i:80",    "j:00",    "i:01",    "i:60",    "i:61",
+                                  "j:07",    "i:02A04", "i:02A05", "i:02A00", "i:02A01", "i:02A02", "i:02B04",
+                                  "i:02B05", "i:02B01", "i:02B02", "i:02B03", "i:02C04", "i:02C05", "i:02C01",
+                                  "i:02C02", "i:02C03", "i:02Z00", "j:01",    "j:02",    "j:03",    "j:04",
+                                  "j:05",    "j:06",    "i:69"};
 
 // The requests from the last "i:83" on, without the status polls.
 QList<QByteArray> lastChain(const ValveSimulator &sim)
@@ -114,9 +115,13 @@ private slots:
             seen.offset1 = p->sensor01Offset();
             seen.offset2 = p->sensor02Offset();
         });
-        QMetaObject::Connection c2 = connect(p, &ValveSProvider::signalEventChangedS01FullScale, this,
-                                             [&] { ++seen.announcedS01; });
-        sim->withState([](SimValveState &s) { s.mode = 4; s.position = 100000; s.targetPosition = 100000; });
+        QMetaObject::Connection c2 =
+            connect(p, &ValveSProvider::signalEventChangedS01FullScale, this, [&] { ++seen.announcedS01; });
+        sim->withState([](SimValveState &s) {
+            s.mode = 4;
+            s.position = 100000;
+            s.targetPosition = 100000;
+        });
         connectToSim();
         p->setMonitoringCycle(20);
         QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), 32, 10000);
@@ -184,16 +189,16 @@ private slots:
     void refusedSteps_data()
     {
         QTest::addColumn<QByteArrayList>("refused");
-        QTest::addColumn<QByteArrayList>("after");   // the requests that follow "j:07"
+        QTest::addColumn<QByteArrayList>("after"); // the requests that follow "j:07"
         QTest::addColumn<int>("maxSpeed");
         const QByteArrayList setPoints = {"j:01", "j:02", "j:03", "j:04", "j:05", "j:06", "i:69"};
-        QTest::newRow("step 9") << QByteArrayList{"i:02A04"} << (QByteArrayList{"i:02A04", "i:02Z00"} + setPoints)
+        QTest::newRow("step 9") << QByteArrayList {"i:02A04"} << (QByteArrayList {"i:02A04", "i:02Z00"} + setPoints)
                                 << 2500;
-        QTest::newRow("step 9 and 24") << QByteArrayList{"i:02A04", "i:02Z00"}
-                                       << (QByteArrayList{"i:02A04", "i:02Z00", "i:02"} + setPoints) << 2500;
-        QTest::newRow("step 24") << QByteArrayList{"i:02Z00"}
-                                 << (QByteArrayList(kChain.mid(8, 16)) + QByteArrayList{"i:02"} + setPoints) << 2500;
-        QTest::newRow("step 31") << QByteArrayList{"i:69"} << QByteArrayList(kChain.mid(8)) << 1000;
+        QTest::newRow("step 9 and 24") << QByteArrayList {"i:02A04", "i:02Z00"}
+                                       << (QByteArrayList {"i:02A04", "i:02Z00", "i:02"} + setPoints) << 2500;
+        QTest::newRow("step 24") << QByteArrayList {"i:02Z00"}
+                                 << (QByteArrayList(kChain.mid(8, 16)) + QByteArrayList {"i:02"} + setPoints) << 2500;
+        QTest::newRow("step 31") << QByteArrayList {"i:69"} << QByteArrayList(kChain.mid(8)) << 1000;
     }
     void refusedSteps()
     {

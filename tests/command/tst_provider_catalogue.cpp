@@ -27,15 +27,21 @@ private slots:
         QTest::newRow("result connect") << QByteArray("signalResultConnect(bool,QString)") << 76;
         QTest::newRow("searched") << QByteArray("signalEventSearchedDevice(QStringList)") << 79;
         QTest::newRow("first read") << QByteArray("signalEventReadedHWConfig(ValveResponseHWConfigDto)") << 80;
-        QTest::newRow("last S02Ex read") << QByteArray("signalEventReadedS02ExLogSensorVoltAtFullScale(ValveResponseSimpleValueDto)") << 119;
-        QTest::newRow("soft dump ramp mode") << QByteArray("signalEventReadedSoftDumpRampMode(ValveResponseRampModeDto)") << 143;
-        QTest::newRow("max speed read") << QByteArray("signalEventReadedValveMaxSpeed(ValveResponseSimpleValueDto)") << 190;
-        QTest::newRow("last read") << QByteArray("signalEventReadedInterfaceStatusRS232(ValveResponseInterfaceStatusRS232Dto)") << 207;
+        QTest::newRow("last S02Ex read")
+            << QByteArray("signalEventReadedS02ExLogSensorVoltAtFullScale(ValveResponseSimpleValueDto)") << 119;
+        QTest::newRow("soft dump ramp mode")
+            << QByteArray("signalEventReadedSoftDumpRampMode(ValveResponseRampModeDto)") << 143;
+        QTest::newRow("max speed read") << QByteArray("signalEventReadedValveMaxSpeed(ValveResponseSimpleValueDto)")
+                                        << 190;
+        QTest::newRow("last read") << QByteArray(
+                                          "signalEventReadedInterfaceStatusRS232(ValveResponseInterfaceStatusRS232Dto)")
+                                   << 207;
         QTest::newRow("first write") << QByteArray("signalEventWrittenTraceMode(ValveResponseDto)") << 208;
         QTest::newRow("sel contrl mode") << QByteArray("signalEventWrittenSelContrlMode(ValveResponseDto)") << 260;
         QTest::newRow("last write") << QByteArray("signalEventWrittenCustomRequest(ValveResponseDto)") << 327;
         QTest::newRow("trace data") << QByteArray("signalEventReceivedTraceData(QString)") << 328;
-        QTest::newRow("first command") << QByteArray("signalCommandSetMonitoringCycle(qlonglong,ValveRequestDto)") << 329;
+        QTest::newRow("first command") << QByteArray("signalCommandSetMonitoringCycle(qlonglong,ValveRequestDto)")
+                                       << 329;
         QTest::newRow("last command") << QByteArray("signalCommandSetTraceMode(bool,ValveRequestDto)") << 337;
         QTest::newRow("first core slot") << QByteArray("onStartWorker()") << 338;
         QTest::newRow("last core slot") << QByteArray("onResultDFU(bool,QString)") << 352;
@@ -68,8 +74,8 @@ private slots:
         for (const char *name : {"ValveRequestDto", "ValveResponseDto", "ValveResponseHWConfigDto",
                                  "ValveResponseValveStatusDto", "ValveResponseInterfaceStatusEtherCATDto"})
             QVERIFY2(QMetaType::type(name) != QMetaType::UnknownType, name);
-        for (const char *name : {"ValveResponseSimpleValueDto", "ValveResponseDeltaFactorDto",
-                                 "ValveResponseInterfaceDNetFirmwareIDDto"})
+        for (const char *name :
+             {"ValveResponseSimpleValueDto", "ValveResponseDeltaFactorDto", "ValveResponseInterfaceDNetFirmwareIDDto"})
             QVERIFY2(QMetaType::type(name) == QMetaType::UnknownType, name);
         // First use registers a late record under its own name.
         QVERIFY(qMetaTypeId<ValveResponseSimpleValueDto>() != 0);

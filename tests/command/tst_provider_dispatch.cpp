@@ -134,8 +134,8 @@ private slots:
         QCOMPARE(custom.count() + read.count() + written.count(), published);
         if (published) {
             const QVariant arg = spy.first().at(0);
-            const ValveResponseDto reply = kind == "read" ? arg.value<ValveResponseValveIdDto>()
-                                                          : arg.value<ValveResponseDto>();
+            const ValveResponseDto reply =
+                kind == "read" ? arg.value<ValveResponseValveIdDto>() : arg.value<ValveResponseDto>();
             QCOMPARE(reply.mRequester, requester);
         }
         // The provider's own "i:83" outside its load step changes no progress.
@@ -175,8 +175,9 @@ private slots:
 
         // The status handler marks the reply it ran on; the write handler forwards that copy.
         // Mode 4 (open), as at start-up, so later tests see the start-up mode.
-        p->onResponseData(answer(r, true, QStringLiteral("x:10") + QString(28, QLatin1Char('0')) + QLatin1Char('4')
-                                              + QString(8, QLatin1Char('0'))));
+        p->onResponseData(answer(r, true,
+                                 QStringLiteral("x:10") + QString(28, QLatin1Char('0')) + QLatin1Char('4') +
+                                     QString(8, QLatin1Char('0'))));
         QCOMPARE(written.count(), 1);
         QCOMPARE(written.first().at(0).value<ValveResponseDto>().mIsProc, withStatus);
     }
@@ -312,7 +313,8 @@ private slots:
         SignalRecorder rec(p);
         p->setLoadProgress(32);
         QCOMPARE(rec.names.size(), 63);
-        QCOMPARE(rec.names.mid(0, 2), QList<QByteArray>({"signalEventChangedLoadProgress", "signalEventChangedLoadProgress"}));
+        QCOMPARE(rec.names.mid(0, 2),
+                 QList<QByteArray>({"signalEventChangedLoadProgress", "signalEventChangedLoadProgress"}));
         QCOMPARE(rec.names.at(2), QByteArray("signalEventChangedCurrPosition"));
         QCOMPARE(rec.names.at(42), QByteArray("signalEventChangedPFONotReady"));
         QCOMPARE(rec.names.at(43), QByteArray("signalEventChangedIsSealingType"));
@@ -333,9 +335,10 @@ private slots:
         SignalRecorder rec(p);
         p->connectDevice(0, QStringLiteral("/dev/pts/3"));
         // Mode 4 and control mode 2 at start-up; positions and pressures already 0.
-        QCOMPARE(rec.names, QList<QByteArray>({"signalEventChangedMode", "signalEventChangedControlMode",
-                                               "signalEventChangedConnectionInfo", "signalEventChangedLoadProgress",
-                                               "signalCommandConnect"}));
+        QCOMPARE(rec.names,
+                 QList<QByteArray>({"signalEventChangedMode", "signalEventChangedControlMode",
+                                    "signalEventChangedConnectionInfo", "signalEventChangedLoadProgress",
+                                    "signalCommandConnect"}));
         QCOMPARE(p->mode(), 0);
         QCOMPARE(p->loadProgress(), 0);
         rec.names.clear();

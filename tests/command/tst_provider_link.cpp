@@ -33,9 +33,11 @@ private slots:
         QPointer<QThread> link = p->linkThread();
         QPointer<QThread> dfu = p->firmwareThread();
         QVERIFY(link && dfu);
-        std::atomic<int> ended{0};
-        connect(link, &QThread::finished, link, [&ended] { ++ended; }, Qt::DirectConnection);
-        connect(dfu, &QThread::finished, dfu, [&ended] { ++ended; }, Qt::DirectConnection);
+        std::atomic<int> ended {0};
+        connect(
+            link, &QThread::finished, link, [&ended] { ++ended; }, Qt::DirectConnection);
+        connect(
+            dfu, &QThread::finished, dfu, [&ended] { ++ended; }, Qt::DirectConnection);
 
         // A second start while started keeps the one pair of workers.
         p->start();
@@ -77,7 +79,10 @@ private slots:
         QObject blocker;
         blocker.moveToThread(p->linkThread());
         QSemaphore entered;
-        QMetaObject::invokeMethod(&blocker, [&] { entered.release(); release.acquire(); });
+        QMetaObject::invokeMethod(&blocker, [&] {
+            entered.release();
+            release.acquire();
+        });
         entered.acquire();
         QThread *stuck = p->linkThread();
         p->setThreadStopWaitForTest(50);

@@ -10,28 +10,43 @@ namespace {
 // A 37-character status payload with the given characters at positions 26..36.
 QString statusPayload(const QString &tail11 = QStringLiteral("00000000000"))
 {
-    return QStringLiteral("000500") + QStringLiteral("01000000") + QStringLiteral("00001000") + QStringLiteral("0500")
-        + tail11;
+    return QStringLiteral("000500") + QStringLiteral("01000000") + QStringLiteral("00001000") + QStringLiteral("0500") +
+        tail11;
 }
 
 // The 19 flags of a record as a bit mask in record order.
 quint32 flagMask(const ValveResponseValveStatusDto &r)
 {
-    const bool flags[] = {r.mIsSimulation,  r.mEnablePFO,       r.mIsTestMode,     r.mFieldBusError,
-                          r.mIsSaving,      r.mIsIDMissing,     r.mIsPFOMissing,   r.mFirmwareError,
+    const bool flags[] = {r.mIsSimulation,    r.mEnablePFO,      r.mIsTestMode,     r.mFieldBusError,
+                          r.mIsSaving,        r.mIsIDMissing,    r.mIsPFOMissing,   r.mFirmwareError,
                           r.mUnknowInterface, r.mNoSensorSignal, r.mNoAnalogSignal, r.mNetworkFailure,
-                          r.mSlaveOffline,  r.mIsolationValve,  r.mSensorError,    r.mSvcRequest,
-                          r.mLearnNotPresent, r.mAirNotReady,   r.mPFONotReady};
+                          r.mSlaveOffline,    r.mIsolationValve, r.mSensorError,    r.mSvcRequest,
+                          r.mLearnNotPresent, r.mAirNotReady,    r.mPFONotReady};
     quint32 mask = 0;
     for (int i = 0; i < 19; ++i)
         mask |= quint32(flags[i]) << i;
     return mask;
 }
 enum Flag {
-    Sim = 1 << 0, Pfo = 1 << 1, Test = 1 << 2, FieldBus = 1 << 3, Saving = 1 << 4, IdMissing = 1 << 5,
-    PfoMissing = 1 << 6, Firmware = 1 << 7, UnknownIf = 1 << 8, NoSensor = 1 << 9, NoAnalog = 1 << 10,
-    Network = 1 << 11, Slave = 1 << 12, Isolation = 1 << 13, SensorErr = 1 << 14, Svc = 1 << 15,
-    Learn = 1 << 16, Air = 1 << 17, PfoNotReady = 1 << 18
+    Sim = 1 << 0,
+    Pfo = 1 << 1,
+    Test = 1 << 2,
+    FieldBus = 1 << 3,
+    Saving = 1 << 4,
+    IdMissing = 1 << 5,
+    PfoMissing = 1 << 6,
+    Firmware = 1 << 7,
+    UnknownIf = 1 << 8,
+    NoSensor = 1 << 9,
+    NoAnalog = 1 << 10,
+    Network = 1 << 11,
+    Slave = 1 << 12,
+    Isolation = 1 << 13,
+    SensorErr = 1 << 14,
+    Svc = 1 << 15,
+    Learn = 1 << 16,
+    Air = 1 << 17,
+    PfoNotReady = 1 << 18
 };
 } // namespace
 
@@ -84,8 +99,13 @@ private slots:
         QTest::addColumn<qlonglong>("position");
         QTest::addColumn<qlonglong>("pressure");
         QTest::addColumn<int>("mode");
-        QTest::newRow("negative pressure") << QString("000500-0000120000010000500" + QString(11, '0')) << 500LL << -120LL << 0;
-        QTest::newRow("not a number") << QString("0a0500" "01000000" "000010000500" + QString(11, '0')) << 0LL << 1000000LL << 0;
+        QTest::newRow("negative pressure")
+            << QString("000500-0000120000010000500" + QString(11, '0')) << 500LL << -120LL << 0;
+        QTest::newRow("not a number") << QString("0a0500"
+                                                 "01000000"
+                                                 "000010000500" +
+                                                 QString(11, '0'))
+                                      << 0LL << 1000000LL << 0;
         QTest::newRow("lower-case mode") << QString(statusPayload("00a00000000")) << 500LL << 1000000LL << 10;
         QTest::newRow("mode not a digit") << QString(statusPayload("00#00000000")) << 500LL << 1000000LL << 0;
         // Trimmed short: fields past the end read 0, never a negative code.
@@ -140,10 +160,14 @@ private slots:
     {
         QTest::addColumn<QString>("raw");
         QTest::addColumn<QString>("dashed");
-        QTest::newRow("20") << "ABCDEFGSIJKLMNOPQRST" << "A-B-C-DEF-G-S-IJ-K-L-MNOP-QRST";
-        QTest::newRow("21") << "ABCDEFGSIJKLMNOPQRSTU" << "A-B-C-DEF-G-S-IJ-K-L-MNOP-QRST-U";
-        QTest::newRow("empty") << "" << " - - -   - - -  - - -    -";
-        QTest::newRow("30") << "6124EP44AAAS1A0000000001000000" << "6-1-2-4EP-4-4-AA-A-S-1A00-0000-0001000000";
+        QTest::newRow("20") << "ABCDEFGSIJKLMNOPQRST"
+                            << "A-B-C-DEF-G-S-IJ-K-L-MNOP-QRST";
+        QTest::newRow("21") << "ABCDEFGSIJKLMNOPQRSTU"
+                            << "A-B-C-DEF-G-S-IJ-K-L-MNOP-QRST-U";
+        QTest::newRow("empty") << ""
+                               << " - - -   - - -  - - -    -";
+        QTest::newRow("30") << "6124EP44AAAS1A0000000001000000"
+                            << "6-1-2-4EP-4-4-AA-A-S-1A00-0000-0001000000";
     }
     void valveId()
     {
@@ -187,11 +211,21 @@ private slots:
         QTest::addColumn<int>("unit2");
         QTest::addColumn<double>("fullScale2");
         QTest::addColumn<int>("prec2");
-        QTest::newRow("1000 and 0.25") << "5100001322500001" "00000000" << 5 << 1000.0 << 0 << 2 << 0.25 << 4;
-        QTest::newRow("leading zero") << "4010001000100010" "00000000" << 4 << 0.1 << 4 << 0 << 0.1 << 4;
-        QTest::newRow("sign not 1") << "1100009301000070" "00000000" << 1 << 0.001 << 6 << 0 << 1.0 << 3;
-        QTest::newRow("exponent 0") << "0100000002000010" "00000000" << 0 << 1.0 << 3 << 0 << 2.0 << 3;
-        QTest::newRow("voltage unit kept") << "9100001191000011" "00000000" << 9 << 10.0 << 2 << 9 << 10.0 << 2;
+        QTest::newRow("1000 and 0.25") << "5100001322500001"
+                                          "00000000"
+                                       << 5 << 1000.0 << 0 << 2 << 0.25 << 4;
+        QTest::newRow("leading zero") << "4010001000100010"
+                                         "00000000"
+                                      << 4 << 0.1 << 4 << 0 << 0.1 << 4;
+        QTest::newRow("sign not 1") << "1100009301000070"
+                                       "00000000"
+                                    << 1 << 0.001 << 6 << 0 << 1.0 << 3;
+        QTest::newRow("exponent 0") << "0100000002000010"
+                                       "00000000"
+                                    << 0 << 1.0 << 3 << 0 << 2.0 << 3;
+        QTest::newRow("voltage unit kept") << "9100001191000011"
+                                              "00000000"
+                                           << 9 << 10.0 << 2 << 9 << 10.0 << 2;
     }
     void sensorScale()
     {

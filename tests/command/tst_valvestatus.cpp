@@ -24,8 +24,8 @@ ValveResponseDto statusReply(ValveSProvider *p, const QString &line, bool succ =
 // position, pressure, target value, then digit 26, access, mode, pressure-control mode, flags, digits 35/36.
 QString line(const QString &target, QChar mode, qint64 position = 500, const QString &rest = QStringLiteral("00000000"))
 {
-    return QStringLiteral("x:10") + QString::number(position).rightJustified(6, '0') + QStringLiteral("01000000")
-        + target + QStringLiteral("0500") + QStringLiteral("00") + mode + rest;
+    return QStringLiteral("x:10") + QString::number(position).rightJustified(6, '0') + QStringLiteral("01000000") +
+        target + QStringLiteral("0500") + QStringLiteral("00") + mode + rest;
 }
 
 } // namespace

@@ -41,8 +41,7 @@ struct ProviderCache : ValveSProvider
     using ValveSProvider::updateTargetPressure;
 };
 
-template <typename Setter, typename Value>
-void setCache(Setter setter, const Value &value)
+template<typename Setter, typename Value> void setCache(Setter setter, const Value &value)
 {
     (ValveSProvider::getInstance()->*setter)(value);
 }

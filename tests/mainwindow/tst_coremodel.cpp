@@ -10,8 +10,7 @@ namespace {
 
 enum Unit { Pa = 0, Bar = 1, Mbar = 2, Torr = 4 };
 
-ValveResponseDto reply(const ValveRequestDto &request, bool exchanged, const QString &line,
-                       qint64 timeMs = 0)
+ValveResponseDto reply(const ValveRequestDto &request, bool exchanged, const QString &line, qint64 timeMs = 0)
 {
     ValveResponseDto r(request);
     r.setOutcome(exchanged, line, QDateTime::fromMSecsSinceEpoch(timeMs));
@@ -22,9 +21,9 @@ ValveResponseDto reply(const ValveRequestDto &request, bool exchanged, const QSt
 // device status, four warning digits, digits 35 and 36.
 QString statusLine(qint64 position, qint64 pressure, qint64 target, QChar mode)
 {
-    return QStringLiteral("x:10") + QString::number(position).rightJustified(6, '0')
-           + QString::number(pressure).rightJustified(8, '0') + QString::number(target).rightJustified(8, '0')
-           + QStringLiteral("0500") + QStringLiteral("00") + mode + QStringLiteral("0") + QStringLiteral("0000000");
+    return QStringLiteral("x:10") + QString::number(position).rightJustified(6, '0') +
+        QString::number(pressure).rightJustified(8, '0') + QString::number(target).rightJustified(8, '0') +
+        QStringLiteral("0500") + QStringLiteral("00") + mode + QStringLiteral("0") + QStringLiteral("0000000");
 }
 
 ValveRequestDto lastRequest(const QSignalSpy &spy)
@@ -34,16 +33,26 @@ ValveRequestDto lastRequest(const QSignalSpy &spy)
 
 void runSlot(QmlCoreModel *m, const QString &slot, qlonglong arg)
 {
-    if (slot == "access") m->onCommandWriteAccess(int(arg));
-    else if (slot == "position") m->onCommandWritePosition(arg);
-    else if (slot == "pressure") m->onCommandWritePressure(arg);
-    else if (slot == "open") m->onCommandOpenPosition();
-    else if (slot == "close") m->onCommandClosePosition();
-    else if (slot == "softOpen") m->onCommandSoftOpen();
-    else if (slot == "softClose") m->onCommandSoftClose();
-    else if (slot == "simulation") m->onCommandSimulation();
-    else if (slot == "hold") m->onCommandHoldPosition();
-    else QFAIL(qPrintable(slot));
+    if (slot == "access")
+        m->onCommandWriteAccess(int(arg));
+    else if (slot == "position")
+        m->onCommandWritePosition(arg);
+    else if (slot == "pressure")
+        m->onCommandWritePressure(arg);
+    else if (slot == "open")
+        m->onCommandOpenPosition();
+    else if (slot == "close")
+        m->onCommandClosePosition();
+    else if (slot == "softOpen")
+        m->onCommandSoftOpen();
+    else if (slot == "softClose")
+        m->onCommandSoftClose();
+    else if (slot == "simulation")
+        m->onCommandSimulation();
+    else if (slot == "hold")
+        m->onCommandHoldPosition();
+    else
+        QFAIL(qPrintable(slot));
 }
 
 } // namespace

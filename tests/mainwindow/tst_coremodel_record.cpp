@@ -38,10 +38,11 @@ class TestCoreModelRecord : public QObject
 
     QString autosaveFile(int h, int m, int s) const
     {
-        return mEnv.baseDir() + QStringLiteral("/autosave/2026-12-26-%1-%2-%3.txt")
-                                    .arg(h, 2, 10, QChar('0'))
-                                    .arg(m, 2, 10, QChar('0'))
-                                    .arg(s, 2, 10, QChar('0'));
+        return mEnv.baseDir() +
+            QStringLiteral("/autosave/2026-12-26-%1-%2-%3.txt")
+                .arg(h, 2, 10, QChar('0'))
+                .arg(m, 2, 10, QChar('0'))
+                .arg(s, 2, 10, QChar('0'));
     }
 
     // Starts a save and waits for its result; true when it was written.
@@ -146,7 +147,10 @@ private slots:
         QVERIFY(saved([&]() { m->onCommandClickAutoRecord(); }, &path));
         QCOMPARE(path, autosaveFile(11, 0, 0));
         QCOMPARE(rowCount(path), 1);
-        QCOMPARE(readAll(path).split('\n').value(18), QByteArray("000000000000000000.000               0.00               0.00              0.003              0.003"));
+        QCOMPARE(
+            readAll(path).split('\n').value(18),
+            QByteArray(
+                "000000000000000000.000               0.00               0.00              0.003              0.003"));
         QCOMPARE(timeSpy.last().at(0).toLongLong(), 0);
         QVERIFY(!m->getIsAutoRecord());
     }

@@ -14,10 +14,7 @@ class TestCoreModelSim : public QObject
     CoreModelFixture f;
     std::unique_ptr<ValveSimulator> sim;
 
-    int loads() const
-    {
-        return sim->requests().count("i:83");
-    }
+    int loads() const { return sim->requests().count("i:83"); }
 
 private slots:
     void initTestCase()

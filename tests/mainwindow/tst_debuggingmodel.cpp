@@ -10,8 +10,7 @@ namespace {
 
 // "x:10" + position(6) pressure(8) target(8) speed(4) digit 26, then access, mode, control mode,
 // device status, warnings 1 to 4 and two more digits.
-QString statusLine(const QString &position, const QString &pressure, const QString &target,
-                   const QString &digits)
+QString statusLine(const QString &position, const QString &pressure, const QString &target, const QString &digits)
 {
     return QStringLiteral("x:10") + position + pressure + target + QStringLiteral("05000") + digits;
 }
@@ -60,7 +59,7 @@ private slots:
         int requests = 0;
         ValveRequestDto request;
         const QStringList lines = logStatus(line, &requests, &request);
-        const QStringList expected{
+        const QStringList expected {
             kSig + "\"" + line + "\"",
             "[STATUS] Access mode =  \"local\"",
             "[STATUS] Valve mode =  \"position\"",
@@ -113,27 +112,29 @@ private slots:
         QTest::addColumn<QStringList>("tail");
         const QString dev = QStringLiteral("[STATUS] Device status : ");
         QTest::newRow("device 5") << "1A05000000"
-                                  << QStringList{dev + "Simulator  : on", dev + "Enable PFO : false",
-                                                 dev + "Test mode  : on"};
+                                  << QStringList {dev + "Simulator  : on", dev + "Enable PFO : false",
+                                                  dev + "Test mode  : on"};
         QTest::newRow("warnings 3 = F") << "000000F000"
-                                        << QStringList{dev + "Simulator  : off", dev + "Enable PFO : false",
-                                                       dev + "Test mode  : off",
-                                                       "[STATUS] Warnings 03: Network failure",
-                                                       "[STATUS] Warnings 03: Slave offline",
-                                                       "[STATUS] Warnings 03: Isolation valve",
-                                                       "[STATUS] Warnings 03: Sensor error"};
+                                        << QStringList {dev + "Simulator  : off",
+                                                        dev + "Enable PFO : false",
+                                                        dev + "Test mode  : off",
+                                                        "[STATUS] Warnings 03: Network failure",
+                                                        "[STATUS] Warnings 03: Slave offline",
+                                                        "[STATUS] Warnings 03: Isolation valve",
+                                                        "[STATUS] Warnings 03: Sensor error"};
         QTest::newRow("one of each, lower case") << "0002a14800"
-                                                 << QStringList{dev + "Simulator  : off", dev + "Enable PFO : true",
-                                                                dev + "Test mode  : off",
-                                                                "[STATUS] Warnings 01: Data saving",
-                                                                "[STATUS] Warnings 01: PFO missing",
-                                                                "[STATUS] Warnings 02: Firmware momory",
-                                                                "[STATUS] Warnings 03: Slave offline",
-                                                                "[STATUS] Warnings 04: PFO warning"};
+                                                 << QStringList {dev + "Simulator  : off",
+                                                                 dev + "Enable PFO : true",
+                                                                 dev + "Test mode  : off",
+                                                                 "[STATUS] Warnings 01: Data saving",
+                                                                 "[STATUS] Warnings 01: PFO missing",
+                                                                 "[STATUS] Warnings 02: Firmware momory",
+                                                                 "[STATUS] Warnings 03: Slave offline",
+                                                                 "[STATUS] Warnings 04: PFO warning"};
         // A payload cut short: the missing digits read as 0 and their names as "".
         QTest::newRow("short payload") << "0"
-                                       << QStringList{dev + "Simulator  : off", dev + "Enable PFO : false",
-                                                      dev + "Test mode  : off"};
+                                       << QStringList {dev + "Simulator  : off", dev + "Enable PFO : false",
+                                                       dev + "Test mode  : off"};
     }
     void statusBits()
     {
@@ -157,7 +158,7 @@ private slots:
         emit p->signalEventChangedConnectionInfo(QStringLiteral("Serial:/dev/ttyUSB0"));
         emit p->signalEventChangedSensorSetting(QStringLiteral("S1"));
         emit p->signalEventChangedSensorSetting(QStringLiteral("S1"));
-        const QStringList expected{
+        const QStringList expected {
             "[STATUS][ void DebuggingModel::onValveChangedIsConnected(bool) ] true",
             "[STATUS][ void DebuggingModel::onValveChangedLoadProgress(int) ] 32",
             "[STATUS][ void DebuggingModel::onValveChangedConnectionInfo(QString) ] \"Serial:/dev/ttyUSB0\"",
@@ -178,7 +179,7 @@ private slots:
         emit p->signalEventReadedFatalErrStatus(dto);
         dto.mRequester = model.get();
         emit p->signalEventReadedFatalErrStatus(dto);
-        QCOMPARE(log.lines(), QStringList{"[STATUS] Fatal error =  \"i:50002\""});
+        QCOMPARE(log.lines(), QStringList {"[STATUS] Fatal error =  \"i:50002\""});
     }
 };
 

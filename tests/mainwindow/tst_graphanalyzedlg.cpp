@@ -1,12 +1,12 @@
 #include "app/TypeRegistration.h"
-#include "command/ValveEnumDef.h"
-#include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "chart/RChartGraph.h"
 #include "chart/RChartPlot.h"
 #include "chart/RChartView.h"
+#include "command/ValveEnumDef.h"
+#include "mainwindow/GraphAnalyzeDlgModel.h"
+#include "qmlkit/QmlKitFixture.h"
 #include "record/RecordFileReader.h"
 #include "record/RecordFileWriter.h"
-#include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
 
 #include <QImage>
@@ -36,8 +36,7 @@ RecordData record(qint64 resolution, int displayUnit, int rows)
     const qint64 t0 = QDateTime(QDate(2026, 12, 26), QTime(9, 0, 0)).toMSecsSinceEpoch();
     for (int i = 0; i < rows; ++i) {
         const qint64 t = i == rows - 1 ? 3599999 : qint64(i) * 1237;
-        d.columns.append(t0 + t, (i * 9973) % 100001, 100000 - (i * 9973) % 100001, (i * 99991) % 1000001,
-                         500000);
+        d.columns.append(t0 + t, (i * 9973) % 100001, 100000 - (i * 9973) % 100001, (i * 99991) % 1000001, 500000);
     }
     return d;
 }
@@ -46,11 +45,15 @@ QByteArray validHeader(const QByteArray &unit = "Torr", const QByteArray &dpUnit
 {
     return "RAVELTO - TIRB(test)\n"
            "Position resolution   : 1000\n"
-           "Sensor full scale     : 1000 " + unit + "\n"
-           "pressure display unit : " + dpUnit + "\n"
-           " \n"
-           "Record data :\n"
-           "timestamp(second)         actual_position    target_position    actual_pressure    target_pressure\n";
+           "Sensor full scale     : 1000 " +
+        unit +
+        "\n"
+        "pressure display unit : " +
+        dpUnit +
+        "\n"
+        " \n"
+        "Record data :\n"
+        "timestamp(second)         actual_position    target_position    actual_pressure    target_pressure\n";
 }
 
 QByteArray rows(int n)
@@ -165,7 +168,8 @@ private slots:
         QFETCH(double, pressureMax);
         const int n = 200;
         // a folder name that a file URL carries percent-encoded
-        const QString path = writeRecord(QString::fromUtf8("records/Messung M\xc3\xa4rz #2/r.txt"), record(resolution, unit, n));
+        const QString path =
+            writeRecord(QString::fromUtf8("records/Messung M\xc3\xa4rz #2/r.txt"), record(resolution, unit, n));
         QVERIFY(!path.isEmpty());
 
         QObject *dialog = openDialog();
@@ -179,15 +183,21 @@ private slots:
         QCOMPARE(chart->yAxis01Min(), 0.0);
         QCOMPARE(chart->yAxis01Max(), double(resolution));
         QCOMPARE(chart->yAxis02Title(), pressureTitle);
-        QVERIFY2(qAbs(chart->yAxis02Max() - pressureMax) < pressureMax * 1e-4, qPrintable(QString::number(chart->yAxis02Max())));
+        QVERIFY2(qAbs(chart->yAxis02Max() - pressureMax) < pressureMax * 1e-4,
+                 qPrintable(QString::number(chart->yAxis02Max())));
         QCOMPARE(chart->xRange(), 3599.999);
 
         // Every row reaches every curve, as the file holds it.
         const RecordFileReader::Result expected = RecordFileReader::readFile(path);
         QCOMPARE(expected.rowCount(), n);
-        struct { int graph; const QVector<double> *values; } curves[] = {
-            {RChartView::GraphY01, &expected.actualPositions}, {RChartView::GraphY01Dash, &expected.targetPositions},
-            {RChartView::GraphY02, &expected.actualPressures}, {RChartView::GraphY02Dash, &expected.targetPressures}};
+        struct
+        {
+            int graph;
+            const QVector<double> *values;
+        } curves[] = {{RChartView::GraphY01, &expected.actualPositions},
+                      {RChartView::GraphY01Dash, &expected.targetPositions},
+                      {RChartView::GraphY02, &expected.actualPressures},
+                      {RChartView::GraphY02Dash, &expected.targetPressures}};
         for (const auto &c : curves) {
             const QSharedPointer<QCPGraphDataContainer> data = chart->graph(c.graph)->data();
             QCOMPARE(data->size(), n);
@@ -216,18 +226,21 @@ private slots:
         QTest::newRow("no header, rows only") << rows(5) << RecordFileReader::kErrorHeaderNotFound << -1;
         QTest::newRow("data before the keys")
             << QByteArray("Record data :\ntitles\n") + rows(3) << RecordFileReader::kErrorHeaderNotFound << -1;
-        QTest::newRow("unknown full-scale unit") << validHeader("bananas") + rows(3) << RecordFileReader::kErrorFullScale << -1;
-        QTest::newRow("unknown display unit") << validHeader("Torr", "furlong") + rows(3)
-                                              << RecordFileReader::kErrorDisplayUnit << -1;
-        QTest::newRow("two blanks before the unit")
-            << QByteArray(header).replace("1000 Torr", "1000  Torr") + rows(3) << RecordFileReader::kErrorFullScale << -1;
-        QTest::newRow("resolution with two colons")
-            << QByteArray(header).replace(": 1000\n", ": 1000:5\n") + rows(3) << RecordFileReader::kErrorResolution << -1;
-        QTest::newRow("four fields after 100 rows")
-            << header + rows(100) + "100.000    1.0    2.0    3.0\n" + rows(3) << RecordFileReader::kErrorPointData << 100;
+        QTest::newRow("unknown full-scale unit")
+            << validHeader("bananas") + rows(3) << RecordFileReader::kErrorFullScale << -1;
+        QTest::newRow("unknown display unit")
+            << validHeader("Torr", "furlong") + rows(3) << RecordFileReader::kErrorDisplayUnit << -1;
+        QTest::newRow("two blanks before the unit") << QByteArray(header).replace("1000 Torr", "1000  Torr") + rows(3)
+                                                    << RecordFileReader::kErrorFullScale << -1;
+        QTest::newRow("resolution with two colons") << QByteArray(header).replace(": 1000\n", ": 1000:5\n") + rows(3)
+                                                    << RecordFileReader::kErrorResolution << -1;
+        QTest::newRow("four fields after 100 rows") << header + rows(100) + "100.000    1.0    2.0    3.0\n" + rows(3)
+                                                    << RecordFileReader::kErrorPointData << 100;
         QTest::newRow("six fields") << header + rows(7) + "7.0 1 2 3 4 5\n" << RecordFileReader::kErrorPointData << 7;
-        QTest::newRow("truncated in a row") << header + rows(10) + "10.000    1.0" << RecordFileReader::kErrorPointData << 10;
-        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xff\xfe\n\x89PNG\r\n", 11) << RecordFileReader::kErrorHeaderNotFound << -1;
+        QTest::newRow("truncated in a row")
+            << header + rows(10) + "10.000    1.0" << RecordFileReader::kErrorPointData << 10;
+        QTest::newRow("binary garbage") << QByteArray("\x00\x01\xff\xfe\n\x89PNG\r\n", 11)
+                                        << RecordFileReader::kErrorHeaderNotFound << -1;
         QTest::newRow("missing file") << QByteArray("<missing>") << RecordFileReader::kFileOpenFailed << -1;
     }
     void rejectsMalformedFiles()
@@ -245,7 +258,8 @@ private slots:
         QCOMPARE(chart->graph(RChartView::GraphY01)->data()->size(), 20);
         chart->setYAxis01Title(QStringLiteral("before"));
 
-        const QString bad = content == "<missing>" ? mEnv.baseDir() + "/records/none.txt" : write("records/bad.txt", content);
+        const QString bad =
+            content == "<missing>" ? mEnv.baseDir() + "/records/none.txt" : write("records/bad.txt", content);
         loadFile(dialog, bad);
         QCOMPARE(statusError(dialog), error);
         if (rowsShown < 0) {
@@ -288,7 +302,7 @@ private slots:
         QCOMPARE(chart->yAxis01Max(), 100.0);
         QCOMPARE(chart->yAxis02Title(), QStringLiteral("Pressure(Torr)"));
         QCOMPARE(chart->yAxis02Max(), 7501.0); // the unit table's Pa to Torr factor
-        QCOMPARE(keys(chart, RChartView::GraphY01), (QList<double>{0.0, 1.5, 2.0, 2.0, 3.25}));
+        QCOMPARE(keys(chart, RChartView::GraphY01), (QList<double> {0.0, 1.5, 2.0, 2.0, 3.25}));
         QCOMPARE(chart->graph(RChartView::GraphY02Dash)->data()->at(4)->value, 20.0);
         QCOMPARE(chart->xRange(), 3.25);
     }
@@ -337,7 +351,7 @@ private slots:
         press("preBtn");
         QCOMPARE(walk, QList<int>({0, 0, 1, 2, 3, 4, 5, 5, 4}));
         QCOMPARE(shown.count(), 7); // only real moves are announced
-        QCOMPARE(buttonTexts(dialog), (QStringList{names.at(4), names.at(5), QString(), QString()}));
+        QCOMPARE(buttonTexts(dialog), (QStringList {names.at(4), names.at(5), QString(), QString()}));
         QCOMPARE(model->selAutoRecordFileIdx(), 1); // scrolling loads nothing
         QCOMPARE(chart->graph(RChartView::GraphY01)->data()->size(), 11);
 
@@ -373,12 +387,12 @@ private slots:
         RChartView chart;
         QVERIFY(!writeRecord("autosave/b.txt", record(1000, Torr, 5)).isEmpty());
         QCOMPARE(model.onCommandLoadFromFile(GraphAnalyzeDlgModel::autosaveFolder() + "/b.txt", &chart), QString());
-        QCOMPARE(model.autosaveList().names(), QStringList{"b.txt"});
+        QCOMPARE(model.autosaveList().names(), QStringList {"b.txt"});
         QVERIFY(!writeRecord("autosave/a.txt", record(1000, Torr, 5)).isEmpty());
         model.onCommandNext();
         QCOMPARE(model.autosaveList().count(), 1);
         model.onCommandLoadAutoRecordFolder();
-        QCOMPARE(model.autosaveList().names(), (QStringList{"a.txt", "b.txt"}));
+        QCOMPARE(model.autosaveList().names(), (QStringList {"a.txt", "b.txt"}));
         QCOMPARE(model.autoRecordFileIdx(), 0);
         QCOMPARE(model.selAutoRecordFileIdx(), -1);
         QVERIFY(model.isAutoLoad());

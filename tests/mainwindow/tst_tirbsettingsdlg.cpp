@@ -33,10 +33,10 @@ public:
     }
 
     QString field = displayField(1, 4, 0, 4);
-    QList<Outcome> reads;  // outcomes of the next reads, in order; then Ok
+    QList<Outcome> reads; // outcomes of the next reads, in order; then Ok
     QList<Outcome> writes; // likewise for writes
     bool keepDecades = false; // takes a write but keeps its decades
-    bool hold = false;        // keep replies until release()
+    bool hold = false; // keep replies until release()
     QList<ValveRequestDto> requests;
     QList<ValveResponseDto> held;
 
@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(model.pressureDpUnitIdx(), unitIdx);
         QCOMPARE(model.pressureAxisMappingIdx(), axisIdx);
         QCOMPARE(model.pressureDecadesIdx(), decadesIdx);
-        QCOMPARE(mValve->commands(), QStringList{"j:07"});
+        QCOMPARE(mValve->commands(), QStringList {"j:07"});
         QCOMPARE(mValve->requests.first().mRequester, static_cast<void *>(&model));
         QVERIFY(!model.isEdit());
     }
@@ -245,12 +245,12 @@ private slots:
 
         QTest::newRow("valve takes all") << QList<Outcome>() << false << 1 << QString()
                                          << QList<bool>({false, false, false, false});
-        QTest::newRow("valve keeps its decades") << QList<Outcome>() << true << 1 << QString()
-                                                 << QList<bool>({false, false, false, true});
+        QTest::newRow("valve keeps its decades")
+            << QList<Outcome>() << true << 1 << QString() << QList<bool>({false, false, false, true});
         QTest::newRow("refused write") << QList<Outcome>({Refuse}) << false << 1 << QStringLiteral("E:10 locked")
                                        << QList<bool>({true, true, true, true});
-        QTest::newRow("two failed exchanges, then taken") << QList<Outcome>({Fail, Fail}) << false << 3 << QString()
-                                                          << QList<bool>({false, false, false, false});
+        QTest::newRow("two failed exchanges, then taken")
+            << QList<Outcome>({Fail, Fail}) << false << 3 << QString() << QList<bool>({false, false, false, false});
     }
     void applyWritesAndReadsBack()
     {
@@ -279,16 +279,16 @@ private slots:
         QStringList steps;
         for (const QList<QVariant> &s : status)
             steps << s.at(0).toString();
-        QCOMPARE(steps, (QStringList{"writting", "Loading", "ready"}));
+        QCOMPARE(steps, (QStringList {"writting", "Loading", "ready"}));
 
         QCOMPARE(model.errMsg2(), errMsg2);
-        QCOMPARE((QList<bool>{model.errPosResolution(), model.errPressureDpUnit(), model.errPressureAxisMapping(),
-                              model.errPressureDecades()}),
+        QCOMPARE((QList<bool> {model.errPosResolution(), model.errPressureDpUnit(), model.errPressureAxisMapping(),
+                               model.errPressureDecades()}),
                  flags);
         QCOMPARE(model.isEdit(), flags.contains(true));
         // The PC options have no read-back: their flags never rise.
-        QVERIFY(!model.errIsDrawCurrPos() && !model.errIsDrawTargetPos() && !model.errIsDrawCurrPressure()
-                && !model.errIsDrawTargetPressure() && !model.errChartMSec());
+        QVERIFY(!model.errIsDrawCurrPos() && !model.errIsDrawTargetPos() && !model.errIsDrawCurrPressure() &&
+                !model.errIsDrawTargetPressure() && !model.errChartMSec());
         // A read-back is compared, not shown.
         QCOMPARE(model.posResolutionIdx(), 1);
         QCOMPARE(model.pressureDecadesIdx(), 4);
@@ -319,7 +319,7 @@ private slots:
         a.decadesIdx = -1;
         a.to(model);
         QTRY_VERIFY(isReady(model));
-        QCOMPARE(mValve->commands("J:07"), QStringList{"J:07" + displayField(0, 9, 3, 0)});
+        QCOMPARE(mValve->commands("J:07"), QStringList {"J:07" + displayField(0, 9, 3, 0)});
         QVERIFY(!model.errPressureDpUnit() && !model.errPressureAxisMapping() && !model.errPosResolution());
     }
 
@@ -341,10 +341,10 @@ private slots:
         QTRY_VERIFY(isReady(model));
 
         const char *const storeSignals[] = {
-            SIGNAL(signalEventChangedIsDrawCurrPos()), SIGNAL(signalEventChangedIsDrawTargetPos()),
+            SIGNAL(signalEventChangedIsDrawCurrPos()),      SIGNAL(signalEventChangedIsDrawTargetPos()),
             SIGNAL(signalEventChangedIsDrawCurrPressure()), SIGNAL(signalEventChangedIsDrawTargetPressure()),
-            SIGNAL(signalEventChangedIsAutoScalePos()), SIGNAL(signalEventChangedIsAutoScalePressure()),
-            SIGNAL(signalEventChangedChartMSec()), SIGNAL(signalEventChangedUserPressureFixedN()),
+            SIGNAL(signalEventChangedIsAutoScalePos()),     SIGNAL(signalEventChangedIsAutoScalePressure()),
+            SIGNAL(signalEventChangedChartMSec()),          SIGNAL(signalEventChangedUserPressureFixedN()),
             SIGNAL(signalEventChangedAutoScaleMinMargin())};
         std::vector<std::unique_ptr<QSignalSpy>> spies;
         for (const char *s : storeSignals)
@@ -382,7 +382,7 @@ private slots:
         mValve->hold = true;
         TIRBSettingsDlgModel model;
         QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
-        QTRY_COMPARE(mValve->commands(), QStringList{"j:07"});
+        QTRY_COMPARE(mValve->commands(), QStringList {"j:07"});
         kApply.to(model);
         mValve->release(); // the first read's reply, now at the write step
         QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepWrite));
@@ -390,7 +390,7 @@ private slots:
 
         mValve->hold = false;
         QTRY_VERIFY(isReady(model));
-        QCOMPARE(mValve->commands(), (QStringList{"j:07", "J:07" + displayField(3, 2, 1, 2), "j:07"}));
+        QCOMPARE(mValve->commands(), (QStringList {"j:07", "J:07" + displayField(3, 2, 1, 2), "j:07"}));
         QVERIFY(!model.isEdit());
         QCOMPARE(completed.count(), 0);
     }
@@ -442,12 +442,13 @@ private slots:
         mValve->keepDecades = true;
         auto engine = std::make_unique<QQmlEngine>();
         QString errors;
-        std::unique_ptr<QObject> host(create(*engine,
-                                             "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
-                                             "Item { id: root\n"
-                                             "  Component { id: comp; TIRBSettingsDlg {} }\n"
-                                             "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
-                                             &errors));
+        std::unique_ptr<QObject> host(
+            create(*engine,
+                   "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
+                   "Item { id: root\n"
+                   "  Component { id: comp; TIRBSettingsDlg {} }\n"
+                   "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
+                   &errors));
         QVERIFY2(host, qPrintable(errors));
         QPointer<QObject> dialog = call(host.get(), "make").value<QObject *>();
         QVERIFY(dialog);
@@ -486,7 +487,7 @@ private slots:
         QCOMPARE(mStore->getIsDrawCurrPos(), true);
         QCOMPARE(mStore->getAutoScaleMinMargin(), 0.1);
         // 100000 goes back unchanged; the valve kept its decades.
-        QCOMPARE(mValve->commands("J:07"), QStringList{"J:07" + displayField(0, 4, 0, 1)});
+        QCOMPARE(mValve->commands("J:07"), QStringList {"J:07" + displayField(0, 4, 0, 1)});
         QVERIFY(model->errPressureDecades());
         QCOMPARE(decades->property("textColor").value<QColor>(), QColor("#FF0000"));
         QCOMPARE(combo("unitChoice")->property("textColor").value<QColor>(), QColor("#000000"));

@@ -57,8 +57,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isReady(*model), 5000);
         QCOMPARE(sim.state().config.displayField, QByteArray("312403000000000000000000"));
         QCOMPARE(model->errMsg2(), QString());
-        QVERIFY(!model->errPosResolution() && !model->errPressureDpUnit() && !model->errPressureAxisMapping()
-                && !model->errPressureDecades());
+        QVERIFY(!model->errPosResolution() && !model->errPressureDpUnit() && !model->errPressureAxisMapping() &&
+                !model->errPressureDecades());
         QVERIFY(!model->isEdit());
 
         // A refused write: the text is shown and the read-back marks every option not taken.
@@ -67,9 +67,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(isReady(*model), 5000);
         sim.clearReplyOverrides();
         QCOMPARE(model->errMsg2(), QStringLiteral("E:000041"));
-        QCOMPARE((QList<bool>{model->errPosResolution(), model->errPressureDpUnit(), model->errPressureAxisMapping(),
-                              model->errPressureDecades()}),
-                 (QList<bool>{true, true, true, true}));
+        QCOMPARE((QList<bool> {model->errPosResolution(), model->errPressureDpUnit(), model->errPressureAxisMapping(),
+                               model->errPressureDecades()}),
+                 (QList<bool> {true, true, true, true}));
         QVERIFY(model->isEdit());
         QCOMPARE(sim.state().config.displayField, QByteArray("312403000000000000000000"));
         QCOMPARE(completed.count(), 1);

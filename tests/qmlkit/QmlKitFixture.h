@@ -15,8 +15,8 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTest>
 #include <QStringList>
+#include <QTest>
 #include <QUrl>
 #include <QtQml>
 

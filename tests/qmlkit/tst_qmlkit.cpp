@@ -33,7 +33,7 @@ const char *const kSingletons[][2] = {
 
 // The shared dialogs of the kit under ui/dialog (other dialogs there have their own tests).
 const char *const kKitDialogs[] = {"BaseSetupWindow", "BaseSetupDlg", "CloseConfirmDlg", "ProgressConfirmDlg",
-                                   "NoticeDlg", "PasswordDlg", "ChangeAccessDlg"};
+                                   "NoticeDlg",       "PasswordDlg",  "ChangeAccessDlg"};
 
 const QByteArray kImports = "import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport \"qrc:/control\"\n"
                             "import \"qrc:/ui/dialog\"\nimport GlobalUiValue 1.0\nimport ValveEnumDef 1.0\n";
@@ -70,12 +70,17 @@ private:
     // A setup frame of either kind with a commit() that only counts, inside a shown window.
     QObject *setupHost(const QByteArray &frame, const QByteArray &props = QByteArray())
     {
-        return host("Window { id: win; visible: true; width: 800; height: 600\n"
-                    "  property var frame: null\n"
-                    "  Component { id: comp\n"
-                    "    " + frame + " { objectName: \"frame\"; property int commits: 0\n"
-                    "      function commit() { commits = commits + 1 }\n      " + props + " } }\n"
-                    "  Component.onCompleted: { frame = comp.createObject(win); if (frame.show) frame.show(); else frame.open() }\n}\n");
+        return host(
+            "Window { id: win; visible: true; width: 800; height: 600\n"
+            "  property var frame: null\n"
+            "  Component { id: comp\n"
+            "    " +
+            frame +
+            " { objectName: \"frame\"; property int commits: 0\n"
+            "      function commit() { commits = commits + 1 }\n      " +
+            props +
+            " } }\n"
+            "  Component.onCompleted: { frame = comp.createObject(win); if (frame.show) frame.show(); else frame.open() }\n}\n");
     }
 
     // Windows are made the way the main window makes its dialogs: createObject from QML.
@@ -98,10 +103,7 @@ private:
     }
 
     // A closed frame destroys itself, so a gone frame counts as closed.
-    static bool isShown(const QPointer<QObject> &frame)
-    {
-        return frame && frame->property("visible").toBool();
-    }
+    static bool isShown(const QPointer<QObject> &frame) { return frame && frame->property("visible").toBool(); }
 
 private slots:
     void initTestCase()
@@ -152,12 +154,14 @@ private slots:
             if (singleton)
                 continue;
             const QByteArray dir = QFileInfo(file).path().mid(1).toUtf8();
-            QTest::newRow(qPrintable(file))
-                << "import \"qrc:" + dir + "\" as Kit\n"
-                   "Window { visible: true; width: 1024; height: 705\n"
-                   "  Kit." + type.toUtf8() + " { id: item }\n"
-                   "  Component.onCompleted: { if (item.open) item.open(); else if (item.show) item.show() }\n"
-                   "}\n";
+            QTest::newRow(qPrintable(file)) << "import \"qrc:" + dir +
+                    "\" as Kit\n"
+                    "Window { visible: true; width: 1024; height: 705\n"
+                    "  Kit." +
+                    type.toUtf8() +
+                    " { id: item }\n"
+                    "  Component.onCompleted: { if (item.open) item.open(); else if (item.show) item.show() }\n"
+                    "}\n";
         }
     }
     void everyFileLoadsCleanly()
@@ -423,10 +427,14 @@ private slots:
         QTest::addColumn<int>("commits");
         for (const char *frame : {"BaseSetupWindow", "BaseSetupDlg"}) {
             const QByteArray f(frame);
-            QTest::addRow("%s save", frame) << f << "closeConfirmDlg" << "saveButton" << false << 1;
-            QTest::addRow("%s don't save", frame) << f << "closeConfirmDlg" << "dontSaveButton" << true << 0;
-            QTest::addRow("%s yes", frame) << f << "progressConfirmDlg" << "yesButton" << true << 0;
-            QTest::addRow("%s back", frame) << f << "progressConfirmDlg" << "backButton" << false << 0;
+            QTest::addRow("%s save", frame) << f << "closeConfirmDlg"
+                                            << "saveButton" << false << 1;
+            QTest::addRow("%s don't save", frame) << f << "closeConfirmDlg"
+                                                  << "dontSaveButton" << true << 0;
+            QTest::addRow("%s yes", frame) << f << "progressConfirmDlg"
+                                           << "yesButton" << true << 0;
+            QTest::addRow("%s back", frame) << f << "progressConfirmDlg"
+                                            << "backButton" << false << 0;
         }
     }
     void questionButtons()
@@ -467,8 +475,12 @@ private slots:
         QTest::addColumn<QString>("function");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("error") << "showErrMessage" << "Error" << "icon-alret.png";
-        QTest::newRow("information") << "showMessage" << "Information" << "icon-info.png";
+        QTest::newRow("error") << "showErrMessage"
+                               << "Error"
+                               << "icon-alret.png";
+        QTest::newRow("information") << "showMessage"
+                                     << "Information"
+                                     << "icon-info.png";
     }
     void messages()
     {
@@ -481,7 +493,8 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->property("titleText").toString(), title);
         QCOMPARE(box->property("contentText").toString(), QString("text of the box"));
-        QVERIFY(qvariant_cast<QObject *>(box->property("msgIcon"))->property("source").toUrl().toString().endsWith(icon));
+        QVERIFY(
+            qvariant_cast<QObject *>(box->property("msgIcon"))->property("source").toUrl().toString().endsWith(icon));
     }
 
     void passwordDialog_data()
@@ -490,13 +503,13 @@ private slots:
         QTest::addColumn<int>("trueResults");
         QTest::addColumn<bool>("open");
         QTest::addColumn<bool>("checkShown");
-        QTest::newRow("right code") << QStringList{"4711"} << 1 << false << false;
-        QTest::newRow("wrong code") << QStringList{"1234"} << 0 << true << true;
-        QTest::newRow("wrong, then right") << QStringList{"1234", "4711"} << 1 << false << true;
-        QTest::newRow("empty") << QStringList{""} << 0 << true << true;
-        QTest::newRow("enter key") << QStringList{"@4711"} << 1 << false << false;
-        QTest::newRow("confirmed twice") << QStringList{"4711", "4711"} << 1 << false << false;
-        QTest::newRow("cancel") << QStringList{"!"} << 0 << false << false;
+        QTest::newRow("right code") << QStringList {"4711"} << 1 << false << false;
+        QTest::newRow("wrong code") << QStringList {"1234"} << 0 << true << true;
+        QTest::newRow("wrong, then right") << QStringList {"1234", "4711"} << 1 << false << true;
+        QTest::newRow("empty") << QStringList {""} << 0 << true << true;
+        QTest::newRow("enter key") << QStringList {"@4711"} << 1 << false << false;
+        QTest::newRow("confirmed twice") << QStringList {"4711", "4711"} << 1 << false << false;
+        QTest::newRow("cancel") << QStringList {"!"} << 0 << false << false;
     }
     void passwordDialog()
     {
@@ -504,10 +517,11 @@ private slots:
         QFETCH(int, trueResults);
         QFETCH(bool, open);
         QFETCH(bool, checkShown);
-        std::unique_ptr<QObject> root(host("Window { visible: true; width: 800; height: 600\n"
-                                           "  property var dlg: dlg\n  property int trues: 0\n  property int falses: 0\n"
-                                           "  PasswordDlg { id: dlg; onResult: { if (value) trues++; else falses++ } }\n"
-                                           "  Component.onCompleted: dlg.open()\n}\n"));
+        std::unique_ptr<QObject> root(
+            host("Window { visible: true; width: 800; height: 600\n"
+                 "  property var dlg: dlg\n  property int trues: 0\n  property int falses: 0\n"
+                 "  PasswordDlg { id: dlg; onResult: { if (value) trues++; else falses++ } }\n"
+                 "  Component.onCompleted: dlg.open()\n}\n"));
         QVERIFY(root);
         QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("dlg"));
         QTRY_VERIFY(dlg->property("opened").toBool());
@@ -640,16 +654,36 @@ private slots:
         QTest::addColumn<QString>("action"); // "enter", "up", "down"
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
-        QTest::newRow("plain") << QByteArray("") << "12" << "enter" << "12" << 12.0;
-        QTest::newRow("clamped high") << QByteArray("minValue: 0; maxValue: 100") << "250" << "enter" << "100" << 100.0;
-        QTest::newRow("clamped low") << QByteArray("minValue: 5; maxValue: 100") << "1" << "enter" << "5" << 5.0;
-        QTest::newRow("decimals") << QByteArray("fixedN: 2") << "1.5" << "enter" << "1.50" << 1.5;
-        QTest::newRow("zero fill") << QByteArray("padN: 4") << "7" << "enter" << "0007" << 7.0;
-        QTest::newRow("step up") << QByteArray("stepValue: 0.5; fixedN: 1; minValue: 0; maxValue: 2") << "1.8" << "up" << "2.0" << 2.0;
-        QTest::newRow("step down") << QByteArray("stepValue: 1; minValue: 0; maxValue: 10") << "3" << "down" << "2" << 2.0;
-        QTest::newRow("hex") << QByteArray("isHexMode: true; padN: 4") << "1f" << "enter" << "001F" << 31.0;
-        QTest::newRow("hex step") << QByteArray("isHexMode: true; padN: 2; stepValue: 1") << "0F" << "up" << "10" << 16.0;
-        QTest::newRow("garbage keeps value") << QByteArray("") << "-" << "enter" << "0" << 0.0;
+        QTest::newRow("plain") << QByteArray("") << "12"
+                               << "enter"
+                               << "12" << 12.0;
+        QTest::newRow("clamped high") << QByteArray("minValue: 0; maxValue: 100") << "250"
+                                      << "enter"
+                                      << "100" << 100.0;
+        QTest::newRow("clamped low") << QByteArray("minValue: 5; maxValue: 100") << "1"
+                                     << "enter"
+                                     << "5" << 5.0;
+        QTest::newRow("decimals") << QByteArray("fixedN: 2") << "1.5"
+                                  << "enter"
+                                  << "1.50" << 1.5;
+        QTest::newRow("zero fill") << QByteArray("padN: 4") << "7"
+                                   << "enter"
+                                   << "0007" << 7.0;
+        QTest::newRow("step up") << QByteArray("stepValue: 0.5; fixedN: 1; minValue: 0; maxValue: 2") << "1.8"
+                                 << "up"
+                                 << "2.0" << 2.0;
+        QTest::newRow("step down") << QByteArray("stepValue: 1; minValue: 0; maxValue: 10") << "3"
+                                   << "down"
+                                   << "2" << 2.0;
+        QTest::newRow("hex") << QByteArray("isHexMode: true; padN: 4") << "1f"
+                             << "enter"
+                             << "001F" << 31.0;
+        QTest::newRow("hex step") << QByteArray("isHexMode: true; padN: 2; stepValue: 1") << "0F"
+                                  << "up"
+                                  << "10" << 16.0;
+        QTest::newRow("garbage keeps value") << QByteArray("") << "-"
+                                             << "enter"
+                                             << "0" << 0.0;
     }
     void inputNumber()
     {
@@ -659,7 +693,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(double, value);
         std::unique_ptr<QObject> root(host("Item { property var input: input; property var last: undefined\n"
-                                           "  RInputNumber { id: input; " + props + "\n"
+                                           "  RInputNumber { id: input; " +
+                                           props +
+                                           "\n"
                                            "    onChangedValue: last = value } }\n"));
         QVERIFY(root);
         QObject *input = root->property("input").value<QObject *>();
@@ -690,11 +726,12 @@ private slots:
         QFETCH(bool, explicitMode);
         QFETCH(QString, text);
         QFETCH(int, changes);
-        std::unique_ptr<QObject> root(host(QByteArray("Window { visible: true; property var input: input; property int changes: 0\n"
-                                                      "  property int focusOuts: 0\n"
-                                                      "  RInputNumber { id: input; isEexplicitInputMode: ") +
-                                           (explicitMode ? "true" : "false") +
-                                           "\n    onChangedValue: changes++; onFocusOutTextField: focusOuts++ } }\n"));
+        std::unique_ptr<QObject> root(
+            host(QByteArray("Window { visible: true; property var input: input; property int changes: 0\n"
+                            "  property int focusOuts: 0\n"
+                            "  RInputNumber { id: input; isEexplicitInputMode: ") +
+                 (explicitMode ? "true" : "false") +
+                 "\n    onChangedValue: changes++; onFocusOutTextField: focusOuts++ } }\n"));
         QVERIFY(root);
         QVERIFY(QTest::qWaitForWindowExposed(qobject_cast<QWindow *>(root.get())));
         QObject *input = root->property("input").value<QObject *>();
@@ -718,7 +755,8 @@ private slots:
         QTest::newRow("atm to Torr") << "UnitUtil.convert(6, 1, 4)" << QVariant(760.002);
         QTest::newRow("same unit") << "UnitUtil.convert(3, 5, 3)" << QVariant(5);
         QTest::newRow("volt not converted") << "UnitUtil.convert(9, 5, 0)" << QVariant(5);
-        QTest::newRow("table is 9 by 9") << "UnitUtil.convertFactor.length * UnitUtil.convertFactor[8].length" << QVariant(81);
+        QTest::newRow("table is 9 by 9") << "UnitUtil.convertFactor.length * UnitUtil.convertFactor[8].length"
+                                         << QVariant(81);
         QTest::newRow("log10") << "MathUtil.log10(1000)" << QVariant(3.0);
         QTest::newRow("log10round") << "MathUtil.log10round(0.0012)" << QVariant(-3);
         QTest::newRow("floor") << "MathUtil.floor(-1.5)" << QVariant(-2);
@@ -730,8 +768,9 @@ private slots:
         QTest::newRow("clock zero") << "StrUtil.msecToString(999)" << QVariant("00:00:00");
         QTest::newRow("clock negative") << "StrUtil.msecToString(-5000)" << QVariant("00:00:00");
         QTest::newRow("scale follows") << "(GUISetting.scale = 2, GUISetting.popup_nor_width / 500)" << QVariant(2.0);
-        QTest::newRow("fonts loaded") << "FontManager.nanumGothicName + '|' + FontManager.nanumGothicBName + '|' + FontManager.codingName"
-                                      << QVariant("DejaVu Sans|DejaVu Sans|DejaVu Sans Mono");
+        QTest::newRow("fonts loaded")
+            << "FontManager.nanumGothicName + '|' + FontManager.nanumGothicBName + '|' + FontManager.codingName"
+            << QVariant("DejaVu Sans|DejaVu Sans|DejaVu Sans Mono");
     }
     void utilities()
     {
@@ -739,7 +778,8 @@ private slots:
         QFETCH(QVariant, expected);
         std::unique_ptr<QObject> root(host("import UnitUtil 1.0\nimport MathUtil 1.0\nimport StrUtil 1.0\n"
                                            "import GUISetting 1.0\nimport FontManager 1.0\n"
-                                           "Item { function run() { return " + expression.toUtf8() + " } }\n"));
+                                           "Item { function run() { return " +
+                                           expression.toUtf8() + " } }\n"));
         QVERIFY(root);
         const QVariant result = call(root.get(), "run");
         if (expected.userType() == QMetaType::Double)
@@ -751,7 +791,8 @@ private slots:
     // QML converts with its own copy of the unit table: it must equal the native one cell by cell.
     void unitTableMatchesNative()
     {
-        std::unique_ptr<QObject> root(host("import UnitUtil 1.0\nItem { function run() { return UnitUtil.convertFactor } }\n"));
+        std::unique_ptr<QObject> root(
+            host("import UnitUtil 1.0\nItem { function run() { return UnitUtil.convertFactor } }\n"));
         QVERIFY(root);
         const QVariantList rows = call(root.get(), "run").toList();
         const PressureUnitTable &native = pressureUnitTable();
@@ -760,7 +801,8 @@ private slots:
             const QVariantList row = rows[from].toList();
             QCOMPARE(row.size(), PressureUnitTable::kUnitCount);
             for (int to = 0; to < PressureUnitTable::kUnitCount; ++to)
-                QVERIFY2(row[to].toDouble() == native.factor[from][to], qPrintable(QString("%1 -> %2").arg(from).arg(to)));
+                QVERIFY2(row[to].toDouble() == native.factor[from][to],
+                         qPrintable(QString("%1 -> %2").arg(from).arg(to)));
         }
     }
 
@@ -769,18 +811,20 @@ private slots:
     {
         QTest::addColumn<QByteArray>("props");
         QTest::addColumn<QStringList>("mustHave");
-        QTest::newRow("linear") << QByteArray("from: 0; to: 10") << QStringList{"0", "10"};
-        QTest::newRow("linear fine") << QByteArray("from: 0; to: 1") << QStringList{"0.0", "1.0"};
-        QTest::newRow("log") << QByteArray("from: 0.001; to: 1000; isLogType: true") << QStringList{"0.001", "1", "1000"};
-        QTest::newRow("empty range") << QByteArray("from: 5; to: 5") << QStringList{};
-        QTest::newRow("log of zero") << QByteArray("from: 0; to: 100; isLogType: true") << QStringList{};
+        QTest::newRow("linear") << QByteArray("from: 0; to: 10") << QStringList {"0", "10"};
+        QTest::newRow("linear fine") << QByteArray("from: 0; to: 1") << QStringList {"0.0", "1.0"};
+        QTest::newRow("log") << QByteArray("from: 0.001; to: 1000; isLogType: true")
+                             << QStringList {"0.001", "1", "1000"};
+        QTest::newRow("empty range") << QByteArray("from: 5; to: 5") << QStringList {};
+        QTest::newRow("log of zero") << QByteArray("from: 0; to: 100; isLogType: true") << QStringList {};
     }
     void axisLabels()
     {
         QFETCH(QByteArray, props);
         QFETCH(QStringList, mustHave);
         std::unique_ptr<QObject> root(host("Item { property var axis: axis\n"
-                                           "  RYAxis { id: axis; width: 60; height: 300; minLabelGapHeight: 20; " + props + " } }\n"));
+                                           "  RYAxis { id: axis; width: 60; height: 300; minLabelGapHeight: 20; " +
+                                           props + " } }\n"));
         QVERIFY(root);
         settle();
         QObject *axis = root->property("axis").value<QObject *>();
@@ -814,9 +858,10 @@ private slots:
     {
         QFETCH(bool, isLog);
         QFETCH(double, selected);
-        std::unique_ptr<QObject> root(host(QByteArray("Item { property var slider: slider; property real last: -1\n"
-                                                      "  RSlider { id: slider; height: 300; axisFrom: 1; axisTo: 100; isLogType: ") +
-                                           (isLog ? "true" : "false") + "\n    onSelectedValue: last = value } }\n"));
+        std::unique_ptr<QObject> root(
+            host(QByteArray("Item { property var slider: slider; property real last: -1\n"
+                            "  RSlider { id: slider; height: 300; axisFrom: 1; axisTo: 100; isLogType: ") +
+                 (isLog ? "true" : "false") + "\n    onSelectedValue: last = value } }\n"));
         QVERIFY(root);
         QObject *slider = root->property("slider").value<QObject *>();
         QMetaObject::invokeMethod(slider, "selectValue", Q_ARG(QVariant, selected), Q_ARG(QVariant, false));

@@ -29,8 +29,7 @@ RecordData sampleRecord(qint64 resolution, int displayUnit)
     h.version = QStringLiteral("1.9.69");
     h.saveTime = QDateTime(QDate(2026, 12, 26), QTime(10, 20, 30));
     h.ctrlAlgo = 0;
-    h.adaptive = {QStringLiteral("1.000"), QStringLiteral("0.500"), QStringLiteral("0.020"),
-                  QStringLiteral("2.50"), 0};
+    h.adaptive = {QStringLiteral("1.000"), QStringLiteral("0.500"), QStringLiteral("0.020"), QStringLiteral("2.50"), 0};
     h.posResolution = resolution;
     h.sensorOffset = 1234;
     h.fullScale = 1000.0;
@@ -64,12 +63,13 @@ QList<QByteArray> lines(const QByteArray &bytes)
 }
 
 // The header of a valid file, with the keys as the writer puts them.
-const QByteArray kHeader = "RAVELTO - TIRB(1.9.69)\n"
-                           "Position resolution   : 1000\n"
-                           "Sensor full scale     : 1000 Torr\n"
-                           "pressure display unit : mbar\n"
-                           "Record data :\n"
-                           "timestamp(second)         actual_position    target_position    actual_pressure    target_pressure\n";
+const QByteArray kHeader =
+    "RAVELTO - TIRB(1.9.69)\n"
+    "Position resolution   : 1000\n"
+    "Sensor full scale     : 1000 Torr\n"
+    "pressure display unit : mbar\n"
+    "Record data :\n"
+    "timestamp(second)         actual_position    target_position    actual_pressure    target_pressure\n";
 
 QByteArray goodRows(int n)
 {
@@ -99,7 +99,8 @@ private slots:
         QTest::addColumn<bool>("empty");
         QTest::newRow("resolution 100") << "record_resolution_100_torr.txt" << qint64(100) << int(Torr) << false;
         QTest::newRow("resolution 10000") << "record_resolution_10000_torr.txt" << qint64(10000) << int(Torr) << false;
-        QTest::newRow("resolution 100000") << "record_resolution_100000_torr.txt" << qint64(100000) << int(Torr) << false;
+        QTest::newRow("resolution 100000")
+            << "record_resolution_100000_torr.txt" << qint64(100000) << int(Torr) << false;
         QTest::newRow("display Pa") << "record_unit_pa_resolution_1000.txt" << qint64(1000) << int(Pa) << false;
         QTest::newRow("display bar") << "record_unit_bar_resolution_1000.txt" << qint64(1000) << int(Bar) << false;
         QTest::newRow("empty record") << "record_empty.txt" << qint64(1000) << int(Torr) << true;
@@ -129,17 +130,28 @@ private slots:
     {
         QTest::addColumn<int>("ctrlAlgo");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("adaptive, slope") << 0 << QStringList{
-            "Pressure ctrl mode    : Adaptive", "Adaptive Gain Factor  : g", "Adaptive Delta Factor : d",
-            "Adaptive Sensor Delay : s", "Adaptive Ramp Time    : r", "Adaptive Ramp Mode    : constant slope"};
-        QTest::newRow("fixed set 1") << 1 << QStringList{
-            "Pressure ctrl mode    : Fixed", "Fixed P Gain          : p1", "Fixed I Gain          : i1",
-            "Fixed Ramp Time       : r1", "Fixed Ramp Mode       : constant time", "Fixed Direction       : downstream"};
-        QTest::newRow("fixed set 2") << 2 << QStringList{
-            "Pressure ctrl mode    : etc", "Fixed P Gain          : p2", "Fixed I Gain          : i2",
-            "Fixed Ramp Time       : r2", "Fixed Ramp Mode       : constant slope", "Fixed Direction       : upstream"};
-        QTest::newRow("unknown") << 3 << QStringList{
-            "Pressure ctrl mode    : etc", "Unknow", "Unknow", "Unknow", "Unknow", "Unknow"};
+        QTest::newRow("adaptive, slope") << 0 << QStringList {"Pressure ctrl mode    : Adaptive",
+                                                              "Adaptive Gain Factor  : g",
+                                                              "Adaptive Delta Factor : d",
+                                                              "Adaptive Sensor Delay : s",
+                                                              "Adaptive Ramp Time    : r",
+                                                              "Adaptive Ramp Mode    : constant slope"};
+        QTest::newRow("fixed set 1") << 1
+                                     << QStringList {"Pressure ctrl mode    : Fixed",
+                                                     "Fixed P Gain          : p1",
+                                                     "Fixed I Gain          : i1",
+                                                     "Fixed Ramp Time       : r1",
+                                                     "Fixed Ramp Mode       : constant time",
+                                                     "Fixed Direction       : downstream"};
+        QTest::newRow("fixed set 2") << 2
+                                     << QStringList {"Pressure ctrl mode    : etc",
+                                                     "Fixed P Gain          : p2",
+                                                     "Fixed I Gain          : i2",
+                                                     "Fixed Ramp Time       : r2",
+                                                     "Fixed Ramp Mode       : constant slope",
+                                                     "Fixed Direction       : upstream"};
+        QTest::newRow("unknown")
+            << 3 << QStringList {"Pressure ctrl mode    : etc", "Unknow", "Unknow", "Unknow", "Unknow", "Unknow"};
     }
     void controllerLines()
     {
@@ -206,22 +218,28 @@ private slots:
         QTest::addColumn<QByteArray>("row");
         QTest::newRow("12.345 s, res 100, Torr")
             << qint64(100) << 1000.0 << int(Torr) << int(Torr) << qint64(12345) << qint64(50000) << qint64(500000)
-            << QByteArray("000000000000000012.345              50.00              50.00            500.000            500.000");
+            << QByteArray(
+                   "000000000000000012.345              50.00              50.00            500.000            500.000");
         QTest::newRow("res 10000: no decimals")
             << qint64(10000) << 1000.0 << int(Torr) << int(Torr) << qint64(1) << qint64(12346) << qint64(0)
-            << QByteArray("000000000000000000.001               1235               1235              0.000              0.000");
+            << QByteArray(
+                   "000000000000000000.001               1235               1235              0.000              0.000");
         QTest::newRow("res 100000: six decimals, full scale 0.1 mbar: seven")
             << qint64(100000) << 0.1 << int(Mbar) << int(Mbar) << qint64(0) << qint64(1) << qint64(1000000)
-            << QByteArray("000000000000000000.000           1.000000           1.000000          0.1000000          0.1000000");
+            << QByteArray(
+                   "000000000000000000.000           1.000000           1.000000          0.1000000          0.1000000");
         QTest::newRow("Torr shown in Pa: one decimal")
             << qint64(1000) << 1000.0 << int(Torr) << int(Pa) << qint64(0) << qint64(0) << qint64(1000000)
-            << QByteArray("000000000000000000.000                0.0                0.0           133320.0           133320.0");
+            << QByteArray(
+                   "000000000000000000.000                0.0                0.0           133320.0           133320.0");
         QTest::newRow("wider than the field")
             << qint64(100000) << 1000.0 << int(Torr) << int(Torr) << qint64(0) << qint64(1000000000000LL) << qint64(0)
-            << QByteArray("000000000000000000.000    1000000000000.000000    1000000000000.000000              0.000              0.000");
+            << QByteArray(
+                   "000000000000000000.000    1000000000000.000000    1000000000000.000000              0.000              0.000");
         QTest::newRow("clock stepped back: sign first")
             << qint64(100) << 1000.0 << int(Torr) << int(Torr) << qint64(-12345) << qint64(0) << qint64(0)
-            << QByteArray("-00000000000000012.345               0.00               0.00              0.000              0.000");
+            << QByteArray(
+                   "-00000000000000012.345               0.00               0.00              0.000              0.000");
     }
     void rowFields()
     {
@@ -348,37 +366,40 @@ private slots:
         const QByteArray dp = "pressure display unit : mbar\n";
         const QByteArray rec = "Record data :\ntitles\n";
         QTest::newRow("empty file") << QByteArray() << "file format error(can't found header)" << false << 0;
-        QTest::newRow("cut off in the header") << kHeader.left(60) << "file format error(can't found header)" << false << 0;
+        QTest::newRow("cut off in the header")
+            << kHeader.left(60) << "file format error(can't found header)" << false << 0;
         QTest::newRow("no record data line") << res + fs + dp << "file format error(can't found header)" << false << 0;
-        QTest::newRow("binary") << QByteArray("\x00\xff\x10\n\x89PNG\r\n", 10) << "file format error(can't found header)" << false << 0;
-        QTest::newRow("record data before the keys") << rec + res + fs + dp << "file format error(can't found header)" << false << 0;
+        QTest::newRow("binary") << QByteArray("\x00\xff\x10\n\x89PNG\r\n", 10)
+                                << "file format error(can't found header)" << false << 0;
+        QTest::newRow("record data before the keys")
+            << rec + res + fs + dp << "file format error(can't found header)" << false << 0;
         QTest::newRow("no display unit") << res + fs + rec << "file format error(can't found header)" << false << 0;
-        QTest::newRow("resolution without colon") << "Position resolution 1000\n" + fs + dp + rec
-                                                  << "file format error(resolution)" << false << 0;
-        QTest::newRow("resolution, two colons") << "Position resolution : 1000 : 2\n" + fs + dp + rec
-                                                << "file format error(resolution)" << false << 0;
-        QTest::newRow("full scale, two blanks") << res + "Sensor full scale     : 1000  Torr\n" + dp + rec
-                                                << "file format error(full scale)" << false << 0;
-        QTest::newRow("full scale without unit") << res + "Sensor full scale     : 1000\n" + dp + rec
-                                                 << "file format error(full scale)" << false << 0;
-        QTest::newRow("full scale, unknown unit") << res + "Sensor full scale     : 1000 PA\n" + dp + rec
-                                                  << "file format error(full scale)" << false << 0;
-        QTest::newRow("full scale, voltage unit") << res + "Sensor full scale     : 10 V\n" + dp + rec
-                                                  << "file format error(full scale)" << false << 0;
-        QTest::newRow("display unit unknown") << res + fs + "pressure display unit : kPa\n" + rec
-                                              << "file format error(dp unit)" << false << 0;
-        QTest::newRow("display unit empty") << res + fs + "pressure display unit : \n" + rec
-                                            << "file format error(dp unit)" << false << 0;
-        QTest::newRow("display unit, extra colon") << res + fs + "pressure display unit : Torr:x\n" + rec
-                                                   << "file format error(dp unit)" << false << 0;
-        QTest::newRow("a good key, then a bad repetition") << res + fs + dp + "Position resolution\n" + rec
-                                                           << "file format error(resolution)" << false << 0;
+        QTest::newRow("resolution without colon")
+            << "Position resolution 1000\n" + fs + dp + rec << "file format error(resolution)" << false << 0;
+        QTest::newRow("resolution, two colons")
+            << "Position resolution : 1000 : 2\n" + fs + dp + rec << "file format error(resolution)" << false << 0;
+        QTest::newRow("full scale, two blanks")
+            << res + "Sensor full scale     : 1000  Torr\n" + dp + rec << "file format error(full scale)" << false << 0;
+        QTest::newRow("full scale without unit")
+            << res + "Sensor full scale     : 1000\n" + dp + rec << "file format error(full scale)" << false << 0;
+        QTest::newRow("full scale, unknown unit")
+            << res + "Sensor full scale     : 1000 PA\n" + dp + rec << "file format error(full scale)" << false << 0;
+        QTest::newRow("full scale, voltage unit")
+            << res + "Sensor full scale     : 10 V\n" + dp + rec << "file format error(full scale)" << false << 0;
+        QTest::newRow("display unit unknown")
+            << res + fs + "pressure display unit : kPa\n" + rec << "file format error(dp unit)" << false << 0;
+        QTest::newRow("display unit empty")
+            << res + fs + "pressure display unit : \n" + rec << "file format error(dp unit)" << false << 0;
+        QTest::newRow("display unit, extra colon")
+            << res + fs + "pressure display unit : Torr:x\n" + rec << "file format error(dp unit)" << false << 0;
+        QTest::newRow("a good key, then a bad repetition")
+            << res + fs + dp + "Position resolution\n" + rec << "file format error(resolution)" << false << 0;
         QTest::newRow("four fields after 100 rows") << kHeader + goodRows(100) + "1.0 2.0 3.0 4.0\n" + goodRows(3)
                                                     << "file format error(point data)" << true << 100;
         QTest::newRow("six fields") << kHeader + goodRows(2) + "1 2 3 4 5 6\n"
                                     << "file format error(point data)" << true << 2;
-        QTest::newRow("blank line among rows") << kHeader + goodRows(2) + "\n" + goodRows(2)
-                                               << "file format error(point data)" << true << 2;
+        QTest::newRow("blank line among rows")
+            << kHeader + goodRows(2) + "\n" + goodRows(2) << "file format error(point data)" << true << 2;
         QTest::newRow("cut off in a row") << kHeader + goodRows(5) + "000000000000000005.000    12.5"
                                           << "file format error(point data)" << true << 5;
         QTest::newRow("endless line") << kHeader + goodRows(1) + QByteArray(3 << 20, '7')
@@ -410,26 +431,26 @@ private slots:
         QTest::addColumn<QVector<double>>("actualPressures");
         const QByteArray rows = "000000000000000010.500    1    2    3.5    4\n"
                                 "000000000000000012.000    1    2    7    4\n";
-        QTest::newRow("as written") << kHeader + rows << 1000.0 << 1000.0 << int(Mbar)
-                                    << QVector<double>{0, 1.5} << QVector<double>{3.5, 7};
+        QTest::newRow("as written") << kHeader + rows << 1000.0 << 1000.0 << int(Mbar) << QVector<double> {0, 1.5}
+                                    << QVector<double> {3.5, 7};
         QByteArray crlf = kHeader + rows;
         crlf.replace("\n", "\r\n");
-        QTest::newRow("CR LF") << crlf << 1000.0 << 1000.0 << int(Mbar) << QVector<double>{0, 1.5}
-                               << QVector<double>{3.5, 7};
+        QTest::newRow("CR LF") << crlf << 1000.0 << 1000.0 << int(Mbar) << QVector<double> {0, 1.5}
+                               << QVector<double> {3.5, 7};
         QTest::newRow("no line end at the end") << kHeader + rows.chopped(1) << 1000.0 << 1000.0 << int(Mbar)
-                                                << QVector<double>{0, 1.5} << QVector<double>{3.5, 7};
+                                                << QVector<double> {0, 1.5} << QVector<double> {3.5, 7};
         QTest::newRow("byte-order mark, keys in another order, blank and extra lines")
             << QByteArray("\xEF\xBB\xBFpressure display unit : Pa\n\n  \nSensor full scale : 1e+06 mTorr\n"
                           "some note\nPosition resolution:100\nRecord data\nx\n1 0 0 0 0\n")
-            << 100.0 << 1e6 << int(Pa) << QVector<double>{0} << QVector<double>{0};
-        QTest::newRow("tabs and runs of blanks") << kHeader + "  5\t\t1 2  \t 9.25 4 \n6 1 2 1e1 4\n"
-                                                 << 1000.0 << 1000.0 << int(Mbar) << QVector<double>{0, 1}
-                                                 << QVector<double>{9.25, 10};
+            << 100.0 << 1e6 << int(Pa) << QVector<double> {0} << QVector<double> {0};
+        QTest::newRow("tabs and runs of blanks")
+            << kHeader + "  5\t\t1 2  \t 9.25 4 \n6 1 2 1e1 4\n"
+            << 1000.0 << 1000.0 << int(Mbar) << QVector<double> {0, 1} << QVector<double> {9.25, 10};
         QTest::newRow("later key wins") << "Position resolution : 100\n" + kHeader + rows << 1000.0 << 1000.0
-                                        << int(Mbar) << QVector<double>{0, 1.5} << QVector<double>{3.5, 7};
+                                        << int(Mbar) << QVector<double> {0, 1.5} << QVector<double> {3.5, 7};
         QTest::newRow("unit by prefix") << QByteArray("Position resolution : 1\nSensor full scale : 2 Torrs\n"
                                                       "pressure display unit : Pascal\nRecord data\n\n")
-                                        << 1.0 << 2.0 << int(Pa) << QVector<double>{} << QVector<double>{};
+                                        << 1.0 << 2.0 << int(Pa) << QVector<double> {} << QVector<double> {};
     }
     void accepted()
     {
@@ -459,11 +480,11 @@ private slots:
         QCOMPARE(r.resolution, 0.0);
         QCOMPARE(r.fullScale, 0.0);
         QCOMPARE(r.fullScaleUnit, int(Torr));
-        QCOMPARE(r.keys, (QVector<double>{0, 0.5}));
-        QCOMPARE(r.actualPositions, (QVector<double>{0, 0}));
-        QCOMPARE(r.targetPositions, (QVector<double>{2, 0}));
-        QCOMPARE(r.actualPressures, (QVector<double>{0, 0}));
-        QCOMPARE(r.targetPressures, (QVector<double>{0, 0}));
+        QCOMPARE(r.keys, (QVector<double> {0, 0.5}));
+        QCOMPARE(r.actualPositions, (QVector<double> {0, 0}));
+        QCOMPARE(r.targetPositions, (QVector<double> {2, 0}));
+        QCOMPARE(r.actualPressures, (QVector<double> {0, 0}));
+        QCOMPARE(r.targetPressures, (QVector<double> {0, 0}));
     }
 
     // A file split into read chunks at any point gives the same result as the whole.
@@ -507,7 +528,7 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), RecordFileWriter::format(d));
-        QCOMPARE(entries(env.baseDir() + "/a/b/c"), QStringList{"rec.txt"});
+        QCOMPARE(entries(env.baseDir() + "/a/b/c"), QStringList {"rec.txt"});
     }
 
     // A save that cannot complete reports failure and leaves no file, partial or temporary.
@@ -600,7 +621,7 @@ private slots:
 
         QVERIFY(list.isInFolder(folder + "/b.txt"));
         QCOMPARE(list.selectPath(folder + "/b.txt"), 2);
-        QCOMPARE(list.names(), (QStringList{"B.txt", "a.txt", "b.txt", "c.txt"}));
+        QCOMPARE(list.names(), (QStringList {"B.txt", "a.txt", "b.txt", "c.txt"}));
         QCOMPARE(list.shownIndex(), 2);
         QCOMPARE(list.selectedIndex(), 2);
         QVERIFY(list.isActive());

@@ -20,8 +20,7 @@ namespace {
 class Responder : public QObject
 {
 public:
-    explicit Responder(ValveSProvider *provider)
-        : mProvider(provider)
+    explicit Responder(ValveSProvider *provider) : mProvider(provider)
     {
         connect(provider, &ValveSProvider::signalCommandRequest, this, [this](ValveRequestDto request) {
             mRequests.append(request);
@@ -49,7 +48,8 @@ public:
         ValveResponseDto dto(request);
         dto.setOutcome(reply != QLatin1String("fail"), reply, QDateTime::currentDateTime());
         ValveSProvider *provider = mProvider;
-        QMetaObject::invokeMethod(provider, [provider, dto] { provider->onResponseData(dto); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            provider, [provider, dto] { provider->onResponseData(dto); }, Qt::QueuedConnection);
     }
 
 private:
@@ -86,15 +86,19 @@ class TestChangeAccess : public QObject
     QObject *remoteSetupHost(const QByteArray &frame)
     {
         QString errors;
-        QObject *root = create(*mEngine,
-                               kImports + "Window { id: win; visible: true; width: 800; height: 600\n"
-                               "  property var frame: null\n"
-                               "  Component { id: comp\n"
-                               "    " + frame + " { objectName: \"frame\"; property int commits: 0\n"
-                               "      access: ValveEnumDef.ACCESS_REMOTE; isEdit: true\n"
-                               "      function commit() { commits = commits + 1 } } }\n"
-                               "  Component.onCompleted: { frame = comp.createObject(win); if (frame.show) frame.show(); else frame.open() }\n}\n",
-                               &errors);
+        QObject *root = create(
+            *mEngine,
+            kImports +
+                "Window { id: win; visible: true; width: 800; height: 600\n"
+                "  property var frame: null\n"
+                "  Component { id: comp\n"
+                "    " +
+                frame +
+                " { objectName: \"frame\"; property int commits: 0\n"
+                "      access: ValveEnumDef.ACCESS_REMOTE; isEdit: true\n"
+                "      function commit() { commits = commits + 1 } } }\n"
+                "  Component.onCompleted: { frame = comp.createObject(win); if (frame.show) frame.show(); else frame.open() }\n}\n",
+            &errors);
         if (!root)
             qWarning("%s", qPrintable(errors));
         return root;
@@ -128,11 +132,11 @@ private slots:
     {
         QTest::addColumn<QStringList>("script");
         QTest::addColumn<bool>("result");
-        QTest::newRow("accepted") << QStringList{"c:01"} << true;
-        QTest::newRow("accepted with the status line") << QStringList{"x:10" + QString(40, '0')} << true;
-        QTest::newRow("refused") << QStringList{"E:000020"} << false;
-        QTest::newRow("failed twice, then accepted") << QStringList{"fail", "fail", "c:01"} << true;
-        QTest::newRow("failed, then refused") << QStringList{"fail", "E:000021"} << false;
+        QTest::newRow("accepted") << QStringList {"c:01"} << true;
+        QTest::newRow("accepted with the status line") << QStringList {"x:10" + QString(40, '0')} << true;
+        QTest::newRow("refused") << QStringList {"E:000020"} << false;
+        QTest::newRow("failed twice, then accepted") << QStringList {"fail", "fail", "c:01"} << true;
+        QTest::newRow("failed, then refused") << QStringList {"fail", "E:000021"} << false;
     }
     // One write per attempt, repeated only after a failed exchange; the answer is reported once.
     void switchOutcome()

@@ -1,5 +1,5 @@
-#include "base/AppPaths.h"
 #include "app/TypeRegistration.h"
+#include "base/AppPaths.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
@@ -96,11 +96,21 @@ private slots:
         QTest::addColumn<bool>("ready");
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("serial");
-        QTest::newRow("answered") << "Serial:A:/dev/pts/3:6-1-2-4EP" << "Serial" << true << "/dev/pts/3" << "6-1-2-4EP";
-        QTest::newRow("no answer") << "Serial:D:/dev/ttyS0:" << "Serial" << false << "/dev/ttyS0" << "";
-        QTest::newRow("marker is case-sensitive") << "Serial:a:ttyUSB0:x" << "Serial" << false << "ttyUSB0" << "x";
-        QTest::newRow("missing parts") << "Serial:A" << "Serial" << true << "" << "";
-        QTest::newRow("empty") << "" << "" << false << "" << "";
+        QTest::newRow("answered") << "Serial:A:/dev/pts/3:6-1-2-4EP"
+                                  << "Serial" << true << "/dev/pts/3"
+                                  << "6-1-2-4EP";
+        QTest::newRow("no answer") << "Serial:D:/dev/ttyS0:"
+                                   << "Serial" << false << "/dev/ttyS0"
+                                   << "";
+        QTest::newRow("marker is case-sensitive") << "Serial:a:ttyUSB0:x"
+                                                  << "Serial" << false << "ttyUSB0"
+                                                  << "x";
+        QTest::newRow("missing parts") << "Serial:A"
+                                       << "Serial" << true << ""
+                                       << "";
+        QTest::newRow("empty") << ""
+                               << "" << false << ""
+                               << "";
     }
     void parseEntry()
     {
@@ -117,14 +127,14 @@ private slots:
     {
         QTest::addColumn<QList<QStringList>>("passes");
         QTest::addColumn<int>("emitted");
-        const QStringList ready{"Serial:D:/dev/ttyS0:", "Serial:A:/dev/pts/3:6-1-2"};
-        const QStringList gone{"Serial:D:/dev/ttyS0:", "Serial:D:/dev/pts/3:"};
-        QTest::newRow("same result every tick") << QList<QStringList>{ready, ready, ready} << 1;
-        QTest::newRow("valve stops answering") << QList<QStringList>{ready, ready, gone, gone} << 2;
-        QTest::newRow("shrinks to nothing") << QList<QStringList>{ready, {}, {}} << 2;
-        QTest::newRow("nothing found, ever") << QList<QStringList>{{}, {}} << 0;
-        QTest::newRow("order changes") << QList<QStringList>{ready, {ready.at(1), ready.at(0)}} << 2;
-        QTest::newRow("answer changes") << QList<QStringList>{ready, {ready.at(0), "Serial:A:/dev/pts/3:6-1-3"}} << 2;
+        const QStringList ready {"Serial:D:/dev/ttyS0:", "Serial:A:/dev/pts/3:6-1-2"};
+        const QStringList gone {"Serial:D:/dev/ttyS0:", "Serial:D:/dev/pts/3:"};
+        QTest::newRow("same result every tick") << QList<QStringList> {ready, ready, ready} << 1;
+        QTest::newRow("valve stops answering") << QList<QStringList> {ready, ready, gone, gone} << 2;
+        QTest::newRow("shrinks to nothing") << QList<QStringList> {ready, {}, {}} << 2;
+        QTest::newRow("nothing found, ever") << QList<QStringList> {{}, {}} << 0;
+        QTest::newRow("order changes") << QList<QStringList> {ready, {ready.at(1), ready.at(0)}} << 2;
+        QTest::newRow("answer changes") << QList<QStringList> {ready, {ready.at(0), "Serial:A:/dev/pts/3:6-1-3"}} << 2;
     }
     void portListEmittedOnChangeOnly()
     {

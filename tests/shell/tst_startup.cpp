@@ -39,7 +39,8 @@ class TestStartup : public QObject
         env.remove(QStringLiteral("VALVE_MAIN_QML"));
         // Full stacks in the child, so the leak check knows Qt's own caches by their frames.
         if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-            env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
         if (!mainQml.isEmpty())
             env.insert(QStringLiteral("VALVE_MAIN_QML"), place.env.writeFile(QStringLiteral("main.qml"), mainQml));
         QProcess process;
@@ -66,10 +67,7 @@ class TestStartup : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY2(QFile::exists(program()), qPrintable(program()));
-    }
+    void initTestCase() { QVERIFY2(QFile::exists(program()), qPrintable(program())); }
 
     // A main window that cannot be created ends the process with -1, after the event loop
     // has run, with the QML error in the log file.
@@ -77,10 +75,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("qml");
         QTest::addColumn<QString>("error");
-        QTest::newRow("syntax") << QByteArray("import QtQuick 2.12\nimport QtQuick.Window 2.12\nWindow { visible: true; width: }\n")
-                                << "main.qml:3";
-        QTest::newRow("unknown type") << QByteArray("import QtQuick 2.12\nimport QtQuick.Window 2.12\nWindow {\n  NoSuchItem {}\n}\n")
-                                      << "main.qml:4";
+        QTest::newRow("syntax")
+            << QByteArray("import QtQuick 2.12\nimport QtQuick.Window 2.12\nWindow { visible: true; width: }\n")
+            << "main.qml:3";
+        QTest::newRow("unknown type")
+            << QByteArray("import QtQuick 2.12\nimport QtQuick.Window 2.12\nWindow {\n  NoSuchItem {}\n}\n")
+            << "main.qml:4";
         // An enumeration holder is usable for its values only.
         QTest::newRow("enumeration holder instantiated")
             << QByteArray("import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport ValveEnumDef 1.0\n"
@@ -129,10 +129,10 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("code"); // that matches afterwards; empty: none stored
-        QTest::newRow("four digits") << QStringList{"--set-access-code", "2580"} << 0 << "2580";
-        QTest::newRow("letters") << QStringList{"--set-access-code", "12a4"} << 1 << "";
-        QTest::newRow("five digits") << QStringList{"--set-access-code", "12345"} << 1 << "";
-        QTest::newRow("no code") << QStringList{"--set-access-code"} << 1 << "";
+        QTest::newRow("four digits") << QStringList {"--set-access-code", "2580"} << 0 << "2580";
+        QTest::newRow("letters") << QStringList {"--set-access-code", "12a4"} << 1 << "";
+        QTest::newRow("five digits") << QStringList {"--set-access-code", "12345"} << 1 << "";
+        QTest::newRow("no code") << QStringList {"--set-access-code"} << 1 << "";
     }
     // Without a window: the process ends at once, and never opens a log.
     void setAccessCode()

@@ -50,7 +50,8 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("QmlEnumDef") << QByteArray("QmlEnumDef") << QByteArray("SEQ_TYPE_PRESSURE") << 4;
         QTest::newRow("ValveEnumDef") << QByteArray("ValveEnumDef") << QByteArray("MODE_FATAL_ERROR") << 14;
-        QTest::newRow("FirmwareUpdateUiStepDef") << QByteArray("FirmwareUpdateUiStepDef") << QByteArray("SELECT_FILE_PORT") << 4;
+        QTest::newRow("FirmwareUpdateUiStepDef")
+            << QByteArray("FirmwareUpdateUiStepDef") << QByteArray("SELECT_FILE_PORT") << 4;
         QTest::newRow("FirmwareUpdateUiStepDef, shifted worker step")
             << QByteArray("FirmwareUpdateUiStepDef") << QByteArray("CPU2_RESET") << 16;
         QTest::newRow("FirmwareUpdateViaNetworkUiStepDef")
@@ -64,7 +65,8 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(int, expected);
         QString errors;
-        std::unique_ptr<QObject> item(load("import " + holder + " 1.0\nItem { property int v: " + holder + "." + value + " }\n", &errors));
+        std::unique_ptr<QObject> item(
+            load("import " + holder + " 1.0\nItem { property int v: " + holder + "." + value + " }\n", &errors));
         QVERIFY2(item, qPrintable(errors));
         QCOMPARE(item->property("v").toInt(), expected);
         QVERIFY(warnings().isEmpty());
@@ -79,14 +81,16 @@ private slots:
     void creatableTypes_data()
     {
         QTest::addColumn<QByteArray>("type");
-        for (const char *type : {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel", "RChartCanvasModel", "RChartView"})
+        for (const char *type : {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel",
+                                 "RChartCanvasModel", "RChartView"})
             QTest::newRow(type) << QByteArray(type);
     }
     void creatableTypes()
     {
         QFETCH(QByteArray, type);
         QString errors;
-        std::unique_ptr<QObject> item(load("import " + type + " 1.0\nItem { " + type + " { id: instance } property var made: instance }\n", &errors));
+        std::unique_ptr<QObject> item(load(
+            "import " + type + " 1.0\nItem { " + type + " { id: instance } property var made: instance }\n", &errors));
         QVERIFY2(item, qPrintable(errors));
         QObject *made = item->property("made").value<QObject *>();
         QVERIFY(made);
@@ -112,7 +116,8 @@ private slots:
         QFETCH(QByteArray, name);
         QFETCH(QByteArray, member);
         QString errors;
-        std::unique_ptr<QObject> item(load("import " + name + " 1.0\nItem { property var v: " + name + "." + member + " }\n", &errors));
+        std::unique_ptr<QObject> item(
+            load("import " + name + " 1.0\nItem { property var v: " + name + "." + member + " }\n", &errors));
         QVERIFY2(item, qPrintable(errors));
         QVERIFY(item->property("v").isValid());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
@@ -121,27 +126,57 @@ private slots:
     // Every value type that travels through queued connections is known by its class name.
     void valueTypes()
     {
-        const char *const names[] = {
-            "ValveRequestDto", "ValveResponseDto", "ValveResponseHWConfigDto", "ValveResponseFirmwareVersionDto",
-            "ValveResponseValveIdDto", "ValveResponseSensorConfigDto", "ValveResponsePressureCtrlConfigDto",
-            "ValveResponseSelControlModeDto", "ValveResponseGainFactorDto", "ValveResponsePGainDto",
-            "ValveResponseIGainDto", "ValveResponseSensorDelayDto", "ValveResponseRampTimeDto",
-            "ValveResponseRampModeDto", "ValveResponseCtrlDirDto", "ValveResponseValveSetupDto",
-            "ValveResponseInterfaceConfigLogicDto", "ValveResponseInterfaceConfigEthCATDiDto",
-            "ValveResponseInterfaceConfigEthCATDoDto", "ValveResponseInterfaceConfigEthCATDevIDDto",
-            "ValveResponseInterfaceConfigEthCATPDODataTypeDto", "ValveResponseInterfaceConfigEthCATPDORangeDto",
-            "ValveResponseInterfaceConfigDNetMacDto", "ValveResponseInterfaceConfigDNetBaudrateDto",
-            "ValveResponseInterfaceConfigDNetDiDto", "ValveResponseInterfaceConfigDNetDoDto",
-            "ValveResponseInterfaceConfigRS232Dto", "ValveResponseInterfaceConfigRS232RangeDto",
-            "ValveResponseInterfaceConfigFieldbusNodeAddrDto", "ValveResponseInterfaceStatusRS232Dto",
-            "ValveResponseLearnStatusDto", "ValveResponseLearnPressureLimitDto", "ValveResponseFatalErrStatusDto",
-            "ValveResponseWarningsDto", "ValveResponseSensorOffsetDto", "ValveResponseControlCyclesDto",
-            "ValveResponseIsolationCyclesDto", "ValveResponseSensorScaleDto", "ValveResponseSetPointDto",
-            "ValveResponseDisplayConfigDto", "ValveResponseValveParamDto", "ValveResponseTotalControlCyclesDto",
-            "ValveResponseTotalIsolationCyclesDto", "ValveResponsePFOPerformedCyclesDto",
-            "ValveResponsePFOCurrentVoltageDto", "ValveResponseFatalErrPosDto", "ValveResponseLearnParamDto",
-            "ValveResponseValveStatusDto", "ValveResponseInterfaceStatusLogicDto",
-            "ValveResponseInterfaceStatusEtherCATDto", "RChartPointData"};
+        const char *const names[] = {"ValveRequestDto",
+                                     "ValveResponseDto",
+                                     "ValveResponseHWConfigDto",
+                                     "ValveResponseFirmwareVersionDto",
+                                     "ValveResponseValveIdDto",
+                                     "ValveResponseSensorConfigDto",
+                                     "ValveResponsePressureCtrlConfigDto",
+                                     "ValveResponseSelControlModeDto",
+                                     "ValveResponseGainFactorDto",
+                                     "ValveResponsePGainDto",
+                                     "ValveResponseIGainDto",
+                                     "ValveResponseSensorDelayDto",
+                                     "ValveResponseRampTimeDto",
+                                     "ValveResponseRampModeDto",
+                                     "ValveResponseCtrlDirDto",
+                                     "ValveResponseValveSetupDto",
+                                     "ValveResponseInterfaceConfigLogicDto",
+                                     "ValveResponseInterfaceConfigEthCATDiDto",
+                                     "ValveResponseInterfaceConfigEthCATDoDto",
+                                     "ValveResponseInterfaceConfigEthCATDevIDDto",
+                                     "ValveResponseInterfaceConfigEthCATPDODataTypeDto",
+                                     "ValveResponseInterfaceConfigEthCATPDORangeDto",
+                                     "ValveResponseInterfaceConfigDNetMacDto",
+                                     "ValveResponseInterfaceConfigDNetBaudrateDto",
+                                     "ValveResponseInterfaceConfigDNetDiDto",
+                                     "ValveResponseInterfaceConfigDNetDoDto",
+                                     "ValveResponseInterfaceConfigRS232Dto",
+                                     "ValveResponseInterfaceConfigRS232RangeDto",
+                                     "ValveResponseInterfaceConfigFieldbusNodeAddrDto",
+                                     "ValveResponseInterfaceStatusRS232Dto",
+                                     "ValveResponseLearnStatusDto",
+                                     "ValveResponseLearnPressureLimitDto",
+                                     "ValveResponseFatalErrStatusDto",
+                                     "ValveResponseWarningsDto",
+                                     "ValveResponseSensorOffsetDto",
+                                     "ValveResponseControlCyclesDto",
+                                     "ValveResponseIsolationCyclesDto",
+                                     "ValveResponseSensorScaleDto",
+                                     "ValveResponseSetPointDto",
+                                     "ValveResponseDisplayConfigDto",
+                                     "ValveResponseValveParamDto",
+                                     "ValveResponseTotalControlCyclesDto",
+                                     "ValveResponseTotalIsolationCyclesDto",
+                                     "ValveResponsePFOPerformedCyclesDto",
+                                     "ValveResponsePFOCurrentVoltageDto",
+                                     "ValveResponseFatalErrPosDto",
+                                     "ValveResponseLearnParamDto",
+                                     "ValveResponseValveStatusDto",
+                                     "ValveResponseInterfaceStatusLogicDto",
+                                     "ValveResponseInterfaceStatusEtherCATDto",
+                                     "RChartPointData"};
         QCOMPARE(int(sizeof(names) / sizeof(names[0])), 51);
         QStringList unknown;
         for (const char *name : names) {

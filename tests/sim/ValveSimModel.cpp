@@ -21,7 +21,10 @@ QByteArray field(qint64 v, int width)
     return s.rightJustified(width, '0');
 }
 
-char hexChar(int v) { return "0123456789ABCDEF"[v & 0xF]; }
+char hexChar(int v)
+{
+    return "0123456789ABCDEF"[v & 0xF];
+}
 
 qint64 numberAfter(const QByteArray &line, int from)
 {

@@ -24,8 +24,8 @@ struct SimValveState
     qint64 targetPressure = 0;
     int valveSpeed = 1000;
     int statusDigit26 = 0;
-    int access = 1;       // remote
-    int mode = 3;         // closed
+    int access = 1; // remote
+    int mode = 3; // closed
     int pressureCtrlMode = 0;
     int flags[5] = {0, 0, 0, 0, 0}; // status positions 30..34, 4 bits each
     int statusDigit35 = 0;

@@ -16,8 +16,7 @@ void sleepUntilUs(qint64 us)
     timespec ts;
     ts.tv_sec = time_t(us / 1000000);
     ts.tv_nsec = long((us % 1000000) * 1000);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) { }
 }
 
 } // namespace
@@ -147,9 +146,12 @@ bool ValveSimulator::lineMatches() const
     termios tio;
     if (tcgetattr(mSlave, &tio) != 0)
         return false;
-    static const struct { int rate; speed_t code; } rates[] = {
-        {1200, B1200}, {2400, B2400}, {4800, B4800}, {9600, B9600}, {19200, B19200},
-        {38400, B38400}, {57600, B57600}, {115200, B115200}};
+    static const struct
+    {
+        int rate;
+        speed_t code;
+    } rates[] = {{1200, B1200},   {2400, B2400},   {4800, B4800},   {9600, B9600},
+                 {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200}};
     for (const auto &r : rates)
         if (cfgetispeed(&tio) == r.code)
             return r.rate == mLineBaud;
@@ -257,7 +259,7 @@ void ValveSimulator::writeAll(const QByteArray &bytes)
             p += n;
             left -= n;
         } else if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-            pollfd pfd{mMaster, POLLOUT, 0};
+            pollfd pfd {mMaster, POLLOUT, 0};
             ::poll(&pfd, 1, 10);
         } else {
             return;
@@ -303,18 +305,14 @@ QByteArray ValveSimulator::replyFor(const QByteArray &line, FaultMode fault)
     if (!overridden)
         reply = mModel.reply(line, monoUs() / 1000);
     switch (fault) {
-    case FaultMode::Refuse:
-        return mRefusal;
-    case FaultMode::Garbage:
-        return QByteArray("#\x7f?%&garbage*!");
-    case FaultMode::TooShort:
-        return reply.left(std::min(reply.size(), 6));
+    case FaultMode::Refuse: return mRefusal;
+    case FaultMode::Garbage: return QByteArray("#\x7f?%&garbage*!");
+    case FaultMode::TooShort: return reply.left(std::min(reply.size(), 6));
     case FaultMode::WrongPrefix:
         if (!reply.isEmpty())
             reply[0] = reply[0] == 'q' ? 'w' : 'q';
         return reply;
-    default:
-        return reply;
+    default: return reply;
     }
 }
 
@@ -390,8 +388,7 @@ void ValveSimulator::run()
         ::poll(fds, 2, timeout);
         if (fds[1].revents & POLLIN) {
             char drain[64];
-            while (::read(mWakeRead, drain, sizeof drain) > 0) {
-            }
+            while (::read(mWakeRead, drain, sizeof drain) > 0) { }
         }
         std::deque<QByteArray> outbox;
         {
@@ -430,8 +427,8 @@ void ValveSimulator::run()
         }
         if (nextTraceUs != 0 && monoUs() >= nextTraceUs) {
             SimValveState s = state();
-            writeAll("T:" + QByteArray::number(++traceCounter).rightJustified(6, '0') + " pos="
-                     + QByteArray::number(s.position) + "\r\n");
+            writeAll("T:" + QByteArray::number(++traceCounter).rightJustified(6, '0') +
+                     " pos=" + QByteArray::number(s.position) + "\r\n");
             nextTraceUs += qint64(traceMs) * 1000;
         }
     }

@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-TestEnvironment::TestEnvironment()
-    : mOldAppDir(qgetenv("VALVE_APP_DIR"))
+TestEnvironment::TestEnvironment() : mOldAppDir(qgetenv("VALVE_APP_DIR"))
 {
     qputenv("VALVE_APP_DIR", QFile::encodeName(mBase.path()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, mSettings.path());

@@ -17,39 +17,47 @@
 class LinkRecorder : public QObject
 {
 public:
-    explicit LinkRecorder(ValveASyncWorker *worker, QObject *parent = nullptr)
-        : QObject(parent)
+    explicit LinkRecorder(ValveASyncWorker *worker, QObject *parent = nullptr) : QObject(parent)
     {
-        connect(worker, &ValveASyncWorker::signalEventChangedIsConnecting, this,
-                [this](bool v, bool r) { events << QStringLiteral("conn:%1,%2").arg(int(v)).arg(int(r)); },
-                Qt::QueuedConnection);
-        connect(worker, &ValveASyncWorker::signalEventResponseData, this,
-                [this](ValveResponseDto d) {
-                    replies << d;
-                    events << QStringLiteral("reply:%1:%2")
-                                  .arg(d.mCommand, d.mIsSucc ? "succ" : d.mIsFail ? "fail" : "refused");
-                },
-                Qt::QueuedConnection);
-        connect(worker, &ValveASyncWorker::signalResultConnect, this,
-                [this](bool ok, QString info) {
-                    lastConnectionInfo = info;
-                    events << QStringLiteral("result:%1").arg(int(ok));
-                },
-                Qt::QueuedConnection);
-        connect(worker, &ValveASyncWorker::signalEventSearchedDevice, this,
-                [this](QStringList list) {
-                    searches << list;
-                    events << QStringLiteral("search:%1").arg(list.join('|'));
-                },
-                Qt::QueuedConnection);
-        connect(worker, &ValveASyncWorker::signalEventTrace, this,
-                [this](QString line) {
-                    traces << line;
-                    events << QStringLiteral("trace:%1").arg(line);
-                },
-                Qt::QueuedConnection);
-        connect(worker, &ValveASyncWorker::signalResultReadyFirmwareUpdate, this,
-                [this](bool ok) { events << QStringLiteral("fw:%1").arg(int(ok)); }, Qt::QueuedConnection);
+        connect(
+            worker, &ValveASyncWorker::signalEventChangedIsConnecting, this,
+            [this](bool v, bool r) { events << QStringLiteral("conn:%1,%2").arg(int(v)).arg(int(r)); },
+            Qt::QueuedConnection);
+        connect(
+            worker, &ValveASyncWorker::signalEventResponseData, this,
+            [this](ValveResponseDto d) {
+                replies << d;
+                events << QStringLiteral("reply:%1:%2")
+                              .arg(d.mCommand,
+                                   d.mIsSucc       ? "succ"
+                                       : d.mIsFail ? "fail"
+                                                   : "refused");
+            },
+            Qt::QueuedConnection);
+        connect(
+            worker, &ValveASyncWorker::signalResultConnect, this,
+            [this](bool ok, QString info) {
+                lastConnectionInfo = info;
+                events << QStringLiteral("result:%1").arg(int(ok));
+            },
+            Qt::QueuedConnection);
+        connect(
+            worker, &ValveASyncWorker::signalEventSearchedDevice, this,
+            [this](QStringList list) {
+                searches << list;
+                events << QStringLiteral("search:%1").arg(list.join('|'));
+            },
+            Qt::QueuedConnection);
+        connect(
+            worker, &ValveASyncWorker::signalEventTrace, this,
+            [this](QString line) {
+                traces << line;
+                events << QStringLiteral("trace:%1").arg(line);
+            },
+            Qt::QueuedConnection);
+        connect(
+            worker, &ValveASyncWorker::signalResultReadyFirmwareUpdate, this,
+            [this](bool ok) { events << QStringLiteral("fw:%1").arg(int(ok)); }, Qt::QueuedConnection);
     }
 
     QStringList filtered(const QString &prefix) const
@@ -76,7 +84,7 @@ public:
 // A clock the test moves by hand; read from the worker thread.
 struct ManualClock
 {
-    std::atomic<qint64> ms{1000000};
+    std::atomic<qint64> ms {1000000};
     std::function<qint64()> fn()
     {
         return [this] { return ms.load(); };
@@ -106,8 +114,7 @@ public:
     }
 
     // Queues a slot call as a signal from the provider would.
-    template <typename... Args>
-    void call(const char *slot, Args... args)
+    template<typename... Args> void call(const char *slot, Args... args)
     {
         QMetaObject::invokeMethod(worker, slot, Qt::QueuedConnection, args...);
     }

@@ -79,15 +79,14 @@ void TestDeviceProbe::probeEntries()
     QSerialPort holder(held.devicePath());
     QVERIFY(holder.open(QIODevice::ReadWrite));
 
-    const QStringList ports = {answering.devicePath(), refusing.devicePath(), silent.devicePath(),
-                               held.devicePath(), bare.devicePath()};
+    const QStringList ports = {answering.devicePath(), refusing.devicePath(), silent.devicePath(), held.devicePath(),
+                               bare.devicePath()};
     setExtraPorts(ports);
     SerialValve probe;
     const QStringList entries = probe.searchDevice({candidate(38400, 7, 2)}, "i:83", QString(), "i:83", 0, QString());
     QCOMPARE(entriesFor(entries, ports),
-             QStringList({"A:" + ports[0] + ":" + QString::fromLatin1(answering.state().valveId),
-                          "A:" + ports[1] + ":", "D:" + ports[2] + ":", "D:" + ports[3] + ":",
-                          "A:" + ports[4] + ":"}));
+             QStringList({"A:" + ports[0] + ":" + QString::fromLatin1(answering.state().valveId), "A:" + ports[1] + ":",
+                          "D:" + ports[2] + ":", "D:" + ports[3] + ":", "A:" + ports[4] + ":"}));
     const auto remembered = SerialValve::searchedOptions();
     QVERIFY(remembered.contains(SerialPortList::normalName(ports[0])));
     QVERIFY(remembered.contains(SerialPortList::normalName(ports[1])));
@@ -105,8 +104,8 @@ void TestDeviceProbe::firstAcceptedCandidateWinsAndIsRemembered()
     setExtraPorts({sim.devicePath()});
 
     SerialValve probe;
-    const QList<SerialConnectionOpt> candidates = {candidate(38400, 7, 2), candidate(9600, 7, 2),
-                                                   candidate(9600, 8, 0), candidate(19200, 8, 0)};
+    const QList<SerialConnectionOpt> candidates = {candidate(38400, 7, 2), candidate(9600, 7, 2), candidate(9600, 8, 0),
+                                                   candidate(19200, 8, 0)};
     const QStringList entries = probe.searchDevice(candidates, "i:83", QString(), "i:83", 0, QString());
     QCOMPARE(entriesFor(entries, {sim.devicePath()}).value(0).left(2), QString("A:"));
     // 38400 got silence, 9600 7E1 answered; the third candidate was never tried
@@ -124,8 +123,8 @@ void TestDeviceProbe::firstAcceptedCandidateWinsAndIsRemembered()
     // a later search without an answer there forgets it: the connect falls back to 38400 7E1
     sim.setFault(FaultMode::Silent);
     probe.searchDevice(candidates, "i:83", QString(), "i:83", 0, QString());
-    QVERIFY(SerialValve::searchedOptions().isEmpty() || !SerialValve::searchedOptions().contains(
-                SerialPortList::normalName(sim.devicePath())));
+    QVERIFY(SerialValve::searchedOptions().isEmpty() ||
+            !SerialValve::searchedOptions().contains(SerialPortList::normalName(sim.devicePath())));
     QVERIFY(valve.connectValve(sim.devicePath()));
     QCOMPARE(valve.getConnectionInfo(), sim.devicePath() + "-38400-7-1-E");
     qunsetenv("VALVE_EXTRA_PORTS");
@@ -145,8 +144,8 @@ void TestDeviceProbe::connectedPortIsProbedThroughItsConnection()
     const QStringList entries = connection.searchDeviceSerial(QString());
     const QString id = QString::fromLatin1(connectedSim.state().valveId);
     QCOMPARE(entriesFor(entries, {connectedSim.devicePath(), otherSim.devicePath()}),
-             QStringList({"Serial:A:" + connectedSim.devicePath() + ":" + id,
-                          "Serial:A:" + otherSim.devicePath() + ":" + id}));
+             QStringList(
+                 {"Serial:A:" + connectedSim.devicePath() + ":" + id, "Serial:A:" + otherSim.devicePath() + ":" + id}));
     for (const QString &e : entries)
         QVERIFY(e.startsWith("Serial:"));
     // the open connection stays in place with its object and setting
@@ -156,7 +155,8 @@ void TestDeviceProbe::connectedPortIsProbedThroughItsConnection()
     // a silent connected port is still remembered with its current setting, and reads "D:"
     connectedSim.setFault(FaultMode::Silent);
     const QStringList again = connection.searchDeviceSerial(QString());
-    QCOMPARE(entriesFor(again, {connectedSim.devicePath()}), QStringList({"Serial:D:" + connectedSim.devicePath() + ":"}));
+    QCOMPARE(entriesFor(again, {connectedSim.devicePath()}),
+             QStringList({"Serial:D:" + connectedSim.devicePath() + ":"}));
     const SerialConnectionOpt kept =
         SerialValve::searchedOptions().value(SerialPortList::normalName(connectedSim.devicePath()));
     QCOMPARE(kept.mBaudRate, 38400);
@@ -195,7 +195,7 @@ void TestDeviceProbe::emptyCandidateListFindsNothing()
 void TestDeviceProbe::optionFile_data()
 {
     QTest::addColumn<QByteArray>("content"); // "<none>": no file
-    QTest::addColumn<QStringList>("all");    // name:selected:baud:bits:stop:parity
+    QTest::addColumn<QStringList>("all"); // name:selected:baud:bits:stop:parity
     QTest::addColumn<QStringList>("selected");
 
     const QStringList fallback = {"38400-7E1:1:38400:7:1:2"};
@@ -204,7 +204,8 @@ void TestDeviceProbe::optionFile_data()
     QTest::newRow("not an array") << QByteArray("{\"name\": \"x\"}") << fallback << fallback;
     QTest::newRow("empty array is no candidate") << QByteArray("[]") << QStringList() << QStringList();
     QTest::newRow("absent keys read as false and zero")
-        << QByteArray(R"([{"name":"only name"},{"name":"b","isSelect":true,"baudrate":9600,"dataBits":8,"stopBits":2,"parity":0,"extra":1}])")
+        << QByteArray(
+               R"([{"name":"only name"},{"name":"b","isSelect":true,"baudrate":9600,"dataBits":8,"stopBits":2,"parity":0,"extra":1}])")
         << QStringList({"only name:0:0:0:0:0", "b:1:9600:8:2:0"}) << QStringList({"b:1:9600:8:2:0"});
 }
 

@@ -14,7 +14,8 @@ namespace {
 int pollInterval(ValveASyncWorker *worker)
 {
     int v = -2;
-    QMetaObject::invokeMethod(worker, [&] { v = worker->pollIntervalMs(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        worker, [&] { v = worker->pollIntervalMs(); }, Qt::BlockingQueuedConnection);
     return v;
 }
 
@@ -349,9 +350,7 @@ void TestLinkWorker::faultsNeverBlockTheGuiThread()
     qint64 worstGap = 0;
     QTimer beat;
     beat.setInterval(5);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-        worstGap = std::max(worstGap, gap.restart());
-    });
+    QObject::connect(&beat, &QTimer::timeout, [&] { worstGap = std::max(worstGap, gap.restart()); });
     gap.start();
     beat.start();
     for (FaultMode f : {FaultMode::Silent, FaultMode::Refuse, FaultMode::Garbage, FaultMode::TooShort,

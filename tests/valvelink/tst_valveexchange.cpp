@@ -47,37 +47,47 @@ void TestValveExchange::exchange_data()
     QTest::addColumn<bool>("portKept");
 
     const QString untouched = "<untouched>";
-    QTest::newRow("good status line") << FaultMode::None << QByteArray() << "x:10" << "x:10" << 37
-                                      << true << 0 << "x:10*" << true << false << "x:10*" << "" << true;
+    QTest::newRow("good status line") << FaultMode::None << QByteArray() << "x:10"
+                                      << "x:10" << 37 << true << 0 << "x:10*" << true << false << "x:10*"
+                                      << "" << true;
     QTest::newRow("write with empty prefix takes any line")
-        << FaultMode::None << QByteArray() << "R:050000" << "" << 0
-        << true << 0 << "R:050000" << true << false << "R:050000" << "" << true;
+        << FaultMode::None << QByteArray() << "R:050000"
+        << "" << 0 << true << 0 << "R:050000" << true << false << "R:050000"
+        << "" << true;
     QTest::newRow("short refusal is accepted whatever the length")
-        << FaultMode::Refuse << QByteArray("E:1") << "i:83" << "i:83" << 10
-        << true << 0 << "E:1" << false << false << "E:1" << "E:1" << true;
+        << FaultMode::Refuse << QByteArray("E:1") << "i:83"
+        << "i:83" << 10 << true << 0 << "E:1" << false << false << "E:1"
+        << "E:1" << true;
     QTest::newRow("long refusal") << FaultMode::Refuse << QByteArray("E:000020 value out of range for this item")
-                                  << "x:10" << "x:10" << 37 << true << 0
-                                  << "E:000020 value out of range for this item" << false << false
-                                  << "E:000020 value out of range for this item"
+                                  << "x:10"
+                                  << "x:10" << 37 << true << 0 << "E:000020 value out of range for this item" << false
+                                  << false << "E:000020 value out of range for this item"
                                   << "E:000020 value out of range for this item" << true;
-    QTest::newRow("refusal of a write") << FaultMode::Refuse << QByteArray("E:000002") << "R:050000" << "" << 0
-                                        << true << 0 << "E:000002" << false << false << "E:000002" << "E:000002" << true;
-    QTest::newRow("too short") << FaultMode::TooShort << QByteArray() << "x:10" << "x:10" << 37
-                               << false << 0 << "x:1000" << false << true << "" << "protocol error" << true;
-    QTest::newRow("wrong prefix") << FaultMode::WrongPrefix << QByteArray() << "i:83" << "i:83" << 0
-                                  << false << 0 << "q:83*" << false << true << "" << "protocol error" << true;
-    QTest::newRow("garbage") << FaultMode::Garbage << QByteArray() << "x:10" << "x:10" << 37
-                             << false << 0 << "#\x7f?%&garbage*!" << false << true << "" << "protocol error" << true;
-    QTest::newRow("silence") << FaultMode::Silent << QByteArray() << "x:10" << "x:10" << 37
-                             << false << 8 << untouched << false << true << "" << "protocol error" << true;
-    QTest::newRow("slow reply misses the time-out") << FaultMode::Slow << QByteArray() << "x:10" << "x:10" << 37
-                                                    << false << 8 << untouched << false << true << ""
+    QTest::newRow("refusal of a write") << FaultMode::Refuse << QByteArray("E:000002") << "R:050000"
+                                        << "" << 0 << true << 0 << "E:000002" << false << false << "E:000002"
+                                        << "E:000002" << true;
+    QTest::newRow("too short") << FaultMode::TooShort << QByteArray() << "x:10"
+                               << "x:10" << 37 << false << 0 << "x:1000" << false << true << ""
+                               << "protocol error" << true;
+    QTest::newRow("wrong prefix") << FaultMode::WrongPrefix << QByteArray() << "i:83"
+                                  << "i:83" << 0 << false << 0 << "q:83*" << false << true << ""
+                                  << "protocol error" << true;
+    QTest::newRow("garbage") << FaultMode::Garbage << QByteArray() << "x:10"
+                             << "x:10" << 37 << false << 0 << "#\x7f?%&garbage*!" << false << true << ""
+                             << "protocol error" << true;
+    QTest::newRow("silence") << FaultMode::Silent << QByteArray() << "x:10"
+                             << "x:10" << 37 << false << 8 << untouched << false << true << ""
+                             << "protocol error" << true;
+    QTest::newRow("slow reply misses the time-out") << FaultMode::Slow << QByteArray() << "x:10"
+                                                    << "x:10" << 37 << false << 8 << untouched << false << true << ""
                                                     << "protocol error" << true;
     QTest::newRow("two lines in one chunk: the first is the reply")
-        << FaultMode::TwoLines << QByteArray() << "i:83" << "i:83" << 0
-        << true << 0 << "i:83*" << true << false << "i:83*" << "" << true;
-    QTest::newRow("port gone") << FaultMode::Vanish << QByteArray() << "x:10" << "x:10" << 37
-                               << false << 9 << untouched << false << true << "" << "protocol error" << false;
+        << FaultMode::TwoLines << QByteArray() << "i:83"
+        << "i:83" << 0 << true << 0 << "i:83*" << true << false << "i:83*"
+        << "" << true;
+    QTest::newRow("port gone") << FaultMode::Vanish << QByteArray() << "x:10"
+                               << "x:10" << 37 << false << 9 << untouched << false << true << ""
+                               << "protocol error" << false;
 }
 
 static bool matches(const QString &actual, const QString &pattern)

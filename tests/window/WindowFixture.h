@@ -4,13 +4,13 @@
 // model's properties (writable, so a test sets the valve state) and records every command call.
 // Dialogs can be redirected to stub files that only carry the hooks the window uses.
 
+#include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
-#include "chart/RChartView.h"
-#include "mainwindow/TIRBSettingsDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
-#include "valve/ChangeAccessDlgModel.h"
+#include "mainwindow/TIRBSettingsDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "valve/ChangeAccessDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,41 +28,102 @@ struct Prop
 
 // Initial values as the model starts.
 const Prop kProps[] = {
-    {"bool", "mIsDevMode", "false"}, {"real", "mStdFullScale", "1000000"}, {"real", "mPressureConvertFactor", "1.0"},
-    {"string", "mTIRBVersion", "\"1.2.3\""}, {"bool", "mIsWithoutLogo", "false"}, {"int", "mCompany", "1"},
-    {"bool", "mIsValveConnect", "false"}, {"int", "mLoadProgress", "0"}, {"string", "mConnectionInfo", "\"\""},
-    {"string", "mValveID", "\"\""}, {"string", "mFirmwareVersion", "\"\""}, {"int", "mInterface", "1"},
-    {"bool", "mIsSupportPFO", "false"}, {"int", "mScanRate", "0"}, {"int", "mAccess", "1"}, {"int", "mMode", "0"},
-    {"int", "mControlMode", "0"}, {"real", "mValveSpeed", "0"}, {"bool", "mIsOpen", "false"},
-    {"bool", "mIsClose", "false"}, {"real", "mCurrPos", "0"}, {"real", "mTargetPos", "0"},
-    {"real", "mPosResolution", "100"}, {"bool", "mZeroEnable", "false"}, {"int", "mFullScaleUnit", "4"},
-    {"real", "mFullScale", "1000"}, {"int", "mPressureDpUnit", "4"}, {"int", "mCtrlAlgo", "0"},
-    {"bool", "mEnablePFO", "false"}, {"bool", "mIsSimulation", "false"}, {"bool", "mIsTestMode", "false"},
-    {"bool", "mIsRS232Test", "false"}, {"bool", "mFieldBusError", "false"}, {"bool", "mIsSaving", "false"},
-    {"bool", "mFirmwareError", "false"}, {"bool", "mUnknowInterface", "false"}, {"bool", "mNoSensorSignal", "false"},
-    {"bool", "mNoAnalogSignal", "false"}, {"bool", "mNetworkFailure", "false"}, {"bool", "mSlaveOffline", "false"},
-    {"bool", "mIsolationValve", "false"}, {"bool", "mSensorError", "false"}, {"bool", "mSvcRequest", "false"},
-    {"bool", "mLearnNotPresent", "false"}, {"bool", "mAirNotReady", "false"}, {"bool", "mPFONotReady", "false"},
-    {"bool", "mIsCurrPosDraw", "true"}, {"bool", "mIsCurrPressureDraw", "true"}, {"bool", "mIsTargetPosDraw", "true"},
-    {"bool", "mIsTargetPressureDraw", "true"}, {"bool", "mIsPause", "false"}, {"int", "mChartMSec", "30000"},
-    {"bool", "mIsPosAutoScaling", "false"}, {"bool", "mIsPressureAutoScaling", "false"},
-    {"bool", "mIsPressureLogType", "false"}, {"int", "mPressureDecades", "5"}, {"real", "mMinMainPressureChart", "0"},
-    {"real", "mMaxMainPressureChart", "1000"}, {"int", "mPressureFixedN", "2"}, {"real", "mAutoScaleMinMargin", "0.3"},
-    {"real", "mConvertedFullScale", "1000"}, {"real", "mConvertedTPressure", "0"}, {"real", "mConvertedRTPressure", "0"},
-    {"real", "mSetPoint01Position", "0"}, {"real", "mSetPoint02Position", "0"}, {"real", "mSetPoint03Position", "0"},
-    {"real", "mSetPoint04Position", "0"}, {"real", "mSetPoint05Position", "0"}, {"real", "mSetPoint06Position", "0"},
-    {"real", "mSetPoint01Pressure", "0"}, {"real", "mSetPoint02Pressure", "0"}, {"real", "mSetPoint03Pressure", "0"},
-    {"real", "mSetPoint04Pressure", "0"}, {"real", "mSetPoint05Pressure", "0"}, {"real", "mSetPoint06Pressure", "0"},
-    {"bool", "mIsRecord", "false"}, {"bool", "mIsAutoRecord", "false"}, {"real", "mRecordTime", "0"},
+    {"bool", "mIsDevMode", "false"},
+    {"real", "mStdFullScale", "1000000"},
+    {"real", "mPressureConvertFactor", "1.0"},
+    {"string", "mTIRBVersion", "\"1.2.3\""},
+    {"bool", "mIsWithoutLogo", "false"},
+    {"int", "mCompany", "1"},
+    {"bool", "mIsValveConnect", "false"},
+    {"int", "mLoadProgress", "0"},
+    {"string", "mConnectionInfo", "\"\""},
+    {"string", "mValveID", "\"\""},
+    {"string", "mFirmwareVersion", "\"\""},
+    {"int", "mInterface", "1"},
+    {"bool", "mIsSupportPFO", "false"},
+    {"int", "mScanRate", "0"},
+    {"int", "mAccess", "1"},
+    {"int", "mMode", "0"},
+    {"int", "mControlMode", "0"},
+    {"real", "mValveSpeed", "0"},
+    {"bool", "mIsOpen", "false"},
+    {"bool", "mIsClose", "false"},
+    {"real", "mCurrPos", "0"},
+    {"real", "mTargetPos", "0"},
+    {"real", "mPosResolution", "100"},
+    {"bool", "mZeroEnable", "false"},
+    {"int", "mFullScaleUnit", "4"},
+    {"real", "mFullScale", "1000"},
+    {"int", "mPressureDpUnit", "4"},
+    {"int", "mCtrlAlgo", "0"},
+    {"bool", "mEnablePFO", "false"},
+    {"bool", "mIsSimulation", "false"},
+    {"bool", "mIsTestMode", "false"},
+    {"bool", "mIsRS232Test", "false"},
+    {"bool", "mFieldBusError", "false"},
+    {"bool", "mIsSaving", "false"},
+    {"bool", "mFirmwareError", "false"},
+    {"bool", "mUnknowInterface", "false"},
+    {"bool", "mNoSensorSignal", "false"},
+    {"bool", "mNoAnalogSignal", "false"},
+    {"bool", "mNetworkFailure", "false"},
+    {"bool", "mSlaveOffline", "false"},
+    {"bool", "mIsolationValve", "false"},
+    {"bool", "mSensorError", "false"},
+    {"bool", "mSvcRequest", "false"},
+    {"bool", "mLearnNotPresent", "false"},
+    {"bool", "mAirNotReady", "false"},
+    {"bool", "mPFONotReady", "false"},
+    {"bool", "mIsCurrPosDraw", "true"},
+    {"bool", "mIsCurrPressureDraw", "true"},
+    {"bool", "mIsTargetPosDraw", "true"},
+    {"bool", "mIsTargetPressureDraw", "true"},
+    {"bool", "mIsPause", "false"},
+    {"int", "mChartMSec", "30000"},
+    {"bool", "mIsPosAutoScaling", "false"},
+    {"bool", "mIsPressureAutoScaling", "false"},
+    {"bool", "mIsPressureLogType", "false"},
+    {"int", "mPressureDecades", "5"},
+    {"real", "mMinMainPressureChart", "0"},
+    {"real", "mMaxMainPressureChart", "1000"},
+    {"int", "mPressureFixedN", "2"},
+    {"real", "mAutoScaleMinMargin", "0.3"},
+    {"real", "mConvertedFullScale", "1000"},
+    {"real", "mConvertedTPressure", "0"},
+    {"real", "mConvertedRTPressure", "0"},
+    {"real", "mSetPoint01Position", "0"},
+    {"real", "mSetPoint02Position", "0"},
+    {"real", "mSetPoint03Position", "0"},
+    {"real", "mSetPoint04Position", "0"},
+    {"real", "mSetPoint05Position", "0"},
+    {"real", "mSetPoint06Position", "0"},
+    {"real", "mSetPoint01Pressure", "0"},
+    {"real", "mSetPoint02Pressure", "0"},
+    {"real", "mSetPoint03Pressure", "0"},
+    {"real", "mSetPoint04Pressure", "0"},
+    {"real", "mSetPoint05Pressure", "0"},
+    {"real", "mSetPoint06Pressure", "0"},
+    {"bool", "mIsRecord", "false"},
+    {"bool", "mIsAutoRecord", "false"},
+    {"real", "mRecordTime", "0"},
     {"real", "mAutoRecordTime", "0"},
 };
 
 const char *const kCommands[][2] = {
-    {"onCommandConnect", "connType, portName"}, {"onCommandWriteAccess", "access"},
-    {"onCommandWritePosition", "pos"}, {"onCommandWritePressure", "pos"}, {"onCommandClickRecord", ""},
-    {"onCommandClickAutoRecord", ""}, {"onCommandClickPause", ""}, {"onCommandSaveRecordData", "filePath"},
-    {"onCommandSimulation", ""}, {"onCommandHoldPosition", ""}, {"onCommandOpenPosition", ""},
-    {"onCommandClosePosition", ""}, {"onCommandSoftOpen", ""}, {"onCommandSoftClose", ""},
+    {"onCommandConnect", "connType, portName"},
+    {"onCommandWriteAccess", "access"},
+    {"onCommandWritePosition", "pos"},
+    {"onCommandWritePressure", "pos"},
+    {"onCommandClickRecord", ""},
+    {"onCommandClickAutoRecord", ""},
+    {"onCommandClickPause", ""},
+    {"onCommandSaveRecordData", "filePath"},
+    {"onCommandSimulation", ""},
+    {"onCommandHoldPosition", ""},
+    {"onCommandOpenPosition", ""},
+    {"onCommandClosePosition", ""},
+    {"onCommandSoftOpen", ""},
+    {"onCommandSoftClose", ""},
     {"onCommandSetMinMaxPressureChart", "min, max"},
 };
 
@@ -71,12 +132,13 @@ inline QByteArray fakeModelQml()
     QByteArray qml = "import QtQuick 2.12\nQtObject {\n  property var calls: []\n";
     for (const Prop &p : kProps)
         qml += QByteArray("  property ") + p.type + " " + p.name + ": " + p.initial + "\n";
-    qml += "  signal signalEventAddGraphPoint(real msec, real currPos, real currPressure, real targetPos, real targetPressure)\n"
-           "  signal signalEventChangedIsRecord(bool value)\n"
-           "  signal signalEventChangedMode(int value)\n"
-           "  signal signalEventOccurError(string value)\n"
-           "  onMIsRecordChanged: signalEventChangedIsRecord(mIsRecord)\n"
-           "  onMModeChanged: signalEventChangedMode(mMode)\n";
+    qml +=
+        "  signal signalEventAddGraphPoint(real msec, real currPos, real currPressure, real targetPos, real targetPressure)\n"
+        "  signal signalEventChangedIsRecord(bool value)\n"
+        "  signal signalEventChangedMode(int value)\n"
+        "  signal signalEventOccurError(string value)\n"
+        "  onMIsRecordChanged: signalEventChangedIsRecord(mIsRecord)\n"
+        "  onMModeChanged: signalEventChangedMode(mMode)\n";
     for (const auto &c : kCommands) {
         const QByteArray args = c[1];
         QByteArray text = "\"" + QByteArray(c[0]) + "(\"";
@@ -88,8 +150,8 @@ inline QByteArray fakeModelQml()
             text += " + " + a.trimmed();
         }
         text += " + \")\"";
-        qml += "  function " + QByteArray(c[0]) + "(" + args + ") { var l = calls.slice(); l.push(" + text
-               + "); calls = l }\n";
+        qml += "  function " + QByteArray(c[0]) + "(" + args + ") { var l = calls.slice(); l.push(" + text +
+            "); calls = l }\n";
     }
     qml += "}\n";
     return qml;
@@ -99,17 +161,17 @@ inline QByteArray fakeModelQml()
 inline QByteArray stubDialogQml(const QString &name, bool popup)
 {
     const QByteArray base = popup ? "RPopup" : "RWindow";
-    return "import QtQuick 2.12\nimport \"qrc:/control\"\n" + base + " {\n  objectName: \"" + name.toUtf8()
-           + "\"\n"
-             "  property string connectInfo: \"\"\n  property string valveID: \"\"\n"
-             "  property string method: \"\"\n  property string firmwareUpdateMethod: \"\"\n"
-             "  property int userInterface: -1\n  property bool isRun: false\n  property bool isRunning: false\n"
-             "  property var loadedFrom: null\n  property int backupCalls: 0\n  property int restoreCalls: 0\n"
-             "  signal selectPort(string connType, string portName)\n  signal signalEventOccurErr()\n"
-             "  signal clickRecovery()\n  signal selectedMethod(string method)\n  signal clickRestoreSettings()\n"
-             "  function loadFromChart(chart) { loadedFrom = chart }\n"
-             "  function fnBackup() { backupCalls = backupCalls + 1 }\n"
-             "  function fnRestore() { restoreCalls = restoreCalls + 1 }\n}\n";
+    return "import QtQuick 2.12\nimport \"qrc:/control\"\n" + base + " {\n  objectName: \"" + name.toUtf8() +
+        "\"\n"
+        "  property string connectInfo: \"\"\n  property string valveID: \"\"\n"
+        "  property string method: \"\"\n  property string firmwareUpdateMethod: \"\"\n"
+        "  property int userInterface: -1\n  property bool isRun: false\n  property bool isRunning: false\n"
+        "  property var loadedFrom: null\n  property int backupCalls: 0\n  property int restoreCalls: 0\n"
+        "  signal selectPort(string connType, string portName)\n  signal signalEventOccurErr()\n"
+        "  signal clickRecovery()\n  signal selectedMethod(string method)\n  signal clickRestoreSettings()\n"
+        "  function loadFromChart(chart) { loadedFrom = chart }\n"
+        "  function fnBackup() { backupCalls = backupCalls + 1 }\n"
+        "  function fnRestore() { restoreCalls = restoreCalls + 1 }\n}\n";
 }
 
 class Fixture
@@ -129,8 +191,8 @@ public:
         qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
         qmlRegisterType<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel", 1, 0, "GraphAnalyzeDlgModel");
         qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
-        if (!write("FakeCoreModel.qml", fakeModelQml())
-            || !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
+        if (!write("FakeCoreModel.qml", fakeModelQml()) ||
+            !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;
         qmlRegisterType(QUrl::fromLocalFile(dir.filePath("FakeCoreModel.qml")), "QmlCoreModel", 1, 0, "QmlCoreModel");
         qmlRegisterType(QUrl::fromLocalFile(dir.filePath("FakeDebuggingModel.qml")), "DebuggingModel", 1, 0,

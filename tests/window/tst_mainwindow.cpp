@@ -15,16 +15,16 @@ namespace {
 
 // Entries that need a connected valve, and entries that never do.
 const QStringList kConnectedEntries = {
-    "clickValveIdentification", "clickValveSetup", "clickValveCycleCounter", "clickValveParameters",
-    "clickValveRecovery", "clickValvePowerFailStatus", "clickValveCailbration", "clickSensorSetup",
-    "clickSensorAnalysis", "clickPressureCtrlSetup", "clickInterfaceSetup", "clickInterfaceStatus",
-    "clickInterfaceTrace", "clickToolChartAnalyzer", "clickToolSequencer", "clickTIRBSettings"};
-const QStringList kFreeEntries = {"clickPressureCtrlLearnParam", "clickToolFuSelectMethod", "clickAdvToolTest",
-                                  "clickAdvBackupNRestore", "clickAdvDiskHoriCalibration", "clickHelpAbout"};
+    "clickValveIdentification", "clickValveSetup",           "clickValveCycleCounter", "clickValveParameters",
+    "clickValveRecovery",       "clickValvePowerFailStatus", "clickValveCailbration",  "clickSensorSetup",
+    "clickSensorAnalysis",      "clickPressureCtrlSetup",    "clickInterfaceSetup",    "clickInterfaceStatus",
+    "clickInterfaceTrace",      "clickToolChartAnalyzer",    "clickToolSequencer",     "clickTIRBSettings"};
+const QStringList kFreeEntries = {"clickPressureCtrlLearnParam", "clickToolFuSelectMethod",     "clickAdvToolTest",
+                                  "clickAdvBackupNRestore",      "clickAdvDiskHoriCalibration", "clickHelpAbout"};
 // Controls that need local access (or the RS232 test), a valve and a mode that allows motion.
-const QStringList kMotionControls = {"learnButton", "zeroButton", "holdButton", "openButton", "closeButton",
-                                     "simulatorButton", "cmdPosInput", "cmdPosSlider", "setPointPos01",
-                                     "cmdPressureInput", "cmdPressureSlider", "setPointPressure01"};
+const QStringList kMotionControls = {"learnButton",   "zeroButton",       "holdButton",        "openButton",
+                                     "closeButton",   "simulatorButton",  "cmdPosInput",       "cmdPosSlider",
+                                     "setPointPos01", "cmdPressureInput", "cmdPressureSlider", "setPointPressure01"};
 
 } // namespace
 
@@ -242,8 +242,12 @@ private slots:
         QFETCH(int, access);
         QFETCH(bool, rs232Test);
         QFETCH(bool, motion);
-        QVERIFY(load(true, {{"mIsValveConnect", connected}, {"mAccess", access}, {"mIsRS232Test", rs232Test},
-                            {"mIsSupportPFO", true}, {"mMode", int(ValveEnumDef::MODE_POSITION)}}));
+        QVERIFY(load(true,
+                     {{"mIsValveConnect", connected},
+                      {"mAccess", access},
+                      {"mIsRS232Test", rs232Test},
+                      {"mIsSupportPFO", true},
+                      {"mMode", int(ValveEnumDef::MODE_POSITION)}}));
         for (const QString &key : kConnectedEntries)
             QVERIFY2(isEnabled(key) == connected, qPrintable(key));
         for (const QString &key : kFreeEntries)
@@ -254,8 +258,10 @@ private slots:
         QCOMPARE(isEnabled("remoteButton"), connected);
         QVERIFY(isEnabled("portSelectionButton"));
         QVERIFY(isEnabled("analyzeButton"));
-        QCOMPARE(item("localIndicator")->property("visible").toBool(), connected && access == ValveEnumDef::ACCESS_LOCAL);
-        QCOMPARE(item("remoteIndicator")->property("visible").toBool(), connected && access != ValveEnumDef::ACCESS_LOCAL);
+        QCOMPARE(item("localIndicator")->property("visible").toBool(),
+                 connected && access == ValveEnumDef::ACCESS_LOCAL);
+        QCOMPARE(item("remoteIndicator")->property("visible").toBool(),
+                 connected && access != ValveEnumDef::ACCESS_LOCAL);
     }
 
     // The device search opens without a click, and a picked port connects.
@@ -286,22 +292,26 @@ private slots:
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QStringList>("enabled");
-        const QStringList all = {"learnButton", "zeroButton", "holdButton", "openButton", "closeButton", "simulatorButton"};
+        const QStringList all = {"learnButton", "zeroButton",  "holdButton",
+                                 "openButton",  "closeButton", "simulatorButton"};
         QTest::newRow("position") << int(ValveEnumDef::MODE_POSITION) << all;
         QTest::newRow("closed") << int(ValveEnumDef::MODE_CLOSED)
-                                << QStringList{"learnButton", "zeroButton", "openButton", "closeButton", "simulatorButton"};
+                                << QStringList {"learnButton", "zeroButton", "openButton", "closeButton",
+                                                "simulatorButton"};
         QTest::newRow("open") << int(ValveEnumDef::MODE_OPEN)
-                              << QStringList{"learnButton", "zeroButton", "openButton", "closeButton", "simulatorButton"};
-        QTest::newRow("safety") << int(ValveEnumDef::MODE_SAFETY) << QStringList{"simulatorButton"};
-        QTest::newRow("interlock open") << int(ValveEnumDef::MODE_INTERLOCK_OPEN_DI) << QStringList{};
-        QTest::newRow("interlock close") << int(ValveEnumDef::MODE_INTERLOCK_CLOSE_DI) << QStringList{};
+                              << QStringList {"learnButton", "zeroButton", "openButton", "closeButton",
+                                              "simulatorButton"};
+        QTest::newRow("safety") << int(ValveEnumDef::MODE_SAFETY) << QStringList {"simulatorButton"};
+        QTest::newRow("interlock open") << int(ValveEnumDef::MODE_INTERLOCK_OPEN_DI) << QStringList {};
+        QTest::newRow("interlock close") << int(ValveEnumDef::MODE_INTERLOCK_CLOSE_DI) << QStringList {};
     }
     void controlModes()
     {
         QFETCH(int, mode);
         QFETCH(QStringList, enabled);
         QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)}, {"mMode", mode}}));
-        for (const char *name : {"learnButton", "zeroButton", "holdButton", "openButton", "closeButton", "simulatorButton"})
+        for (const char *name :
+             {"learnButton", "zeroButton", "holdButton", "openButton", "closeButton", "simulatorButton"})
             QVERIFY2(isEnabled(name) == enabled.contains(name), qPrintable(name));
         const bool motion = enabled.contains("openButton");
         QCOMPARE(isEnabled("cmdPosInput"), motion);
@@ -315,8 +325,8 @@ private slots:
         QVERIFY(isEnabled("clickValveSetup"));
         emitSignal(item("navigationPanel"), "clickValveSetup");
         QCOMPARE(openDialogs("ValveSetupDlg").size(), 1);
-        for (const char *name : {"clickValveSetup", "clickHelpAbout", "portSelectionButton", "analyzeButton",
-                                    "learnButton", "zeroButton"})
+        for (const char *name :
+             {"clickValveSetup", "clickHelpAbout", "portSelectionButton", "analyzeButton", "learnButton", "zeroButton"})
             QVERIFY2(!isEnabled(name), qPrintable(name));
         QVERIFY(isEnabled("openButton"));
         QVERIFY(item("dimLayer")->property("visible").toBool());
@@ -332,10 +342,14 @@ private slots:
         QTest::addColumn<int>("raw");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("100") << 100 << 12340 << "12.34" << "12.34";
-        QTest::newRow("1000") << 1000 << 12340 << "123.4" << "123.4";
-        QTest::newRow("10000") << 10000 << 12340 << "1234" << "1234";
-        QTest::newRow("100000") << 100000 << 12340 << "12340" << "12340";
+        QTest::newRow("100") << 100 << 12340 << "12.34"
+                             << "12.34";
+        QTest::newRow("1000") << 1000 << 12340 << "123.4"
+                              << "123.4";
+        QTest::newRow("10000") << 10000 << 12340 << "1234"
+                               << "1234";
+        QTest::newRow("100000") << 100000 << 12340 << "12340"
+                                << "12340";
     }
     void positionScaling()
     {
@@ -343,10 +357,15 @@ private slots:
         QFETCH(int, raw);
         QFETCH(QString, shown);
         QFETCH(QString, typed);
-        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
-                            {"mPosResolution", resolution}, {"mCurrPos", raw}, {"mTargetPos", raw},
-                            {"mControlMode", int(ValveEnumDef::MODE_POSITION)}, {"mMode", int(ValveEnumDef::MODE_POSITION)},
-                            {"mSetPoint01Position", 50000}}));
+        QVERIFY(load(true,
+                     {{"mIsValveConnect", true},
+                      {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
+                      {"mPosResolution", resolution},
+                      {"mCurrPos", raw},
+                      {"mTargetPos", raw},
+                      {"mControlMode", int(ValveEnumDef::MODE_POSITION)},
+                      {"mMode", int(ValveEnumDef::MODE_POSITION)},
+                      {"mSetPoint01Position", 50000}}));
         QCOMPARE(item("currPosText")->property("text").toString(), shown);
         QCOMPARE(item("targetPosText")->property("text").toString(), shown);
         QCOMPARE(item("setPointPos01")->property("text").toString(),
@@ -382,18 +401,25 @@ private slots:
         QTest::addColumn<double>("fullScale");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("write");
-        QTest::newRow("50 of 1000") << 1000.0 << "50" << "onCommandWritePressure(50000)";
-        QTest::newRow("full scale") << 1000.0 << "1000" << "onCommandWritePressure(1000000)";
-        QTest::newRow("0.5 of 1.333") << 1.333 << "0.5" << "onCommandWritePressure(375094)";
-        QTest::newRow("no full scale") << 0.0 << "5" << "onCommandWritePressure(0)";
+        QTest::newRow("50 of 1000") << 1000.0 << "50"
+                                    << "onCommandWritePressure(50000)";
+        QTest::newRow("full scale") << 1000.0 << "1000"
+                                    << "onCommandWritePressure(1000000)";
+        QTest::newRow("0.5 of 1.333") << 1.333 << "0.5"
+                                      << "onCommandWritePressure(375094)";
+        QTest::newRow("no full scale") << 0.0 << "5"
+                                       << "onCommandWritePressure(0)";
     }
     void pressureSetPoint()
     {
         QFETCH(double, fullScale);
         QFETCH(QString, typed);
         QFETCH(QString, write);
-        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
-                            {"mConvertedFullScale", fullScale}, {"mPressureFixedN", 3}}));
+        QVERIFY(load(true,
+                     {{"mIsValveConnect", true},
+                      {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
+                      {"mConvertedFullScale", fullScale},
+                      {"mPressureFixedN", 3}}));
         QObject *input = item("cmdPressureInput");
         clearCalls();
         input->property("textField").value<QObject *>()->setProperty("text", typed);
@@ -413,8 +439,12 @@ private slots:
     {
         QFETCH(double, current);
         QFETCH(bool, range);
-        QVERIFY(load(true, {{"mConvertedFullScale", 1000.0}, {"mConvertedRTPressure", current}, {"mPressureFixedN", 2},
-                            {"mConvertedTPressure", 12.345}, {"mControlMode", int(ValveEnumDef::MODE_PRESSURE)}}));
+        QVERIFY(load(true,
+                     {{"mConvertedFullScale", 1000.0},
+                      {"mConvertedRTPressure", current},
+                      {"mPressureFixedN", 2},
+                      {"mConvertedTPressure", 12.345},
+                      {"mControlMode", int(ValveEnumDef::MODE_PRESSURE)}}));
         QCOMPARE(item("rangeIndicator")->property("visible").toBool(), range);
         QCOMPARE(item("currPressureText")->property("text").toString(), QString::number(current, 'f', 2));
         QCOMPARE(item("targetPressureText")->property("text").toString(), QString("12.35"));
@@ -442,9 +472,14 @@ private slots:
         QFETCH(QString, scanText);
         QFETCH(bool, red);
         QFETCH(bool, loadBar);
-        QVERIFY(load(true, {{"mIsValveConnect", connected}, {"mScanRate", scanRate}, {"mLoadProgress", progress},
-                            {"mValveID", "VID-0042"}, {"mConnectionInfo", "Serial:/dev/pts/3"}}));
-        QObject *scan = item("scanRate" "Text");
+        QVERIFY(load(true,
+                     {{"mIsValveConnect", connected},
+                      {"mScanRate", scanRate},
+                      {"mLoadProgress", progress},
+                      {"mValveID", "VID-0042"},
+                      {"mConnectionInfo", "Serial:/dev/pts/3"}}));
+        QObject *scan = item("scanRate"
+                             "Text");
         QCOMPARE(scan->property("text").toString(), scanText);
         QCOMPARE(scan->property("color").value<QColor>(), QColor(red ? "#FF0000" : "#000000"));
         QCOMPARE(item("statusText")->property("text").toString(),
@@ -462,11 +497,16 @@ private slots:
     {
         QTest::addColumn<QString>("firmware");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("01DF") << "2.10.01DF" << "ValveCailbrationDlg";
-        QTest::newRow("01E0") << "2.10.01E0" << "ValveCalibrationExDlg";
-        QTest::newRow("lower case") << "2.10.01e0" << "ValveCalibrationExDlg";
-        QTest::newRow("not hex") << "2.10.01EZ" << "ValveCailbrationDlg";
-        QTest::newRow("none") << "" << "ValveCailbrationDlg";
+        QTest::newRow("01DF") << "2.10.01DF"
+                              << "ValveCailbrationDlg";
+        QTest::newRow("01E0") << "2.10.01E0"
+                              << "ValveCalibrationExDlg";
+        QTest::newRow("lower case") << "2.10.01e0"
+                                    << "ValveCalibrationExDlg";
+        QTest::newRow("not hex") << "2.10.01EZ"
+                                 << "ValveCailbrationDlg";
+        QTest::newRow("none") << ""
+                              << "ValveCailbrationDlg";
     }
     // The entry asks for the PIN first; only then the variant for the firmware opens.
     void calibrationChoice()
@@ -491,17 +531,28 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("status");
         using E = ValveEnumDef;
-        QTest::newRow("EtherCAT") << int(E::INTERFACE_ETHERCAT) << "InterfaceSetupEtherCATDlg" << "InterfaceStatusEtherCATDlg";
-        QTest::newRow("DeviceNet") << int(E::INTERFACE_DEVICENET) << "InterfaceSetupDevNetDlg" << "InterfaceStatusDNetDlg";
-        QTest::newRow("RS232") << int(E::INTERFACE_RS232) << "InterfaceSetupRS232Dlg" << "InterfaceStatusRS232Dlg";
-        QTest::newRow("RS232 analog") << int(E::INTERFACE_RS232_WITH_ANALOGOUTPUT) << "InterfaceSetupRS232Dlg" << "InterfaceStatusRS232Dlg";
-        QTest::newRow("RS485") << int(E::INTERFACE_RS485) << "InterfaceSetupRS232Dlg" << "InterfaceStatusRS232Dlg";
-        QTest::newRow("RS485 analog") << int(E::INTERFACE_RS485_WITH_ANALOGOUTPUT) << "InterfaceSetupRS232Dlg" << "InterfaceStatusRS232Dlg";
-        QTest::newRow("Ethernet") << int(E::INTERFACE_ETHERNET) << "InterfaceSetupEtherNETDlg" << "InterfaceStatusRS232Dlg";
-        QTest::newRow("Ethernet analog") << int(E::INTERFACE_ETHERNET_WITH_ANALOGOUTPUT) << "InterfaceSetupEtherNETDlg" << "InterfaceStatusRS232Dlg";
-        QTest::newRow("Profibus") << int(E::INTERFACE_PROFIBUS) << "InterfaceSetupProfibusDlg" << "InterfaceStatusProfibusDlg";
-        QTest::newRow("logic") << int(E::INTERFACE_LOGIC) << "InterfaceSetupLogicDlg" << "InterfaceStatusLogicDlg";
-        QTest::newRow("CC-Link") << int(E::INTERFACE_CCLINK) << "InterfaceSetupLogicDlg" << "InterfaceStatusLogicDlg";
+        QTest::newRow("EtherCAT") << int(E::INTERFACE_ETHERCAT) << "InterfaceSetupEtherCATDlg"
+                                  << "InterfaceStatusEtherCATDlg";
+        QTest::newRow("DeviceNet") << int(E::INTERFACE_DEVICENET) << "InterfaceSetupDevNetDlg"
+                                   << "InterfaceStatusDNetDlg";
+        QTest::newRow("RS232") << int(E::INTERFACE_RS232) << "InterfaceSetupRS232Dlg"
+                               << "InterfaceStatusRS232Dlg";
+        QTest::newRow("RS232 analog") << int(E::INTERFACE_RS232_WITH_ANALOGOUTPUT) << "InterfaceSetupRS232Dlg"
+                                      << "InterfaceStatusRS232Dlg";
+        QTest::newRow("RS485") << int(E::INTERFACE_RS485) << "InterfaceSetupRS232Dlg"
+                               << "InterfaceStatusRS232Dlg";
+        QTest::newRow("RS485 analog") << int(E::INTERFACE_RS485_WITH_ANALOGOUTPUT) << "InterfaceSetupRS232Dlg"
+                                      << "InterfaceStatusRS232Dlg";
+        QTest::newRow("Ethernet") << int(E::INTERFACE_ETHERNET) << "InterfaceSetupEtherNETDlg"
+                                  << "InterfaceStatusRS232Dlg";
+        QTest::newRow("Ethernet analog") << int(E::INTERFACE_ETHERNET_WITH_ANALOGOUTPUT) << "InterfaceSetupEtherNETDlg"
+                                         << "InterfaceStatusRS232Dlg";
+        QTest::newRow("Profibus") << int(E::INTERFACE_PROFIBUS) << "InterfaceSetupProfibusDlg"
+                                  << "InterfaceStatusProfibusDlg";
+        QTest::newRow("logic") << int(E::INTERFACE_LOGIC) << "InterfaceSetupLogicDlg"
+                               << "InterfaceStatusLogicDlg";
+        QTest::newRow("CC-Link") << int(E::INTERFACE_CCLINK) << "InterfaceSetupLogicDlg"
+                                 << "InterfaceStatusLogicDlg";
     }
     void interfaceChoice()
     {
@@ -529,8 +580,10 @@ private slots:
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("fallback");
-        QTest::newRow("sensor") << QByteArray("clickSensorSetup") << "SensorSetupExDlg" << "SensorSetupDlg";
-        QTest::newRow("pressure control") << QByteArray("clickPressureCtrlSetup") << "PressureCtrlFlotSetupDlg" << "PressureCtrlSetupDlg";
+        QTest::newRow("sensor") << QByteArray("clickSensorSetup") << "SensorSetupExDlg"
+                                << "SensorSetupDlg";
+        QTest::newRow("pressure control") << QByteArray("clickPressureCtrlSetup") << "PressureCtrlFlotSetupDlg"
+                                          << "PressureCtrlSetupDlg";
     }
     void setupFallback()
     {
@@ -558,8 +611,8 @@ private slots:
         settle();
         QCOMPARE(openDialogs("FatalErrorDlg").size(), 1);
         QVERIFY(openDialogs("ValveRecoveryDlg").isEmpty());
-        for (int mode : {int(ValveEnumDef::MODE_POSITION), int(ValveEnumDef::MODE_FATAL_ERROR), int(ValveEnumDef::MODE_HOLD),
-                         int(ValveEnumDef::MODE_FATAL_ERROR)}) {
+        for (int mode : {int(ValveEnumDef::MODE_POSITION), int(ValveEnumDef::MODE_FATAL_ERROR),
+                         int(ValveEnumDef::MODE_HOLD), int(ValveEnumDef::MODE_FATAL_ERROR)}) {
             setState({{"mMode", mode}});
             settle();
             QCOMPARE(openDialogs("FatalErrorDlg").size(), 1);
@@ -666,17 +719,20 @@ private slots:
 
     void motionButtons()
     {
-        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
-                            {"mMode", int(ValveEnumDef::MODE_POSITION)}}));
+        QVERIFY(load(true,
+                     {{"mIsValveConnect", true},
+                      {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
+                      {"mMode", int(ValveEnumDef::MODE_POSITION)}}));
         for (const char *b : {"openButton", "closeButton", "holdButton", "simulatorButton"})
             emitSignal(item(b), "click");
         emitSignal(item("controlPanel"), "clickSoftOpen");
         emitSignal(item("controlPanel"), "clickSoftClose");
         for (const char *b : {"recordButton", "autoRecordButton", "pauseButton"})
             emitSignal(item(b), "click");
-        QCOMPARE(calls(), QStringList({"onCommandOpenPosition()", "onCommandClosePosition()", "onCommandHoldPosition()",
-                                       "onCommandSimulation()", "onCommandSoftOpen()", "onCommandSoftClose()",
-                                       "onCommandClickRecord()", "onCommandClickAutoRecord()", "onCommandClickPause()"}));
+        QCOMPARE(calls(),
+                 QStringList({"onCommandOpenPosition()", "onCommandClosePosition()", "onCommandHoldPosition()",
+                              "onCommandSimulation()", "onCommandSoftOpen()", "onCommandSoftClose()",
+                              "onCommandClickRecord()", "onCommandClickAutoRecord()", "onCommandClickPause()"}));
     }
 
     // Backup first or skip it when a valve is connected; straight to the update without one.
@@ -762,17 +818,23 @@ private slots:
         QTest::addColumn<QString>("min");
         QTest::addColumn<QString>("max");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("equal") << "5" << "5" << false;
-        QTest::newRow("min above max") << "6" << "5" << false;
-        QTest::newRow("ordered") << "0.5" << "750" << true;
+        QTest::newRow("equal") << "5"
+                               << "5" << false;
+        QTest::newRow("min above max") << "6"
+                                       << "5" << false;
+        QTest::newRow("ordered") << "0.5"
+                                 << "750" << true;
     }
     void graphMinMax()
     {
         QFETCH(QString, min);
         QFETCH(QString, max);
         QFETCH(bool, accepted);
-        QVERIFY(load(false, {{"mMinMainPressureChart", 1.5}, {"mMaxMainPressureChart", 900.0}, {"mPressureFixedN", 2},
-                             {"mPressureDpUnit", 2}}));
+        QVERIFY(load(false,
+                     {{"mMinMainPressureChart", 1.5},
+                      {"mMaxMainPressureChart", 900.0},
+                      {"mPressureFixedN", 2},
+                      {"mPressureDpUnit", 2}}));
         QObject *dlg = callWindow("openGraphMinMax").value<QObject *>();
         QVERIFY(dlg);
         QCOMPARE(dlg->property("isModal").toBool(), false);

@@ -1,18 +1,18 @@
-#include "base/AppPaths.h"
 #include "app/TypeRegistration.h"
+#include "base/AppPaths.h"
+#include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
-#include "chart/RChartView.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QJSValue>
-#include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 
