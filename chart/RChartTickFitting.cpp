@@ -5,6 +5,25 @@
 #include <cmath>
 #include <limits>
 
+void RChartTickSpaceUser::setTickSpace(const RChartTickSpace &space)
+{
+    if (space.font != mSpace.font)
+        mLabelSizes.clear();
+    mSpace = space;
+}
+
+QSize RChartTickSpaceUser::labelSize(const QString &text) const
+{
+    auto it = mLabelSizes.constFind(text);
+    if (it != mLabelSizes.constEnd())
+        return *it;
+    if (mLabelSizes.size() > 512)
+        mLabelSizes.clear();
+    const QSize size = QFontMetrics(mSpace.font).boundingRect(0, 0, 0, 0, Qt::TextDontClip, text).size();
+    mLabelSizes.insert(text, size);
+    return size;
+}
+
 double RChartTickSpaceUser::labelCrowding(const QCPRange &range, const QVector<double> &ticks,
                                           const QVector<QString> &labels) const
 {
@@ -19,13 +38,12 @@ double RChartTickSpaceUser::labelCrowding(const QCPRange &range, const QVector<d
         const double along = log ? (tick > 0 ? std::log(tick / range.lower) : 0.0) : tick - range.lower;
         return along / span * mSpace.length;
     };
-    const QFontMetrics metrics(mSpace.font);
     const bool horizontal = mSpace.orientation == Qt::Horizontal;
     auto extent = [&](const QString &text) {
-        const QRect box = metrics.boundingRect(0, 0, 0, 0, Qt::TextDontClip, text);
+        const QSize box = labelSize(text);
         return double(horizontal ? box.width() : box.height());
     };
-    const double gap = metrics.height() / (horizontal ? 2.0 : 4.0);
+    const double gap = labelSize(QStringLiteral("0")).height() / (horizontal ? 2.0 : 4.0);
 
     double crowding = 0;
     double previousPixel = pixel(ticks.at(0));

@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <QFont>
+#include <QHash>
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ class RChartTickSpaceUser
 public:
     virtual ~RChartTickSpaceUser() = default;
 
-    void setTickSpace(const RChartTickSpace &space) { mSpace = space; }
+    void setTickSpace(const RChartTickSpace &space);
     const RChartTickSpace &tickSpace() const { return mSpace; }
 
     // How much closer than they need neighbouring labels would stand at their ticks: above 1 when
@@ -31,7 +32,11 @@ public:
     double labelCrowding(const QCPRange &range, const QVector<double> &ticks, const QVector<QString> &labels) const;
 
 private:
+    QSize labelSize(const QString &text) const;
+
     RChartTickSpace mSpace;
+    // label sizes in the current font: the live chart asks for the same few labels ten times a second
+    mutable QHash<QString, QSize> mLabelSizes;
 };
 
 // A library ticker whose tick count follows the axis length and the label width: it starts from its
