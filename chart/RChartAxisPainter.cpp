@@ -30,6 +30,7 @@ void RChartAxisPainter::draw(QCPPainter *painter)
         mLabelParameterHash = hash;
     }
     mLastDrawnLabels.clear();
+    mLastDrawnLabelBoxes.clear();
     mLastTickMarkCount = 0;
 
     const bool horizontal = QCPAxis::orientation(type) == Qt::Horizontal;
@@ -228,6 +229,7 @@ void RChartAxisPainter::placeTickLabelInRange(QCPPainter *painter, double positi
     }
 
     QSize finalSize;
+    QRectF box;
     bool drawn = false;
     const double ratio = mParentPlot->bufferDevicePixelRatio();
     if (mParentPlot->plottingHints().testFlag(QCP::phCacheLabels) &&
@@ -249,10 +251,10 @@ void RChartAxisPainter::placeTickLabelInRange(QCPPainter *painter, double positi
             drawTickLabel(&cachePainter, -data.rotatedTotalBounds.topLeft().x(), -data.rotatedTotalBounds.topLeft().y(),
                           data);
         }
-        const QSizeF box = QSizeF(cached->pixmap.size()) / ratio;
+        box = QRectF(anchor + cached->offset, QSizeF(cached->pixmap.size()) / ratio);
         const bool leaveOut = mayLeaveOut &&
-            (horizontal ? crowdsEdgeLabel(anchor.x() + cached->offset.x(), box.width(), firstPosition, lastPosition)
-                        : crowdsEdgeLabel(anchor.y() + cached->offset.y(), box.height(), firstPosition, lastPosition));
+            (horizontal ? crowdsEdgeLabel(box.left(), box.width(), firstPosition, lastPosition)
+                        : crowdsEdgeLabel(box.top(), box.height(), firstPosition, lastPosition));
         if (!leaveOut) {
             painter->drawPixmap(anchor + cached->offset, cached->pixmap);
             finalSize = cached->pixmap.size() / ratio;
@@ -263,6 +265,7 @@ void RChartAxisPainter::placeTickLabelInRange(QCPPainter *painter, double positi
         const TickLabelData data = getTickLabelData(painter->font(), text);
         const QPointF drawPos = anchor + getTickLabelDrawOffset(data);
         const QRect &bounds = data.rotatedTotalBounds;
+        box = QRectF(drawPos + bounds.topLeft(), bounds.size());
         const bool leaveOut = mayLeaveOut &&
             (horizontal ? crowdsEdgeLabel(drawPos.x() + bounds.left(), bounds.width(), firstPosition, lastPosition)
                         : crowdsEdgeLabel(drawPos.y() + bounds.top(), bounds.height(), firstPosition, lastPosition));
@@ -275,6 +278,7 @@ void RChartAxisPainter::placeTickLabelInRange(QCPPainter *painter, double positi
     if (!drawn)
         return; // a label left out adds nothing to the labels' extent
     mLastDrawnLabels.append(text);
+    mLastDrawnLabelBoxes.append(box);
     if (finalSize.width() > tickLabelsSize->width())
         tickLabelsSize->setWidth(finalSize.width());
     if (finalSize.height() > tickLabelsSize->height())

@@ -21,6 +21,7 @@ public:
 
     // What the last draw put on screen, for checks of the layout rules.
     const QStringList &lastDrawnLabels() const { return mLastDrawnLabels; }
+    const QVector<QRectF> &lastDrawnLabelBoxes() const { return mLastDrawnLabelBoxes; }
     int lastTickMarkCount() const { return mLastTickMarkCount; }
 
 protected:
@@ -35,5 +36,6 @@ private:
 
     bool mLabelMode = false;
     QStringList mLastDrawnLabels;
+    QVector<QRectF> mLastDrawnLabelBoxes;
     int mLastTickMarkCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "chart/RChartAxisRect.h"
 
 #include "chart/RChartAxis.h"
+#include "chart/RChartTickFitting.h"
 
 #include <QDebug>
 
@@ -23,6 +24,24 @@ RChartAxisRect::RChartAxisRect(QCustomPlot *parentPlot, bool setupDefaultAxes) :
     right->grid()->setVisible(false);
     top->grid()->setZeroLinePen(Qt::NoPen);
     right->grid()->setZeroLinePen(Qt::NoPen);
+}
+
+void RChartAxisRect::update(UpdatePhase phase)
+{
+    if (phase == upPreparation) {
+        for (QCPAxis *axis : axes()) {
+            auto *user = dynamic_cast<RChartTickSpaceUser *>(axis->ticker().data());
+            if (!user)
+                continue;
+            RChartTickSpace space;
+            space.orientation = axis->orientation();
+            space.length = space.orientation == Qt::Horizontal ? width() : height();
+            space.logarithmic = axis->scaleType() == QCPAxis::stLogarithmic;
+            space.font = axis->tickLabelFont();
+            user->setTickSpace(space);
+        }
+    }
+    QCPAxisRect::update(phase);
 }
 
 void RChartAxisRect::mousePressEvent(QMouseEvent *event, const QVariant &details)

@@ -4,7 +4,8 @@
 
 // Axis rect of the chart. Range dragging moves linear axes and vertical logarithmic axes step by step
 // from their current range, following the mouse, so a range set by someone else during a drag is
-// kept by the next move. Its default axes are RChartAxis.
+// kept by the next move. Its default axes are RChartAxis. Before the ticks are made, it tells each
+// axis's ticker how much room the axis has, so tickers that take it fit their count to it.
 class RChartAxisRect : public QCPAxisRect
 {
     Q_OBJECT
@@ -13,6 +14,8 @@ public:
 
     double mouseLastX() const { return mMouseLastX; }
     double mouseLastY() const { return mMouseLastY; }
+
+    void update(UpdatePhase phase) override;
 
 protected:
     void mousePressEvent(QMouseEvent *event, const QVariant &details) override;

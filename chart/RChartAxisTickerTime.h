@@ -1,11 +1,12 @@
 #pragma once
 
-#include <qcustomplot.h>
+#include "chart/RChartTickFitting.h"
 
 // Time ticker of the live chart. Keys that are seconds since the epoch (the live chart's keys grow
 // monotonically and never wrap at midnight) are labelled with the local time of day; smaller keys
-// (seconds of a day, or windows that start at 0) are labelled as they are.
-class RChartAxisTickerTime : public QCPAxisTickerTime
+// (seconds of a day, or windows that start at 0) are labelled as they are. Four ticks as the library
+// has it, fewer where the labels would overlap.
+class RChartAxisTickerTime : public RChartTickFitting<QCPAxisTickerTime>
 {
 public:
     // Keys at or above this are taken as seconds since the epoch (about 1973 onwards).

@@ -75,3 +75,13 @@ void RChartPlot::draw(QCPPainter *painter)
     dropAntialiasing();
     QCustomPlot::draw(painter);
 }
+
+void RChartPlot::updateLayout()
+{
+    const QSize before = axisRect() ? axisRect()->size() : QSize();
+    QCustomPlot::updateLayout();
+    // The tick count follows the axis length, which this pass may just have changed (the first
+    // layout, a resize, wider labels): lay out once more for the length the axes ended up with.
+    if (axisRect() && axisRect()->size() != before)
+        QCustomPlot::updateLayout();
+}

@@ -25,6 +25,7 @@ public:
 
 protected:
     void draw(QCPPainter *painter) override;
+    void updateLayout() override;
 
 private:
     void dropAntialiasing();

@@ -80,6 +80,15 @@ Item {
         return Math.max(0, Math.min(10, -expValue))
     }
 
+    // Decimals, at least minDecimals, at which value reads back within tolerance: a label gets more
+    // than asked only where fewer would round it (0.25 at one decimal, 0.01 at none).
+    function readableDecimals(value, minDecimals, tolerance) {
+        var d = Math.max(0, minDecimals)
+        while (d < 10 && Math.abs(Number(value.toFixed(d)) - value) > tolerance)
+            ++d
+        return d
+    }
+
     function valueToY(value) {
         if (isLogType)
             return topPadding + (log10(to) - log10(value)) / (log10(to) - log10(from)) * availableHieght
@@ -117,11 +126,18 @@ Item {
         var lineGapHeight = lineGapValue * availableHieght / range
         var labelIdxGap = calLabelIdxGap(lineGapValue, lineGapHeight)
         labelGapHeight = lineGapHeight * labelIdxGap
-        var fixed = calFixedValue(lineGapValue * labelIdxGap, calcExp(lineGapValue * labelIdxGap))
+        var labelGapValue = lineGapValue * labelIdxGap
+        var fixed = calFixedValue(labelGapValue, calcExp(labelGapValue))
 
         var first = Math.ceil(from / lineGapValue - 1e-9)
         var last = Math.floor(to / lineGapValue + 1e-9)
-        for (var i = first; i <= last; ++i) {
+        var i
+        // one count of decimals for all labels, so they line up
+        for (i = first; i <= last; ++i) {
+            if (i % labelIdxGap === 0)
+                fixed = Math.max(fixed, readableDecimals(i * lineGapValue, fixed, labelGapValue * 1e-6))
+        }
+        for (i = first; i <= last; ++i) {
             var v = i * lineGapValue
             var isMain = (i % labelIdxGap) === 0
             addLine(v, isMain, false)
@@ -150,7 +166,7 @@ Item {
             if (decade >= from * (1 - 1e-9) && decade <= to * (1 + 1e-9)) {
                 addLine(decade, true, false)
                 if (((e % labelStep) + labelStep) % labelStep === 0)
-                    addLabel(decade, calFixedValue(decade, e), false, decade)
+                    addLabel(decade, readableDecimals(decade, calFixedValue(decade, e), decade * 1e-6), false, decade)
             }
             for (var m = 0; m < minors.length; ++m) {
                 var v = minors[m] * decade
@@ -187,8 +203,10 @@ Item {
             }
         }
         var shown = labelValue === undefined ? value : labelValue
-        var text = (Math.abs(shown) >= 1e5 || (shown !== 0 && Math.abs(shown) < 1e-4))
-                   ? Number(shown).toExponential(0) : Number(shown).toFixed(fixedValue)
+        // plain digits, never an exponent: the scale is read against the inputs' numbers
+        var text = Number(shown).toFixed(fixedValue)
+        if (Number(text) === 0)
+            text = Number(0).toFixed(fixedValue)
         var label = labelComponent.createObject(control, { "text": text })
         label.y = y - label.height / 2
         var w = labelWidth >= 0 ? labelWidth : label.implicitWidth

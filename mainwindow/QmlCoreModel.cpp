@@ -59,6 +59,10 @@ QmlCoreModel::QmlCoreModel(QObject *parent)
 {
     mSaver = new QmlCoreModelRecordSaver(this);
     connect(mSaver, &QmlCoreModelRecordSaver::signalSaved, this, &QmlCoreModel::onRecordSaved);
+    // The chart's factors follow the values they come from, whichever handler changed them.
+    connect(this, &QmlCoreModel::signalEventChangedPosResolution, this, &QmlCoreModel::updateChartFactors);
+    connect(this, &QmlCoreModel::signalEventChangedStdFullScale, this, &QmlCoreModel::updateChartFactors);
+    connect(this, &QmlCoreModel::signalEventChangedConvertedFullScale, this, &QmlCoreModel::updateChartFactors);
 
     CoreService *core = CoreService::getInstance();
     connect(core, &CoreService::signalEventStarted, this, &QmlCoreModel::onCoreStartedService, Qt::UniqueConnection);
@@ -379,6 +383,14 @@ void QmlCoreModel::updateConvertedValues()
     setConvertedTPressure(double(mTargetPressure) * mPressureConvertFactor * unitFactor());
 }
 
+// Raw positions run to the standard resolution, raw pressures to the standard full scale; the
+// chart shows them in the valve's resolution and in the display unit.
+void QmlCoreModel::updateChartFactors()
+{
+    setChartPosFactor(double(mPosResolution) / double(ValveEnumDef::POS_RESOLUTION_100000));
+    setChartPressureFactor(mStdFullScale != 0 ? mConvertedFullScale / double(mStdFullScale) : 1.0);
+}
+
 // ---- local settings ----
 
 void QmlCoreModel::onLSettingChangedMonitoringCycle()
@@ -415,6 +427,8 @@ void QmlCoreModel::onValveReadedValveStatus(ValveResponseValveStatusDto dto)
     const qint64 key = std::max(replyTime, mLastGraphKey);
     mLastGraphKey = key;
     emit signalEventAddGraphPoint(key, dto.mCurrPosition, dto.mCurrPressure, dto.mTargetPosition, dto.mTargetPressure);
+    emit signalEventAddChartPoint(double(key) * 0.001, double(dto.mCurrPosition), double(dto.mTargetPosition),
+                                  double(dto.mCurrPressure), double(dto.mTargetPressure));
 
     recordSample(replyTime, dto);
 }

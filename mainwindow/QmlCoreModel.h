@@ -89,7 +89,9 @@ class QmlCoreModelRecordSaver;
     X(double, MaxMainPressureChart, 1.0) \
     X(int, UserPressureFixedN, 0) \
     X(int, MinPressureFixedN, 0) \
-    X(double, AutoScaleMinMargin, double(0.3f))
+    X(double, AutoScaleMinMargin, double(0.3f)) \
+    X(double, ChartPosFactor, 0.001) \
+    X(double, ChartPressureFactor, 1.0)
 
 #define QCM_CONVERTED_PROPERTIES(X) \
     X(double, ConvertedFullScale, 1000000.0) \
@@ -233,6 +235,10 @@ signals:
     // onValveReadedValveStatus); the chart labels it as time of day.
     void signalEventAddGraphPoint(qlonglong msec, qlonglong currPos, qlonglong currPressure,
                                   qlonglong targetPos, qlonglong targetPressure);
+    // The same point as the live chart takes it: key in seconds, the position pair (actual, target)
+    // for its first axis, the pressure pair for its second; raw values, scaled there by
+    // mChartPosFactor and mChartPressureFactor.
+    void signalEventAddChartPoint(double key, double y01, double y01Dash, double y02, double y02Dash);
     void signalEventOccurError(QString value);
     // A record file was written (ok) or could not be (after "File save failed.").
     void signalEventRecordSaved(QString filePath, bool ok);
@@ -304,6 +310,7 @@ private:
     qint64 now() const;
     double unitFactor() const;
     void updateConvertedValues();
+    void updateChartFactors();
     void applyMinDecimals(int input);
     void applyFullScale(int input);
     void applyOffset(int input);

@@ -391,8 +391,8 @@ Window {
 
     Connections {
         target: model
-        function onSignalEventAddGraphPoint(msec, currPos, currPressure, targetPos, targetPressure) {
-            chart.addPoint(msec, currPos, currPressure, targetPos, targetPressure)
+        function onSignalEventAddChartPoint(key, y01, y01Dash, y02, y02Dash) {
+            chart.addPoint(key, y01, y01Dash, y02, y02Dash)
         }
         function onSignalEventChangedIsRecord() {
             if (!model.mIsRecord)
@@ -528,6 +528,8 @@ Window {
             convertedSensorFullScale: model.mConvertedFullScale
             convertedCurrPressure: model.mConvertedRTPressure
             convertedTargetPressure: model.mConvertedTPressure
+            posConvertFactor: model.mChartPosFactor
+            pressureConvertFactor: model.mChartPressureFactor
             minPressure: model.mMinMainPressureChart
             maxPressure: model.mMaxMainPressureChart
             fixedN: Math.min(model.mPressureFixedN, 8)

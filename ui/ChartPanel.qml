@@ -41,8 +41,9 @@ Rectangle {
     property real recordTime: 0
     property real autoRecordTime: 0
 
-    property real posConvertFactor: posResolution / 100000
-    property real pressureConvertFactor: stdFullScale !== 0 ? convertedSensorFullScale / stdFullScale : 1
+    // Scale factors of the raw values, worked out by the model (mChartPosFactor, mChartPressureFactor).
+    property real posConvertFactor: 0.001
+    property real pressureConvertFactor: 1
 
     // False while the analysis dialog is not part of the program.
     property bool analyzeAvailable: true
@@ -57,9 +58,9 @@ Rectangle {
 
     color: "#FFFFFF"
 
-    // One status sample: key in seconds of the day, then the position pair, then the pressure pair.
-    function addPoint(msec, currPos, currPressure, targetPos, targetPressure) {
-        chartView.onCommandAddPoint(msec * 0.001, currPos, targetPos, currPressure, targetPressure)
+    // One status sample in the chart's order, as the model's signalEventAddChartPoint gives it.
+    function addPoint(key, y01, y01Dash, y02, y02Dash) {
+        chartView.onCommandAddPoint(key, y01, y01Dash, y02, y02Dash)
     }
 
     onIsConnectedChanged: {

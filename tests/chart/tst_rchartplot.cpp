@@ -1,3 +1,4 @@
+#include "chart/ChartLabelChecks.h"
 #include "chart/RChartAxis.h"
 #include "chart/RChartAxisPainter.h"
 #include "chart/RChartAxisRect.h"
@@ -83,6 +84,9 @@ private slots:
     void leftAxisFloor();
     void labelModeShowsOnlyEdgeLabels_data();
     void labelModeShowsOnlyEdgeLabels();
+    void tickLabelsAreReadable_data();
+    void tickLabelsAreReadable();
+    void tickCountFollowsAxisLength();
     void crowdedLabelsAreLeftOutButEdgesStay_data();
     void crowdedLabelsAreLeftOutButEdgesStay();
     void dragIsIncremental_data();
@@ -266,6 +270,109 @@ void TestRChartPlot::labelModeShowsOnlyEdgeLabels()
     QCOMPARE(plot->axisRect()->margins().bottom(), other->axisRect()->margins().bottom());
 }
 
+void TestRChartPlot::tickLabelsAreReadable_data()
+{
+    QTest::addColumn<QCPAxis::AxisType>("side");
+    QTest::addColumn<bool>("log");
+    QTest::addColumn<double>("lower");
+    QTest::addColumn<double>("upper");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<int>("length"); // pixels of the plot along the axis
+    QTest::addColumn<QStringList>("labels"); // exactly these, when given
+    QTest::addColumn<int>("decimals"); // of every label, when not -1
+
+    const QStringList tenths {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"};
+    QTest::newRow("pressure without a valve: 0 to 1 at no decimals")
+        << QCPAxis::atRight << false << 0.0 << 1.0 << 0 << 500 << tenths << 1;
+    QTest::newRow("position 0 to 100") << QCPAxis::atLeft << false << 0.0 << 100.0 << 0 << 500
+                                       << QStringList {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}
+                                       << 0;
+    QTest::newRow("raw position 0 to 100000 in plain digits")
+        << QCPAxis::atLeft << false << 0.0 << 100000.0 << 0 << 500
+        << QStringList {"0", "10000", "20000", "30000", "40000", "50000", "60000", "70000", "80000", "90000", "100000"}
+        << 0;
+    QTest::newRow("steps of 0.25 take two decimals")
+        << QCPAxis::atLeft << false << 0.0 << 2.5 << 1 << 500
+        << QStringList {"0.00", "0.25", "0.50", "0.75", "1.00", "1.25", "1.50", "1.75", "2.00", "2.25", "2.50"} << 2;
+    QTest::newRow("auto-scaled span around 5")
+        << QCPAxis::atLeft << false << 4.2 << 5.8 << 0 << 500
+        << QStringList {"4.2", "4.4", "4.6", "4.8", "5.0", "5.2", "5.4", "5.6"} << 1;
+    QTest::newRow("auto-scaled 0 to 100 with margins")
+        << QCPAxis::atLeft << false << -30.0 << 130.0 << 0 << 500
+        << QStringList {"-20", "0", "20", "40", "60", "80", "100", "120"} << 0;
+    QTest::newRow("precision kept where it suffices")
+        << QCPAxis::atLeft << false << 0.0 << 1000.0 << 8 << 300 << QStringList() << 8;
+    QTest::newRow("log decades below 1 at no decimals")
+        << QCPAxis::atRight << true << 1e-5 << 1.0 << 0 << 500
+        << QStringList {"0.00001", "0.0001", "0.001", "0.01", "0.1", "1"} << -1;
+    QTest::newRow("log decades at eight decimals")
+        << QCPAxis::atRight << true << 1.0 << 1000.0 << 8 << 500
+        << QStringList {"1.00000000", "10.00000000", "100.00000000", "1000.00000000"} << 8;
+    QTest::newRow("log on a short axis") << QCPAxis::atRight << true << 1e-8 << 1e3 << 0 << 150 << QStringList() << -1;
+    QTest::newRow("ten-minute record on a short time axis")
+        << QCPAxis::atBottom << false << 0.0 << 600.0 << 6 << 500 << QStringList() << 6;
+    QTest::newRow("0 to 1 at six decimals on a narrow axis")
+        << QCPAxis::atBottom << false << 0.0 << 1.0 << 6 << 300 << QStringList() << 6;
+    QTest::newRow("0 to 1 on a low axis") << QCPAxis::atLeft << false << 0.0 << 1.0 << 0 << 130 << QStringList() << 1;
+}
+
+// Labels on one axis are distinct plain numbers at the axis's precision, with more decimals only
+// where fewer would make them alike or wrong, and never overlap.
+void TestRChartPlot::tickLabelsAreReadable()
+{
+    QFETCH(QCPAxis::AxisType, side);
+    QFETCH(bool, log);
+    QFETCH(double, lower);
+    QFETCH(double, upper);
+    QFETCH(int, precision);
+    QFETCH(int, length);
+    QFETCH(QStringList, labels);
+    QFETCH(int, decimals);
+
+    auto plot = side == QCPAxis::atBottom ? makePlot(length, 300) : makePlot(600, length);
+    RChartAxis *axis = plot->chartAxis(side);
+    axis->setVisible(true);
+    axis->setNumberPrecision(precision);
+    if (log) {
+        axis->setScaleType(QCPAxis::stLogarithmic);
+        axis->setTicker(QSharedPointer<QCPAxisTicker>(new RChartAxisTickerLog));
+    }
+    axis->setRange(lower, upper);
+    plot->replot();
+
+    const QStringList shown = axis->tickVectorLabels().toList();
+    const QString fault = ChartLabelChecks::unreadable(axis);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (!labels.isEmpty())
+        QVERIFY2(shown == labels, qPrintable(shown.join(" ")));
+    if (decimals >= 0) {
+        for (const QString &label : shown)
+            QVERIFY2(ChartLabelChecks::decimals(label) == decimals, qPrintable(shown.join(' ')));
+    }
+}
+
+// The count follows the length the axis has now, also right after a resize, and comes back.
+void TestRChartPlot::tickCountFollowsAxisLength()
+{
+    auto plot = makePlot(1200, 300);
+    RChartAxis *axis = plot->chartAxis(QCPAxis::atBottom);
+    axis->setRange(0, 600);
+    plot->replot();
+    const int wide = axis->tickVector().size();
+    QVERIFY2(ChartLabelChecks::unreadable(axis).isEmpty(), qPrintable(ChartLabelChecks::unreadable(axis)));
+
+    plot->setPlotSize(350, 300);
+    plot->replot();
+    const int narrow = axis->tickVector().size();
+    QVERIFY2(narrow < wide, qPrintable(QString("%1 ticks narrow, %2 wide").arg(narrow).arg(wide)));
+    QVERIFY2(ChartLabelChecks::unreadable(axis).isEmpty(), qPrintable(ChartLabelChecks::unreadable(axis)));
+
+    plot->setPlotSize(1200, 300);
+    plot->replot();
+    QCOMPARE(axis->tickVector().size(), wide);
+    QCOMPARE(axis->ticker()->tickCount(), 10);
+}
+
 void TestRChartPlot::crowdedLabelsAreLeftOutButEdgesStay_data()
 {
     QTest::addColumn<QCPAxis::AxisType>("side");
@@ -281,10 +388,14 @@ void TestRChartPlot::crowdedLabelsAreLeftOutButEdgesStay()
     QFETCH(QCPAxis::AxisType, side);
     QFETCH(bool, cached);
 
-    // eleven labels of about 50 px on a short axis: neighbours of the edge labels overlap them
+    // eleven labels of about 50 px on a short axis: neighbours of the edge labels overlap them (the
+    // library's fixed ticker keeps its count, where the chart's own tickers would take fewer)
     const bool horizontal = side == QCPAxis::atBottom;
     auto plot = horizontal ? makePlot(300, 200) : makePlot(300, 130);
     RChartAxis *axis = plot->chartAxis(side);
+    QSharedPointer<QCPAxisTickerFixed> ticker(new QCPAxisTickerFixed);
+    ticker->setTickStep(0.1);
+    axis->setTicker(ticker);
     axis->setRange(0, 1);
     plot->replot();
     if (!cached)

@@ -1,3 +1,4 @@
+#include "chart/ChartLabelChecks.h"
 #include "chart/RChartAxis.h"
 #include "chart/RChartGraph.h"
 #include "chart/RChartPlot.h"
@@ -131,6 +132,8 @@ private slots:
     void paintsThePlot_data();
     void paintsThePlot();
     void dragOnItemReachesThePlot();
+    void axesAreReadable_data();
+    void axesAreReadable();
 };
 
 void TestRChartView::samplesBeforeInitAreDropped()
@@ -559,6 +562,56 @@ void TestRChartView::dragOnItemReachesThePlot()
     send(QEvent::MouseButtonRelease, QPointF(300, 170), Qt::LeftButton, Qt::NoButton);
     // the events are posted to the plot widget
     QTRY_VERIFY(axisRange(chart.get(), QCPAxis::atLeft).lower > before.lower);
+}
+
+void TestRChartView::axesAreReadable_data()
+{
+    QTest::addColumn<bool>("analysis");
+    QTest::addColumn<QStringList>("pressureLabels"); // exactly these, when given
+    QTest::newRow("live chart without a valve")
+        << false << QStringList {"0.0", "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1.0"};
+    QTest::newRow("analysis of a ten-minute record") << true << QStringList();
+}
+
+// The two charts as their windows set them up: the live chart before any valve answered (pressure
+// axis 0 to 1 at no decimals) and the analysis dialog showing a ten-minute record (eight decimals,
+// plain time axis of 600 s).
+void TestRChartView::axesAreReadable()
+{
+    QFETCH(bool, analysis);
+    QFETCH(QStringList, pressureLabels);
+
+    std::unique_ptr<RChartView> chart(new RChartView);
+    chart->setWidth(700);
+    chart->setHeight(analysis ? 400 : 500);
+    if (analysis) {
+        chart->setYAxis01Precision(8);
+        chart->setYAxis02Precision(8);
+    }
+    chart->setYAxis01Title(QStringLiteral("Position"));
+    chart->setYAxis01Max(100);
+    chart->setYAxis01AutoScale(false);
+    chart->setYAxis02Title(QStringLiteral("Pressure (Torr)"));
+    chart->setYAxis02Max(analysis ? 1000 : 1);
+    chart->setYAxis02AutoScale(false);
+    chart->onCommandInit(QStringLiteral("Sans"), 8, QStringLiteral("#0000FF"), QStringLiteral("#ED1C24"), !analysis,
+                         analysis, !analysis, false, true, true, true, true);
+    if (analysis) {
+        for (int t = 0; t <= 600; ++t)
+            chart->onCommandAddPoint(t, t % 100, 50, t, 500);
+        chart->setXRange(600);
+    }
+    chart->onCommandUpdate();
+
+    QList<QCPAxis::AxisType> sides {QCPAxis::atLeft, QCPAxis::atRight};
+    if (analysis)
+        sides << QCPAxis::atBottom;
+    for (QCPAxis::AxisType side : sides) {
+        const QString fault = ChartLabelChecks::unreadable(chart->plot()->chartAxis(side));
+        QVERIFY2(fault.isEmpty(), qPrintable(QString("axis %1: ").arg(int(side)) + fault));
+    }
+    if (!pressureLabels.isEmpty())
+        QCOMPARE(chart->plot()->chartAxis(QCPAxis::atRight)->tickVectorLabels().toList(), pressureLabels);
 }
 
 QTEST_MAIN(TestRChartView)

@@ -91,11 +91,14 @@ private slots:
         QVERIFY(dto.mProcFunc == &ValveSProvider::staticProcReadValveStatus);
     }
 
-    // All 88 properties exist for QML, with the initial values the window starts from.
+    // All 90 properties exist for QML (the 88 mirrored values and the chart's two factors), with
+    // the initial values the window starts from.
     void propertiesAndInitialValues()
     {
         const QMetaObject *mo = f.model->metaObject();
-        QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 88);
+        QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 90);
+        QCOMPARE(f.model->property("mChartPosFactor").toDouble(), 100 / 100000.0);
+        QCOMPARE(f.model->property("mChartPressureFactor").toDouble(), 1.0);
         QCOMPARE(f.model->property("mFullScaleUnit").toInt(), 4);
         QCOMPARE(f.model->property("mConvertedFullScale").toDouble(), 1000000.0);
         QCOMPARE(f.model->property("mAutoScaleMinMargin").toDouble(),
@@ -270,6 +273,7 @@ private slots:
         CoreModelFixture::completeLoad();
 
         QSignalSpy points(f.model.get(), &QmlCoreModel::signalEventAddGraphPoint);
+        QSignalSpy chartPoints(f.model.get(), &QmlCoreModel::signalEventAddChartPoint);
         ValveRequestDto poll = p->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr,
                                               QStringLiteral("x:10"), QStringLiteral("x:10"), 37, p, 0);
         const qint64 t = localMs(26, 12, 0, 0, 250);
@@ -286,10 +290,57 @@ private slots:
         QCOMPARE(point.at(2).toLongLong(), qint64(123456));
         QCOMPARE(point.at(3).toLongLong(), p->targetPosition());
         QCOMPARE(point.at(4).toLongLong(), p->targetPressure());
+        // the chart's order: seconds, position pair, pressure pair
+        QCOMPARE(chartPoints.count(), 1);
+        const QList<QVariant> sample = chartPoints.first();
+        QCOMPARE(sample.at(0).toDouble(), t * 0.001);
+        QCOMPARE(sample.at(1).toDouble(), double(position));
+        QCOMPARE(sample.at(2).toDouble(), double(p->targetPosition()));
+        QCOMPARE(sample.at(3).toDouble(), 123456.0);
+        QCOMPARE(sample.at(4).toDouble(), double(p->targetPressure()));
 
         // A failed exchange draws nothing.
         p->onResponseData(reply(poll, false, QString(), t + 10));
         QCOMPARE(points.count(), 1);
+        QCOMPARE(chartPoints.count(), 1);
+    }
+
+    // The chart scales raw values to what the panels show: the resolution's position and the
+    // pressure in the display unit.
+    void chartFactors_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<double>("fullScale");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("dpUnit");
+        QTest::addColumn<double>("posFactor");
+        QTest::newRow("resolution 100, 1000 Torr in Torr") << 100 << 1000.0 << int(Torr) << int(Torr) << 0.001;
+        QTest::newRow("resolution 1000, 1000 Torr in mbar") << 1000 << 1000.0 << int(Torr) << int(Mbar) << 0.01;
+        QTest::newRow("resolution 10000, 2 bar in Torr") << 10000 << 2.0 << int(Bar) << int(Torr) << 0.1;
+        QTest::newRow("resolution 100000, 10 mbar in Pa") << 100000 << 10.0 << int(Mbar) << int(Pa) << 1.0;
+    }
+    void chartFactors()
+    {
+        QFETCH(int, resolution);
+        QFETCH(double, fullScale);
+        QFETCH(int, unit);
+        QFETCH(int, dpUnit);
+        QFETCH(double, posFactor);
+        setCache(&ProviderCache::updatePositionResolution, resolution);
+        setCache(&ProviderCache::updateS01FullScale, fullScale);
+        setCache(&ProviderCache::updateS01Unit, unit);
+        setCache(&ProviderCache::updateSensorOperation, 1);
+        setCache(&ProviderCache::updatePressureDpUnit, dpUnit);
+        setCache(&ProviderCache::updateCurrPressure, qint64(500000));
+        CoreModelFixture::completeLoad();
+
+        QCOMPARE(f.model->getPosResolution(), qlonglong(resolution));
+        QCOMPARE(f.model->getChartPosFactor(), posFactor);
+        const double converted = fullScale * pressureUnitTable().factorAt(unit, dpUnit);
+        QCOMPARE(f.model->getConvertedFullScale(), converted);
+        QCOMPARE(f.model->getChartPressureFactor(), converted / 1000000.0);
+        // the chart draws the pressure the pressure panel shows
+        QCOMPARE(500000 * f.model->getChartPressureFactor(), f.model->getConvertedRTPressure());
     }
 
     // Keys keep growing over midnight and never step back, even when the reply time does.

@@ -806,7 +806,8 @@ private slots:
         }
     }
 
-    // Axis labels are in order, within the range and never closer than allowed.
+    // Axis labels are in order, within the range, never closer than allowed, and distinct numbers in
+    // plain digits with at least fixedN decimals.
     void axisLabels_data()
     {
         QTest::addColumn<QByteArray>("props");
@@ -815,6 +816,15 @@ private slots:
         QTest::newRow("linear fine") << QByteArray("from: 0; to: 1") << QStringList {"0.0", "1.0"};
         QTest::newRow("log") << QByteArray("from: 0.001; to: 1000; isLogType: true")
                              << QStringList {"0.001", "1", "1000"};
+        QTest::newRow("raw position scale")
+            << QByteArray("from: 0; to: 100000; fixedN: 0") << QStringList {"0", "100000"};
+        QTest::newRow("steps finer than fixedN")
+            << QByteArray("from: 0; to: 1; fixedN: 0") << QStringList {"0.0", "1.0"};
+        QTest::newRow("quarter steps") << QByteArray("from: 0; to: 2.5")
+                                       << QStringList {"0.00", "0.25", "0.50", "2.50"};
+        QTest::newRow("log decades below fixedN")
+            << QByteArray("from: 0.00001; to: 1; isLogType: true; fixedN: 0") << QStringList {"0.00001", "0.001", "1"};
+        QTest::newRow("fixedN kept") << QByteArray("from: 0; to: 1000; fixedN: 2") << QStringList {"0.00", "1000.00"};
         QTest::newRow("empty range") << QByteArray("from: 5; to: 5") << QStringList {};
         QTest::newRow("log of zero") << QByteArray("from: 0; to: 100; isLogType: true") << QStringList {};
     }
@@ -845,6 +855,9 @@ private slots:
         }
         for (qreal y : ys)
             QVERIFY(y >= -0.5 && y <= 300.5);
+        QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
+        for (const QString &t : texts)
+            QVERIFY2(!t.contains('e') && !t.startsWith("-0"), qPrintable(texts.join(',')));
     }
 
     void sliderSelectsValue_data()

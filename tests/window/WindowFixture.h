@@ -88,6 +88,8 @@ const Prop kProps[] = {
     {"real", "mMaxMainPressureChart", "1000"},
     {"int", "mPressureFixedN", "2"},
     {"real", "mAutoScaleMinMargin", "0.3"},
+    {"real", "mChartPosFactor", "0.001"},
+    {"real", "mChartPressureFactor", "1.0"},
     {"real", "mConvertedFullScale", "1000"},
     {"real", "mConvertedTPressure", "0"},
     {"real", "mConvertedRTPressure", "0"},
@@ -134,6 +136,7 @@ inline QByteArray fakeModelQml()
         qml += QByteArray("  property ") + p.type + " " + p.name + ": " + p.initial + "\n";
     qml +=
         "  signal signalEventAddGraphPoint(real msec, real currPos, real currPressure, real targetPos, real targetPressure)\n"
+        "  signal signalEventAddChartPoint(real key, real y01, real y01Dash, real y02, real y02Dash)\n"
         "  signal signalEventChangedIsRecord(bool value)\n"
         "  signal signalEventChangedMode(int value)\n"
         "  signal signalEventOccurError(string value)\n"

@@ -792,13 +792,17 @@ private slots:
         QCOMPARE(dialogs.first()->property("loadedFrom").value<QObject *>(), item("chartView"));
     }
 
+    // The model's chart points and scale factors reach the chart as the model gives them.
     void graphPointsReachChart()
     {
         QVERIFY(load(true));
         auto *chart = qobject_cast<RChartView *>(item("chartView"));
         QVERIFY(chart);
-        QVERIFY(QMetaObject::invokeMethod(model(), "signalEventAddGraphPoint", Q_ARG(double, 3600000.0),
-                                          Q_ARG(double, 100.0), Q_ARG(double, 200.0), Q_ARG(double, 300.0),
+        setState({{"mChartPosFactor", 0.01}, {"mChartPressureFactor", 0.0013332}});
+        QCOMPARE(chart->yAxis01Factor(), 0.01);
+        QCOMPARE(chart->yAxis02Factor(), 0.0013332);
+        QVERIFY(QMetaObject::invokeMethod(model(), "signalEventAddChartPoint", Q_ARG(double, 3600.0),
+                                          Q_ARG(double, 100.0), Q_ARG(double, 300.0), Q_ARG(double, 200.0),
                                           Q_ARG(double, 400.0)));
         QCOMPARE(chart->liveRing().count(), 1);
         const RChartPointData p = chart->liveRing().at(0);
