@@ -123,8 +123,12 @@ void ValveFirmwareUpgradeWorker::onTimeout()
     const int step = mStep;
     bool ok = !interrupted() && runStep(text);
     // A program being closed asks the thread to stop: the step gave up between two bytes.
-    if (!ok && interrupted())
+    if (!ok && interrupted()) {
         text = QStringLiteral("update interrupted");
+        qDebug() << "["
+                 << "void ValveFirmwareUpgradeWorker::onTimeout()"
+                 << "]" << text;
+    }
     if (!ok) {
         setStep(Def::READY);
         emit signalEventResult(false, text);
@@ -193,6 +197,8 @@ bool ValveFirmwareUpgradeWorker::connectSerial(QString &text)
         text.append(QStringLiteral("can not connect valve"));
         return false;
     }
+    // Bytes left in the line by an earlier, failed update would answer our first auto-baud byte.
+    mSerial->clearReadBuffer();
     return true;
 }
 
