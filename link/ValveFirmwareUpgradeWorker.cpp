@@ -140,24 +140,28 @@ void ValveFirmwareUpgradeWorker::onTimeout()
 
 bool ValveFirmwareUpgradeWorker::runStep(QString &text)
 {
-    switch (mStep) {
-    case Def::CONNECT_SERIAL: return checkImages(text) && connectSerial(text);
-    case Def::CPU1_DN_KERNEL: mCurrentFileSize = mCpu1KernelSize; return downloadKernel(mSerial, mCpu1KernelFile, text);
-    case Def::CPU1_ERASE: return eraseCPU(mSerial, Packet::EraseCpu1, text);
-    case Def::CPU1_DN_APP:
-    case Def::CPU1_VERIFY:
-        mCurrentFileSize = mCpu1AppSize;
-        return downloadApp(mSerial, mStep == Def::CPU1_DN_APP ? Packet::ProgramCpu1 : Packet::VerifyCpu1, mCpu1AppFile,
-                           text);
-    case Def::CPU1_RESET: return sendCommand(mSerial, Packet::ResetCpu1, text);
-    case Def::CPU2_DN_KERNEL: mCurrentFileSize = mCpu2KernelSize; return downloadKernel(mSerial, mCpu2KernelFile, text);
-    case Def::CPU2_ERASE: return eraseCPU(mSerial, Packet::EraseCpu2, text);
-    case Def::CPU2_DN_APP:
-    case Def::CPU2_VERIFY:
-        mCurrentFileSize = mCpu2AppSize;
-        return downloadApp(mSerial, mStep == Def::CPU2_DN_APP ? Packet::ProgramCpu2 : Packet::VerifyCpu2, mCpu2AppFile,
-                           text);
-    case Def::CPU2_RESET: return sendCommand(mSerial, Packet::ResetCpu2, text);
+    if (mStep == Def::CONNECT_SERIAL)
+        return checkImages(text) && connectSerial(text);
+    // The five steps of each processor, CPU1's from CPU1_DN_KERNEL and CPU2's from CPU2_DN_KERNEL.
+    const bool two = mStep >= Def::CPU2_DN_KERNEL;
+    struct Cpu
+    {
+        const QString &kernel;
+        qint64 kernelSize;
+        const QString &app;
+        qint64 appSize;
+        quint16 erase, program, verify, reset;
+    };
+    const Cpu cpu = two ? Cpu {mCpu2KernelFile,   mCpu2KernelSize,     mCpu2AppFile,       mCpu2AppSize,
+                               Packet::EraseCpu2, Packet::ProgramCpu2, Packet::VerifyCpu2, Packet::ResetCpu2}
+                        : Cpu {mCpu1KernelFile,   mCpu1KernelSize,     mCpu1AppFile,       mCpu1AppSize,
+                               Packet::EraseCpu1, Packet::ProgramCpu1, Packet::VerifyCpu1, Packet::ResetCpu1};
+    switch (two ? mStep - Def::CPU2_DN_KERNEL + Def::CPU1_DN_KERNEL : mStep) {
+    case Def::CPU1_DN_KERNEL: mCurrentFileSize = cpu.kernelSize; return downloadKernel(mSerial, cpu.kernel, text);
+    case Def::CPU1_ERASE: return eraseCPU(mSerial, cpu.erase, text);
+    case Def::CPU1_DN_APP: mCurrentFileSize = cpu.appSize; return downloadApp(mSerial, cpu.program, cpu.app, text);
+    case Def::CPU1_VERIFY: mCurrentFileSize = cpu.appSize; return downloadApp(mSerial, cpu.verify, cpu.app, text);
+    case Def::CPU1_RESET: return sendCommand(mSerial, cpu.reset, text);
     default: return false;
     }
 }
