@@ -130,6 +130,9 @@ void ValveSProvider::stop()
         disconnect(mFirmwareWorker, nullptr, this, nullptr);
         mFirmwareWorker = nullptr;
     }
+    // A running transfer gives up between two bytes instead of finishing a whole image.
+    if (mFirmwareThread)
+        mFirmwareThread->requestInterruption();
     waitForThread(mFirmwareThread, "firmware");
     mFirmwareThread = nullptr;
 

@@ -8,6 +8,7 @@
 #include <QMetaEnum>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <atomic>
 
@@ -345,6 +346,32 @@ void SerialValve::clearReadBuffer()
         mPort.waitForReadyRead(0);
         mPort.readAll();
         mPort.clearError();
+    }
+}
+
+bool SerialValve::readByte(char &byte, qint64 timeoutMs)
+{
+    if (!mPort.isOpen()) {
+        qDebug() << "[" << Q_FUNC_INFO << "] port is not openned";
+        return false;
+    }
+    mPort.clearError();
+    const qint64 t0 = nowMs();
+    for (;;) {
+        if (mPort.bytesAvailable() == 0 && !mPort.waitForReadyRead(10) && mPort.error() == QSerialPort::TimeoutError)
+            mPort.clearError();
+        if (mPort.getChar(&byte))
+            return true;
+        QSerialPort::SerialPortError portErr = mPort.error();
+        if ((portErr == QSerialPort::NoError || portErr == QSerialPort::ReadError) && hungUp(mPort))
+            portErr = QSerialPort::ResourceError;
+        if (portErr == QSerialPort::ResourceError || nowMs() - t0 > timeoutMs) {
+            qDebug() << "[" << Q_FUNC_INFO << "]read error, req time = " << t0 << ", cmp time = " << nowMs()
+                     << ", error = " << portErrorName(portErr);
+            return false;
+        }
+        if (QThread::currentThread()->isInterruptionRequested())
+            return false;
     }
 }
 

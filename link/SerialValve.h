@@ -37,6 +37,10 @@ public:
     QByteArray read(const char *terminator, int maxLen, qint64 timeoutMs, IValve::eValveError *err);
     QString readTarce(const char *terminator);
     void clearReadBuffer();
+    // One received byte, leaving any further byte for the next call (read() drops the rest of a
+    // chunk, as command lines want). False when none comes within timeoutMs, the device is gone,
+    // or the calling thread is asked to stop.
+    bool readByte(char &byte, qint64 timeoutMs);
 
     // The link worker connects the port's readyRead() to its trace reader and empties the accumulator.
     QSerialPort *port() { return &mPort; }

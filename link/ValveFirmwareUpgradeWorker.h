@@ -2,15 +2,19 @@
 
 #include "link/ValveFirmwareUpgradeDef.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 
+class QFile;
 class QTimer;
 class SerialValve;
 
 // Carries out one firmware update at a time in the firmware thread, as a step machine driven
-// by a single-shot timer, and reports its step, six percentages and a final result.
-// The boot-loader transfer is not built yet: every command is answered as refused.
+// by a single-shot timer: the kernel and application image of CPU1, then those of CPU2, through
+// the processors' serial boot loaders at 19200 baud. Reports its step, six percentages and a
+// final result. Every exchange blocks this thread only.
 class ValveFirmwareUpgradeWorker : public QObject
 {
     Q_OBJECT
@@ -34,6 +38,15 @@ public:
     int percentCpu1Verify() const { return mPercentCpu1Verify; }
     int percentCpu2Verify() const { return mPercentCpu2Verify; }
 
+    // The time-out of every write and one-byte read, in ms.
+    static int byteTimeoutMs();
+    // The pause after a successful step before the next one (after READY: before the first), in ms.
+    static int pauseAfterMs(int step);
+    // Tests shorten the byte time-out so that a silent valve fails a step quickly (0: the default).
+    static void setByteTimeoutForTest(int ms);
+    // Tests divide every pause between steps by this so that an update runs in moments (1: none).
+    static void setPauseDivisorForTest(int divisor);
+
 signals:
     void signalEventChangedStep(int value);
     void signalEventChangedPercentCpu1Kernel(int value);
@@ -53,6 +66,35 @@ private:
     void setStep(int step);
     void startTimer(int ms);
     void setPercent(int &member, int value, void (ValveFirmwareUpgradeWorker::*changed)(int));
+    void updateProgress(int *percent, qint64 fileSize);
+    void setProgress(int *percent, int value);
+    int *kernelPercent();
+    int *imagePercent();
+    qint64 sizeOf(const QString &path) const;
+
+    bool runStep(QString &text);
+    bool checkImages(QString &text);
+    bool connectSerial(QString &text);
+    bool interrupted() const;
+
+    // The boot-loader exchange; each appends its failure text and never clears it.
+    bool writeByte(SerialValve *serial, quint8 byte);
+    bool readByte(SerialValve *serial, quint8 &byte);
+    bool autoBaudLock(SerialValve *serial);
+    bool sendPacket(SerialValve *serial, QByteArray packet);
+    bool sendACK(SerialValve *serial);
+    bool receiveByte(SerialValve *serial, quint8 &byte);
+    quint16 getWord(SerialValve *serial, quint16 &checksum, bool &ok);
+    bool getPacket(SerialValve *serial, quint16 command);
+    bool getPacketEx(SerialValve *serial, quint16 command, QList<quint16> &data);
+    bool sendImageByte(QFile &file, SerialValve *serial, quint8 &byte, quint16 &checksum, bool *noToken = nullptr);
+    bool checkImageChecksum(SerialValve *serial, bool logDifference);
+    bool loadProgram(SerialValve *serial, QFile &file);
+    bool downloadKernel(SerialValve *serial, QString path, QString &text);
+    bool eraseCPU(SerialValve *serial, quint16 command, QString &text);
+    bool downloadImage(SerialValve *serial, QFile &file);
+    bool downloadApp(SerialValve *serial, quint16 command, QString path, QString &text);
+    bool sendCommand(SerialValve *serial, quint16 command, QString &text);
 
     int mStep = ValveFirmwareUpgradeDef::READY;
     int mPercentCpu1Kernel = 0;
@@ -63,4 +105,23 @@ private:
     int mPercentCpu2Verify = 0;
     QTimer *mTimer = nullptr;
     SerialValve *mSerial = nullptr;
+
+    // The job.
+    QString mComPort;
+    int mBaudRate = 0; // stored, never used: the boot loaders run at 19200 baud
+    int mDataBit = 0;
+    int mStopBit = 0;
+    int mParity = 0;
+    QString mCpu1KernelFile;
+    QString mCpu2KernelFile;
+    QString mCpu1AppFile;
+    QString mCpu2AppFile;
+    qint64 mCpu1KernelSize = 0;
+    qint64 mCpu2KernelSize = 0;
+    qint64 mCpu1AppSize = 0;
+    qint64 mCpu2AppSize = 0;
+
+    qint64 mCharCount = 0;
+    quint16 mImageChecksum = 0;
+    qint64 mCurrentFileSize = 0;
 };

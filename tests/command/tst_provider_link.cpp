@@ -110,17 +110,18 @@ private slots:
         QCOMPARE(started.count(), 1);
     }
 
-    void firmwareCommandWithoutTransferIsRefused()
+    // The command reaches the worker in its thread and its step and result come back through the relays.
+    void firmwareCommandIsRelayedBothWays()
     {
-        QSignalSpy running(p, &ValveSProvider::signalEventChangedIsRunning);
         QSignalSpy result(p, &ValveSProvider::signalResultDFU);
         QSignalSpy step(p, &ValveSProvider::signalEventChangedDFUStep);
         p->start();
         p->firmwareUpdate("/dev/null", 38400, 8, 1, 0, "k1", "k2", "a1", "a2");
         QTRY_COMPARE(result.count(), 1);
         QCOMPARE(result.first().at(0).toBool(), false);
-        QCOMPARE(result.first().at(1).toString(), QStringLiteral("not ready"));
-        QCOMPARE(step.count(), 0);
+        QCOMPARE(result.first().at(1).toString(), QStringLiteral("open failed : k1"));
+        QCOMPARE(step.count(), 2);
+        QCOMPARE(p->dFUStep(), 0);
         p->stop();
     }
 

@@ -411,6 +411,8 @@ void ValveSimulator::run()
             while ((n = ::read(mMaster, buf, sizeof buf)) > 0)
                 inbuf.append(buf, int(n));
         }
+        if (!inbuf.isEmpty() && inBootLoader())
+            inbuf = feedBootLoader(inbuf);
         int nl;
         while ((nl = inbuf.indexOf('\n')) >= 0) {
             QByteArray line = inbuf.left(nl);

@@ -26,7 +26,15 @@
 //                              refusals and silences (knobs listed in ValveSimConfig.h).
 //   requests()                 every request line received, in order; idle(): all of them handled.
 //   setKeepRequestLog(false)   stop recording request lines (valve-sim by hand); requestCount() still counts.
+//   setBootSwitch(up), pressResetButton()
+//                              the boot mode switch and the reset button, as the firmware dialog tells
+//                              the user: reset with the switch up enters the boot loader (SimBootLoader.h:
+//                              bytes, not lines, answered only at 19200 baud, paced by setBaudRate at 8N1);
+//                              with it down the valve runs again, with the new firmware version after a
+//                              complete update. withBootLoader(fn) sets its faults and reads what it holds;
+//                              bootLockSettings() gives the line settings seen at each lock.
 
+#include "sim/SimBootLoader.h"
 #include "sim/ValveSimModel.h"
 
 #include <QByteArray>
@@ -78,6 +86,21 @@ public:
     // Every request received so far has been answered (or left unanswered by a fault).
     bool idle() const;
 
+    // The line as the boot loader saw it when it locked: what a pty keeps of the port's settings
+    // (it forces 8 data bits and no parity whatever the port asks).
+    struct LineSettings
+    {
+        int baud = 0;
+        int dataBits = 0;
+        int stopBits = 0;
+        bool parity = false;
+    };
+    void setBootSwitch(bool up);
+    void pressResetButton();
+    bool inBootLoader() const;
+    void withBootLoader(const std::function<void(SimBootLoader &)> &fn);
+    QList<LineSettings> bootLockSettings() const;
+
 private:
     void run();
     void handleLine(const QByteArray &line);
@@ -85,6 +108,9 @@ private:
     void writePaced(const QByteArray &bytes, qint64 leadChars);
     void writeAll(const QByteArray &bytes);
     bool lineMatches() const;
+    // Feeds received bytes to the boot loader while it runs; returns those left for the line reader.
+    QByteArray feedBootLoader(const QByteArray &bytes);
+    LineSettings lineSettings() const;
     void wake();
     void closeFds();
     static qint64 monoUs();
@@ -109,6 +135,11 @@ private:
     bool mStop = false;
     bool mVanish = false;
     bool mGone = false;
+
+    SimBootLoader mBoot;
+    bool mBootSwitchUp = false;
+    QList<LineSettings> mLockSettings;
+    qint64 mLineFreeNs = 0; // when the paced line is free again (monotonic)
 
     int mMaster = -1;
     int mSlave = -1;
