@@ -1,6 +1,6 @@
-#include "AppLogCapture.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/DebuggingModel.h"
+#include "support/AppLogCapture.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
-#include "AppLogCapture.h"
 #include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "support/AppLogCapture.h"
 #include "support/TestEnvironment.h"
 #include "valve/ChangeAccessDlgModel.h"
 
