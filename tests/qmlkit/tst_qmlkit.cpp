@@ -67,20 +67,9 @@ private:
     bool needDim() { return globalUi()->property("needDim").toBool(); }
     bool disableBtns() { return globalUi()->property("disableWinCreateBtn").toBool(); }
 
-    // A setup frame of either kind with a commit() that only counts, inside a shown window.
     QObject *setupHost(const QByteArray &frame, const QByteArray &props = QByteArray())
     {
-        return host(
-            "Window { id: win; visible: true; width: 800; height: 600\n"
-            "  property var frame: null\n"
-            "  Component { id: comp\n"
-            "    " +
-            frame +
-            " { objectName: \"frame\"; property int commits: 0\n"
-            "      function commit() { commits = commits + 1 }\n      " +
-            props +
-            " } }\n"
-            "  Component.onCompleted: { frame = comp.createObject(win); if (frame.show) frame.show(); else frame.open() }\n}\n");
+        return host(setupFrameQml(frame, props));
     }
 
     // Windows are made the way the main window makes its dialogs: createObject from QML.
