@@ -1,5 +1,5 @@
-#include "AppLogCapture.h"
 #include "base/FileWriterEx.h"
+#include "support/AppLogCapture.h"
 
 #include <QtTest>
 

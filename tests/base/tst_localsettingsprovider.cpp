@@ -1,5 +1,5 @@
-#include "AppLogCapture.h"
 #include "base/LocalSettingSProvider.h"
+#include "support/AppLogCapture.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>

@@ -7,40 +7,13 @@
 #include "chart/RChartAxisTickerTime.h"
 #include "chart/RChartGraph.h"
 #include "chart/RChartPlot.h"
+#include "support/AppLogCapture.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-// Collects the debug lines written while it lives.
-class MessageCollector
-{
-public:
-    MessageCollector()
-    {
-        sInstance = this;
-        mPrevious = qInstallMessageHandler(&MessageCollector::handler);
-    }
-    ~MessageCollector()
-    {
-        qInstallMessageHandler(mPrevious);
-        sInstance = nullptr;
-    }
-    int count(const QString &line) const { return mLines.count(line); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg)
-    {
-        if (sInstance)
-            sInstance->mLines.append(msg);
-    }
-    static MessageCollector *sInstance;
-    QtMessageHandler mPrevious = nullptr;
-    QStringList mLines;
-};
-MessageCollector *MessageCollector::sInstance = nullptr;
 
 std::unique_ptr<RChartPlot> makePlot(int width, int height)
 {
@@ -526,7 +499,7 @@ void TestRChartPlot::wheelOverLogAxisZoomsAndLogsOnce()
     // over the left axis's tick labels
     const QPointF pos(plot->axisRect()->left() - 20, plot->axisRect()->center().y());
     QCOMPARE(plot->yAxis->getPartAt(pos), QCPAxis::spTickLabels);
-    MessageCollector messages;
+    AppLogCapture messages;
     QWheelEvent wheel(pos, plot->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(plot.get(), &wheel);

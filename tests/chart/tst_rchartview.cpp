@@ -3,6 +3,7 @@
 #include "chart/RChartGraph.h"
 #include "chart/RChartPlot.h"
 #include "chart/RChartView.h"
+#include "support/AppLogCapture.h"
 
 #include <QtTest>
 
@@ -67,41 +68,6 @@ QCPRange axisRange(RChartView *chart, QCPAxis::AxisType side)
 {
     return chart->plot()->chartAxis(side)->range();
 }
-
-// Collects the messages written while it lives.
-class MessageCollector
-{
-public:
-    MessageCollector()
-    {
-        sInstance = this;
-        mPrevious = qInstallMessageHandler(&MessageCollector::handler);
-    }
-    ~MessageCollector()
-    {
-        qInstallMessageHandler(mPrevious);
-        sInstance = nullptr;
-    }
-    const QStringList &lines() const { return mLines; }
-    int countStartingWith(const QString &prefix) const
-    {
-        int n = 0;
-        for (const QString &l : mLines)
-            n += l.startsWith(prefix) ? 1 : 0;
-        return n;
-    }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg)
-    {
-        if (sInstance)
-            sInstance->mLines.append(msg);
-    }
-    static MessageCollector *sInstance;
-    QtMessageHandler mPrevious = nullptr;
-    QStringList mLines;
-};
-MessageCollector *MessageCollector::sInstance = nullptr;
 
 } // namespace
 
@@ -494,7 +460,7 @@ void TestRChartView::debugLinesOnlyWhileDebugIsSet()
     chart.setWidth(400);
     chart.setHeight(200);
     chart.setDebug(debug);
-    MessageCollector messages;
+    AppLogCapture messages;
     chart.onCommandInit("Sans", 8, "#0000FF", "#ED1C24", false, false, false, false, true, true, true, true);
     chart.onCommandAddPoint(0, 1, 2, 3, 4);
     chart.onCommandUpdate();

@@ -1,4 +1,4 @@
-#include "ScriptedValve.h"
+#include "support/ScriptedValve.h"
 
 #include <QtTest>
 #include <functional>
@@ -6,13 +6,6 @@
 // Read and write replies of the command families: who gets the record, which replies touch
 // the cache, and that the simulated valve's reads return what its writes set.
 namespace {
-
-ValveResponseDto answer(const ValveRequestDto &request, bool exchanged, const QString &line)
-{
-    ValveResponseDto reply(request);
-    reply.setOutcome(exchanged, line, QDateTime::currentDateTime());
-    return reply;
-}
 
 using Action = std::function<void(ValveSProvider *, void *)>;
 using Check = std::function<bool(const QVariant &)>;
@@ -24,7 +17,7 @@ Q_DECLARE_METATYPE(Check)
 class TestCommandReplies : public QObject
 {
     Q_OBJECT
-    ValveSProvider *p = nullptr;
+    ValveSProvider *p = testProvider();
     int token = 0;
 
     // Sends one request and answers it with line (empty: failed exchange).
@@ -33,16 +26,10 @@ class TestCommandReplies : public QObject
         QSignalSpy requests(p, &ValveSProvider::signalCommandRequest);
         send(p, requester);
         QCOMPARE(requests.count(), 1);
-        p->onResponseData(answer(requests.first().at(0).value<ValveRequestDto>(), !line.isEmpty(), line));
+        p->onResponseData(replyTo(requests.first().at(0).value<ValveRequestDto>(), !line.isEmpty(), line));
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerValveResponseMetaTypes();
-        p = ValveSProvider::getInstance();
-    }
-
     void init() { p->setLoadProgress(32); }
 
     void setPointReadByADialog()

@@ -1,5 +1,6 @@
-#include "ScriptedValve.h"
 #include "command/ValveSProvider.h"
+#include "support/LoadChain.h"
+#include "support/ScriptedValve.h"
 
 #include <QtTest>
 
@@ -9,33 +10,14 @@ namespace {
 
 using Responder = ScriptedValve;
 
-const QStringList kChain = {"i:83",    "i:82",    "i:80",    "j:00",    "i:01",    "i:60",    "i:61",    "j:07",
-                            "i:02A04", "i:02A05", "i:02A00", "i:02A01", "i:02A02", "i:02B04", "i:02B05", "i:02B01",
-                            "i:02B02", "i:02B03", "i:02C04", "i:02C05", "i:02C01", "i:02C02", "i:02C03", "i:02Z00",
-                            "j:01",    "j:02",    "j:03",    "j:04",    "j:05",    "j:06",    "i:69"};
-
-QList<int> progressValues(const QSignalSpy &spy)
-{
-    QList<int> values;
-    for (const auto &args : spy)
-        values << args.at(0).toInt();
-    return values;
-}
-
 } // namespace
 
 class TestLoadSequence : public QObject
 {
     Q_OBJECT
-    ValveSProvider *p = nullptr;
+    ValveSProvider *p = testProvider();
 
 private slots:
-    void initTestCase()
-    {
-        registerValveResponseMetaTypes();
-        p = ValveSProvider::getInstance();
-    }
-
     void init()
     {
         p->connectDevice(0, QStringLiteral("/dev/null"));
@@ -51,12 +33,8 @@ private slots:
         QSignalSpy progress(p, &ValveSProvider::signalEventChangedLoadProgress);
         p->reLoad();
         valve.pumpAll();
-        QCOMPARE(valve.sent, kChain);
-        QList<int> expected;
-        for (int i = 1; i <= 32; ++i)
-            expected << i;
-        expected << 32;
-        QCOMPARE(progressValues(progress), expected);
+        QCOMPARE(valve.sent, LoadChain::commands());
+        QCOMPARE(LoadChain::progress(progress), LoadChain::fullProgress());
         QCOMPARE(p->valveMaxSpeed(), 2500);
         QCOMPARE(p->adapGainFactor(), QStringLiteral("1.2500"));
         QCOMPARE(p->fixed2CtrlDir(), 0);
@@ -75,7 +53,7 @@ private slots:
         QCOMPARE(valve.countSent("i:83"), 2);
         QCOMPARE(valve.countSent("i:82"), 1);
         QCOMPARE(valve.countSent("i:69"), 1);
-        QCOMPARE(progressValues(progress).count(32), 2);
+        QCOMPARE(LoadChain::progress(progress).count(32), 2);
         QCOMPARE(p->loadProgress(), 32);
     }
 
@@ -94,7 +72,7 @@ private slots:
         QVERIFY(progress.isEmpty());
         valve.pumpAll();
         QCOMPARE(valve.countSent("i:69"), 2);
-        QCOMPARE(progressValues(progress).count(32), 2);
+        QCOMPARE(LoadChain::progress(progress).count(32), 2);
     }
 
     // A model's own "i:69" read is answered to it and leaves the running load alone.
@@ -140,7 +118,7 @@ private slots:
         QTest::newRow("adaptive block") << QStringList {"i:02A04"} << QStringList {"i:02A04", "i:02Z00"} << 2;
         QTest::newRow("adaptive block and mode")
             << QStringList {"i:02A04", "i:02Z00"} << QStringList {"i:02A04", "i:02Z00", "i:02"} << 2;
-        QStringList block = kChain.mid(8, 16);
+        QStringList block = LoadChain::commands().mid(8, 16);
         QTest::newRow("mode selection") << QStringList {"i:02Z00"} << (block << "i:02") << 2;
     }
     void controllerRefusals()
@@ -159,8 +137,8 @@ private slots:
         const int from = valve.sent.indexOf("j:07") + 1;
         const int to = valve.sent.indexOf("j:01");
         QCOMPARE(valve.sent.mid(from, to - from), between);
-        QCOMPARE(valve.sent.mid(to), kChain.mid(24));
-        QVERIFY(progressValues(progress).contains(25));
+        QCOMPARE(valve.sent.mid(to), LoadChain::commands().mid(24));
+        QVERIFY(LoadChain::progress(progress).contains(25));
         QCOMPARE(p->pressureCtrlMode(), pressureCtrlMode);
     }
 
@@ -219,7 +197,7 @@ private slots:
         valve.pumpAll();
         QSignalSpy progress(p, &ValveSProvider::signalEventChangedLoadProgress);
         p->reLoadOnLeavingInitialMode();
-        QCOMPARE(progressValues(progress), QList<int> {1});
+        QCOMPARE(LoadChain::progress(progress), QList<int> {1});
         QCOMPARE(valve.sent.last(), QStringLiteral("i:83"));
         valve.pumpAll();
         QCOMPARE(p->loadProgress(), 32);

@@ -1,5 +1,7 @@
 #include "command/ValveSProvider.h"
 #include "sim/ValveSimulator.h"
+#include "support/LoadChain.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -7,12 +9,6 @@
 // The load against the simulated valve through the real chain: provider, link worker,
 // serial transport, pseudo-terminal.
 namespace {
-
-const QList<QByteArray> kChain = {"i:83",    "i:82",    "i:80",    "j:00",    "i:01",    "i:60",    "i:61",
-                                  "j:07",    "i:02A04", "i:02A05", "i:02A00", "i:02A01", "i:02A02", "i:02B04",
-                                  "i:02B05", "i:02B01", "i:02B02", "i:02B03", "i:02C04", "i:02C05", "i:02C01",
-                                  "i:02C02", "i:02C03", "i:02Z00", "j:01",    "j:02",    "j:03",    "j:04",
-                                  "j:05",    "j:06",    "i:69"};
 
 // The requests from the last "i:83" on, without the status polls.
 QList<QByteArray> lastChain(const ValveSimulator &sim)
@@ -23,25 +19,13 @@ QList<QByteArray> lastChain(const ValveSimulator &sim)
     return from < 0 ? QList<QByteArray>() : all.mid(from);
 }
 
-QList<int> progressValues(const QSignalSpy &spy)
-{
-    QList<int> values;
-    for (const auto &args : spy)
-        values << args.at(0).toInt();
-    return values;
-}
-
 // The values from the last restart on rise by one each time to 32, reported twice.
 bool risesOneByOne(const QList<int> &values)
 {
     const int from = values.lastIndexOf(1);
     if (from < 0)
         return false;
-    QList<int> expected;
-    for (int i = 1; i <= 32; ++i)
-        expected << i;
-    expected << 32;
-    return values.mid(from) == expected;
+    return values.mid(from) == LoadChain::fullProgress();
 }
 
 } // namespace
@@ -50,7 +34,7 @@ class TestLoadSim : public QObject
 {
     Q_OBJECT
     TestEnvironment mEnv;
-    ValveSProvider *p = nullptr;
+    ValveSProvider *p = testProvider();
     ValveSimulator *sim = nullptr;
 
     void connectToSim()
@@ -60,12 +44,6 @@ class TestLoadSim : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerValveResponseMetaTypes();
-        p = ValveSProvider::getInstance();
-    }
-
     void init()
     {
         sim = new ValveSimulator;
@@ -127,8 +105,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), 32, 10000);
         disconnect(c1);
         disconnect(c2);
-        QVERIFY2(risesOneByOne(progressValues(progress)), qPrintable(QString::number(progress.count())));
-        QCOMPARE(lastChain(*sim), kChain);
+        QVERIFY2(risesOneByOne(LoadChain::progress(progress)), qPrintable(QString::number(progress.count())));
+        QCOMPARE(lastChain(*sim), LoadChain::lines());
 
         QCOMPARE(seen.valveID, QStringLiteral("6-1-2-4EP-4-4-AA-A-S-1A00-0000-0001000000"));
         QCOMPARE(seen.firmware, QStringLiteral("624P1D01A0001E0"));
@@ -168,8 +146,8 @@ private slots:
         QSignalSpy progress(p, &ValveSProvider::signalEventChangedLoadProgress);
         p->reLoad();
         p->reLoad();
-        QTRY_COMPARE_WITH_TIMEOUT(progressValues(progress).count(32), 2, 10000);
-        QCOMPARE(lastChain(*sim), kChain);
+        QTRY_COMPARE_WITH_TIMEOUT(LoadChain::progress(progress).count(32), 2, 10000);
+        QCOMPARE(lastChain(*sim), LoadChain::lines());
         QList<QByteArray> all = sim->requests();
         QCOMPARE(all.mid(all.size() - 32, 2), QList<QByteArray>({"i:83", "i:83"}));
 
@@ -180,9 +158,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(p->loadProgress() >= 8, 10000);
         p->reConnectDevice();
         QCOMPARE(p->loadProgress(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(progressValues(progress).count(32), 2, 20000);
-        QVERIFY(risesOneByOne(progressValues(progress)));
-        QCOMPARE(lastChain(*sim), kChain);
+        QTRY_COMPARE_WITH_TIMEOUT(LoadChain::progress(progress).count(32), 2, 20000);
+        QVERIFY(risesOneByOne(LoadChain::progress(progress)));
+        QCOMPARE(lastChain(*sim), LoadChain::lines());
     }
 
     // Refusals at the steps with a rule of their own; the load completes each time.
@@ -197,8 +175,10 @@ private slots:
         QTest::newRow("step 9 and 24") << QByteArrayList {"i:02A04", "i:02Z00"}
                                        << (QByteArrayList {"i:02A04", "i:02Z00", "i:02"} + setPoints) << 2500;
         QTest::newRow("step 24") << QByteArrayList {"i:02Z00"}
-                                 << (QByteArrayList(kChain.mid(8, 16)) + QByteArrayList {"i:02"} + setPoints) << 2500;
-        QTest::newRow("step 31") << QByteArrayList {"i:69"} << QByteArrayList(kChain.mid(8)) << 1000;
+                                 << (QByteArrayList(LoadChain::lines().mid(8, 16)) + QByteArrayList {"i:02"} +
+                                     setPoints)
+                                 << 2500;
+        QTest::newRow("step 31") << QByteArrayList {"i:69"} << QByteArrayList(LoadChain::lines().mid(8)) << 1000;
     }
     void refusedSteps()
     {

@@ -1,4 +1,6 @@
 #include "command/ValveSProvider.h"
+#include "support/ScriptedValve.h"
+#include "support/StatusLine.h"
 
 #include <QtTest>
 
@@ -21,11 +23,10 @@ ValveResponseDto statusReply(ValveSProvider *p, const QString &line, bool succ =
     return r;
 }
 
-// position, pressure, target value, then digit 26, access, mode, pressure-control mode, flags, digits 35/36.
+// A local valve in this mode, then the pressure-control mode, flags and digits 35/36 as given.
 QString line(const QString &target, QChar mode, qint64 position = 500, const QString &rest = QStringLiteral("00000000"))
 {
-    return QStringLiteral("x:10") + QString::number(position).rightJustified(6, '0') + QStringLiteral("01000000") +
-        target + QStringLiteral("0500") + QStringLiteral("00") + mode + rest;
+    return StatusLine {position, 1000000, target.toLongLong()}.withDigits(QStringLiteral("0") + mode + rest);
 }
 
 } // namespace
@@ -33,15 +34,9 @@ QString line(const QString &target, QChar mode, qint64 position = 500, const QSt
 class TestValveStatus : public QObject
 {
     Q_OBJECT
-    ValveSProvider *p = nullptr;
+    ValveSProvider *p = testProvider();
 
 private slots:
-    void initTestCase()
-    {
-        registerValveResponseMetaTypes();
-        p = ValveSProvider::getInstance();
-    }
-
     void init() { p->setLoadProgress(32); }
 
     void fortyCharactersAreIgnored()

@@ -1,6 +1,6 @@
 // Whole firmware updates through the real chain: ValveSProvider, the firmware worker in its
 // thread, SerialValve, the pseudo-terminal and the simulated valve's boot loader.
-#include "AppLogCapture.h"
+#include "support/AppLogCapture.h"
 #include "command/ValveSProvider.h"
 #include "link/SerialValve.h"
 #include "link/ValveFirmwareUpgradeDef.h"

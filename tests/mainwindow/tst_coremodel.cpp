@@ -2,6 +2,8 @@
 
 #include "base/LocalSettingSProvider.h"
 #include "base/PressureUnitTable.h"
+#include "support/ScriptedValve.h"
+#include "support/StatusLine.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -9,22 +11,6 @@
 namespace {
 
 enum Unit { Pa = 0, Bar = 1, Mbar = 2, Torr = 4 };
-
-ValveResponseDto reply(const ValveRequestDto &request, bool exchanged, const QString &line, qint64 timeMs = 0)
-{
-    ValveResponseDto r(request);
-    r.setOutcome(exchanged, line, QDateTime::fromMSecsSinceEpoch(timeMs));
-    return r;
-}
-
-// "x:10" + position(6) pressure(8) target(8) speed(4) digit 26, access, mode, control mode,
-// device status, four warning digits, digits 35 and 36.
-QString statusLine(qint64 position, qint64 pressure, qint64 target, QChar mode)
-{
-    return QStringLiteral("x:10") + QString::number(position).rightJustified(6, '0') +
-        QString::number(pressure).rightJustified(8, '0') + QString::number(target).rightJustified(8, '0') +
-        QStringLiteral("0500") + QStringLiteral("00") + mode + QStringLiteral("0") + QStringLiteral("0000000");
-}
 
 ValveRequestDto lastRequest(const QSignalSpy &spy)
 {
@@ -254,18 +240,18 @@ private slots:
     // A status line through the provider's own handler: open/closed flags and one chart point.
     void statusRecord_data()
     {
-        QTest::addColumn<QChar>("mode");
+        QTest::addColumn<int>("mode");
         QTest::addColumn<qint64>("position");
         QTest::addColumn<bool>("isOpen");
         QTest::addColumn<bool>("isClose");
-        QTest::newRow("open at 100000") << QChar('4') << qint64(100000) << true << false;
-        QTest::newRow("safety at 100000") << QChar('D') << qint64(100000) << false << false;
-        QTest::newRow("closed at 0") << QChar('3') << qint64(0) << false << true;
-        QTest::newRow("position mode at 0") << QChar('2') << qint64(0) << false << false;
+        QTest::newRow("open at 100000") << 0x4 << qint64(100000) << true << false;
+        QTest::newRow("safety at 100000") << 0xD << qint64(100000) << false << false;
+        QTest::newRow("closed at 0") << 0x3 << qint64(0) << false << true;
+        QTest::newRow("position mode at 0") << 0x2 << qint64(0) << false << false;
     }
     void statusRecord()
     {
-        QFETCH(QChar, mode);
+        QFETCH(int, mode);
         QFETCH(qint64, position);
         QFETCH(bool, isOpen);
         QFETCH(bool, isClose);
@@ -277,7 +263,7 @@ private slots:
         ValveRequestDto poll = p->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr,
                                               QStringLiteral("x:10"), QStringLiteral("x:10"), 37, p, 0);
         const qint64 t = localMs(26, 12, 0, 0, 250);
-        p->onResponseData(reply(poll, true, statusLine(position, 123456, 40000, mode), t));
+        p->onResponseData(replyTo(poll, true, StatusLine {position, 123456, 40000, mode}.text(), t));
 
         QCOMPARE(f.model->getIsOpen(), isOpen);
         QCOMPARE(f.model->getIsClose(), isClose);
@@ -300,7 +286,7 @@ private slots:
         QCOMPARE(sample.at(4).toDouble(), double(p->targetPressure()));
 
         // A failed exchange draws nothing.
-        p->onResponseData(reply(poll, false, QString(), t + 10));
+        p->onResponseData(replyTo(poll, false, QString(), t + 10));
         QCOMPARE(points.count(), 1);
         QCOMPARE(chartPoints.count(), 1);
     }
@@ -394,7 +380,7 @@ private slots:
         int other = 0;
         if (!ownRequest)
             request.mRequester = &other;
-        p->onResponseData(reply(request, exchanged, line));
+        p->onResponseData(replyTo(request, exchanged, line, 0));
         QCOMPARE(errors.count(), reported ? 1 : 0);
         if (reported)
             QCOMPARE(errors.first().at(0).toString(), line);

@@ -1,19 +1,14 @@
-#include "AppLogCapture.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/DebuggingModel.h"
+#include "support/AppLogCapture.h"
+#include "support/ScriptedValve.h"
+#include "support/StatusLine.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-// "x:10" + position(6) pressure(8) target(8) speed(4) digit 26, then access, mode, control mode,
-// device status, warnings 1 to 4 and two more digits.
-QString statusLine(const QString &position, const QString &pressure, const QString &target, const QString &digits)
-{
-    return QStringLiteral("x:10") + position + pressure + target + QStringLiteral("05000") + digits;
-}
 
 const QString kSig = QStringLiteral("[STATUS][ void DebuggingModel::onValveChangedValveStatus(QString) ] ");
 
@@ -22,7 +17,7 @@ const QString kSig = QStringLiteral("[STATUS][ void DebuggingModel::onValveChang
 class TestDebuggingModel : public QObject
 {
     Q_OBJECT
-    ValveSProvider *p = nullptr;
+    ValveSProvider *p = testProvider();
     std::unique_ptr<DebuggingModel> model;
 
     // The lines one status reply logs, and the requests it sends.
@@ -39,12 +34,6 @@ class TestDebuggingModel : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerValveResponseMetaTypes();
-        p = ValveSProvider::getInstance();
-    }
-
     void init()
     {
         model.reset(new DebuggingModel());
@@ -55,7 +44,7 @@ private slots:
     // The first reply logs the whole block and reads the fatal-error status.
     void firstReplyLogsTheBlock()
     {
-        const QString line = statusLine("012345", "00500000", "00025000", "0221000000");
+        const QString line = StatusLine {12345, 500000, 25000}.withDigits("0221000000");
         int requests = 0;
         ValveRequestDto request;
         const QStringList lines = logStatus(line, &requests, &request);
@@ -94,11 +83,11 @@ private slots:
     // A moving valve alone logs nothing; a new target alone logs the full block again.
     void onlyFieldsThatMatterCount()
     {
-        logStatus(statusLine("012345", "00500000", "00025000", "0220000000"));
+        logStatus(StatusLine {12345, 500000, 25000}.withDigits("0220000000"));
         int requests = -1;
-        QCOMPARE(logStatus(statusLine("099999", "00999999", "00025000", "0220000000"), &requests), QStringList());
+        QCOMPARE(logStatus(StatusLine {99999, 999999, 25000}.withDigits("0220000000"), &requests), QStringList());
         QCOMPARE(requests, 0);
-        const QStringList lines = logStatus(statusLine("099999", "00999999", "00026000", "0220000000"), &requests);
+        const QStringList lines = logStatus(StatusLine {99999, 999999, 26000}.withDigits("0220000000"), &requests);
         QCOMPARE(requests, 1);
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines.at(4), QStringLiteral("[STATUS] Target value =  \"00026000\""));
@@ -140,7 +129,7 @@ private slots:
     {
         QFETCH(QString, digits);
         QFETCH(QStringList, tail);
-        const QStringList lines = logStatus(statusLine("000000", "00000000", "00000000", digits));
+        const QStringList lines = logStatus(StatusLine().withDigits(digits));
         QVERIFY(lines.size() >= tail.size());
         QCOMPARE(lines.mid(lines.size() - tail.size()), tail);
         if (digits.size() == 1)

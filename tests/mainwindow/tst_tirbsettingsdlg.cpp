@@ -4,6 +4,7 @@
 #include "command/ValveSProvider.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -13,82 +14,17 @@
 using namespace QmlKit;
 
 // The display settings dialog at the provider's boundary: a scripted valve takes the
-// requests from signalCommandRequest and answers through onResponseData.
+// requests from signalCommandRequest and answers the display reads and writes through
+// onResponseData; the provider's own load stays unanswered.
 namespace {
+
+using Reply = ScriptedValve::Reply;
 
 // "j:07" payload: resolution index, "12", unit, axis mode, decades index, 18 zeros.
 QString displayField(int resIdx, int unit, int axis, int decIdx)
 {
     return QStringLiteral("%1%2%3%4%5").arg(resIdx).arg("12").arg(unit).arg(axis).arg(decIdx) + QString(18, '0');
 }
-
-enum Outcome { Ok, Fail, Refuse };
-
-class ScriptedValve : public QObject
-{
-public:
-    explicit ScriptedValve(ValveSProvider *provider) : mProvider(provider)
-    {
-        connect(provider, &ValveSProvider::signalCommandRequest, this, &ScriptedValve::onRequest);
-    }
-
-    QString field = displayField(1, 4, 0, 4);
-    QList<Outcome> reads; // outcomes of the next reads, in order; then Ok
-    QList<Outcome> writes; // likewise for writes
-    bool keepDecades = false; // takes a write but keeps its decades
-    bool hold = false; // keep replies until release()
-    QList<ValveRequestDto> requests;
-    QList<ValveResponseDto> held;
-
-    QStringList commands(const QString &prefix = QString()) const
-    {
-        QStringList out;
-        for (const ValveRequestDto &r : requests) {
-            if (r.mCommand.startsWith(prefix))
-                out << r.mCommand;
-        }
-        return out;
-    }
-
-    void release()
-    {
-        const QList<ValveResponseDto> replies = held;
-        held.clear();
-        for (const ValveResponseDto &r : replies)
-            mProvider->onResponseData(r);
-    }
-
-private:
-    static Outcome next(QList<Outcome> &script) { return script.isEmpty() ? Ok : script.takeFirst(); }
-
-    void onRequest(const ValveRequestDto &request)
-    {
-        requests << request;
-        ValveResponseDto reply(request);
-        const QDateTime now = QDateTime::currentDateTime();
-        if (request.mCommand == "j:07") {
-            const Outcome o = next(reads);
-            reply.setOutcome(o != Fail, o == Refuse ? QStringLiteral("E:07 busy") : "j:07" + field, now);
-        } else if (request.mCommand.startsWith("J:07")) {
-            const Outcome o = next(writes);
-            reply.setOutcome(o != Fail, o == Refuse ? QStringLiteral("E:10 locked") : QStringLiteral("J:07"), now);
-            if (o == Ok) {
-                const QChar decades = field.at(5);
-                field = request.mCommand.mid(4);
-                if (keepDecades)
-                    field[5] = decades;
-            }
-        } else {
-            return; // the provider's own load: not this test's business
-        }
-        if (hold)
-            held << reply;
-        else
-            QTimer::singleShot(0, this, [this, reply] { mProvider->onResponseData(reply); });
-    }
-
-    ValveSProvider *mProvider;
-};
 
 struct Apply
 {
@@ -112,8 +48,6 @@ const Apply kApply {3, 2, false, true, false, true, 1, 2, true, true, 2, 3, 0.5}
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<Outcome>)
-
 class TestTIRBSettingsDlg : public QObject
 {
     Q_OBJECT
@@ -123,6 +57,20 @@ class TestTIRBSettingsDlg : public QObject
     std::unique_ptr<ScriptedValve> mValve;
 
     static bool isReady(const TIRBSettingsDlgModel &m) { return m.step() == TIRBSettingsDlgModel::StepReady; }
+
+    // The "j:07" payload the valve holds.
+    void setField(const QString &field) { mValve->model.state().config.displayField = field.toLatin1(); }
+
+    // A valve that takes a display write but keeps its decades.
+    void keepTheDecades()
+    {
+        mValve->model.addHandler("J:07", [](SimValveState &s, const QByteArray &line) {
+            const char decades = s.config.displayField.at(5);
+            s.config.displayField = line.mid(4);
+            s.config.displayField[5] = decades;
+            return line;
+        });
+    }
 
     // Back to the store's defaults, announced or not.
     void resetStore()
@@ -156,7 +104,11 @@ private slots:
     {
         warnings().clear();
         resetStore();
-        mValve = std::make_unique<ScriptedValve>(mProvider);
+        mValve = std::make_unique<ScriptedValve>(mProvider, ScriptedValve::Delivery::Auto);
+        mValve->silence(""); // the provider's own load: not this test's business
+        mValve->answer("j:07");
+        mValve->answer("J:07");
+        setField(displayField(1, 4, 0, 4));
     }
 
     void cleanup() { mValve.reset(); }
@@ -181,13 +133,13 @@ private slots:
         QFETCH(int, unitIdx);
         QFETCH(int, axisIdx);
         QFETCH(int, decadesIdx);
-        mValve->field = field;
+        setField(field);
 
         TIRBSettingsDlgModel model;
         QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
         QCOMPARE(model.strStatus(), QStringLiteral("Loading"));
         QCOMPARE(model.progress(), 50);
-        QVERIFY(mValve->requests.isEmpty()); // the read follows after 100 ms
+        QVERIFY(mValve->requests().isEmpty()); // the read follows after 100 ms
 
         QTRY_VERIFY(isReady(model));
         QCOMPARE(completed.count(), 1);
@@ -198,7 +150,7 @@ private slots:
         QCOMPARE(model.pressureAxisMappingIdx(), axisIdx);
         QCOMPARE(model.pressureDecadesIdx(), decadesIdx);
         QCOMPARE(mValve->commands(), QStringList {"j:07"});
-        QCOMPARE(mValve->requests.first().mRequester, static_cast<void *>(&model));
+        QCOMPARE(mValve->requests().first().mRequester, static_cast<void *>(&model));
         QVERIFY(!model.isEdit());
     }
 
@@ -219,7 +171,9 @@ private slots:
     // A failed or refused read shows its text and is asked again until it succeeds.
     void failedAndRefusedReadsRepeat()
     {
-        mValve->reads = {Fail, Refuse, Fail};
+        mValve->fail("j:07", 1);
+        mValve->refuse("j:07", "E:07 busy", 1);
+        mValve->fail("j:07", 1);
         TIRBSettingsDlgModel model;
         QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
         QSignalSpy errors(&model, &TIRBSettingsDlgModel::signalEventChangedErrMsg);
@@ -237,30 +191,32 @@ private slots:
     // write is repeated, a refused one shown, and the load is never announced again.
     void applyWritesAndReadsBack_data()
     {
-        QTest::addColumn<QList<Outcome>>("writes");
+        QTest::addColumn<QList<Reply>>("writes");
         QTest::addColumn<bool>("keepDecades");
         QTest::addColumn<int>("writeCount");
         QTest::addColumn<QString>("errMsg2");
         QTest::addColumn<QList<bool>>("flags"); // resolution, unit, axis mapping, decades
 
-        QTest::newRow("valve takes all") << QList<Outcome>() << false << 1 << QString()
+        QTest::newRow("valve takes all") << QList<Reply>() << false << 1 << QString()
                                          << QList<bool>({false, false, false, false});
         QTest::newRow("valve keeps its decades")
-            << QList<Outcome>() << true << 1 << QString() << QList<bool>({false, false, false, true});
-        QTest::newRow("refused write") << QList<Outcome>({Refuse}) << false << 1 << QStringLiteral("E:10 locked")
+            << QList<Reply>() << true << 1 << QString() << QList<bool>({false, false, false, true});
+        QTest::newRow("refused write") << QList<Reply>({Reply::Refuse}) << false << 1 << QStringLiteral("E:10 locked")
                                        << QList<bool>({true, true, true, true});
-        QTest::newRow("two failed exchanges, then taken")
-            << QList<Outcome>({Fail, Fail}) << false << 3 << QString() << QList<bool>({false, false, false, false});
+        QTest::newRow("two failed exchanges, then taken") << QList<Reply>({Reply::Fail, Reply::Fail}) << false << 3
+                                                          << QString() << QList<bool>({false, false, false, false});
     }
     void applyWritesAndReadsBack()
     {
-        QFETCH(QList<Outcome>, writes);
+        QFETCH(QList<Reply>, writes);
         QFETCH(bool, keepDecades);
         QFETCH(int, writeCount);
         QFETCH(QString, errMsg2);
         QFETCH(QList<bool>, flags);
-        mValve->writes = writes;
-        mValve->keepDecades = keepDecades;
+        for (Reply r : writes)
+            mValve->script("J:07", r, 1, "E:10 locked");
+        if (keepDecades)
+            keepTheDecades();
 
         TIRBSettingsDlgModel model;
         QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
@@ -306,7 +262,7 @@ private slots:
     // that cannot be sent (which would fail on every repeat).
     void choicesWithoutSelectionGoBackUnchanged()
     {
-        mValve->field = displayField(0, 9, 3, 4);
+        setField(displayField(0, 9, 3, 4));
         TIRBSettingsDlgModel model;
         QTRY_VERIFY(isReady(model));
         QCOMPARE(model.pressureDpUnitIdx(), 9);
@@ -379,7 +335,7 @@ private slots:
     // out, and the load is never announced.
     void applyDuringTheFirstRead()
     {
-        mValve->hold = true;
+        mValve->hold("");
         TIRBSettingsDlgModel model;
         QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
         QTRY_COMPARE(mValve->commands(), QStringList {"j:07"});
@@ -388,7 +344,7 @@ private slots:
         QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepWrite));
         QCOMPARE(model.posResolutionIdx(), 1);
 
-        mValve->hold = false;
+        mValve->hold("", false);
         QTRY_VERIFY(isReady(model));
         QCOMPARE(mValve->commands(), (QStringList {"j:07", "J:07" + displayField(3, 2, 1, 2), "j:07"}));
         QVERIFY(!model.isEdit());
@@ -398,14 +354,14 @@ private slots:
     // Replies meant for others, or for the provider's own load, are not taken.
     void repliesForOthersAreIgnored()
     {
-        mValve->hold = true;
+        mValve->hold("");
         TIRBSettingsDlgModel model;
-        QTRY_COMPARE(mValve->held.size(), 1);
-        ValveResponseDisplayConfigDto other(mValve->held.first());
+        QTRY_COMPARE(mValve->held().size(), 1);
+        ValveResponseDisplayConfigDto other(mValve->held().first());
         other.mRequester = mProvider;
         model.onValveReadedDisplayConfig(other);
         QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepRead));
-        ValveResponseDto write(mValve->held.first());
+        ValveResponseDto write(mValve->held().first());
         model.onValveWrittenDisplayConfig(write); // a write reply at the read step
         QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepRead));
         mValve->release();
@@ -418,9 +374,9 @@ private slots:
     {
         std::unique_ptr<TIRBSettingsDlgModel> model = std::make_unique<TIRBSettingsDlgModel>();
         QTRY_VERIFY(isReady(*model));
-        mValve->hold = true;
+        mValve->hold("");
         kApply.to(*model);
-        QTRY_COMPARE(mValve->held.size(), 1);
+        QTRY_COMPARE(mValve->held().size(), 1);
 
         QSignalSpy requests(mProvider, &ValveSProvider::signalCommandRequest);
         QSignalSpy written(mProvider, &ValveSProvider::signalEventWrittenDisplayConfig);
@@ -438,8 +394,8 @@ private slots:
     // (and nothing without a change), a read-back that differs paints its choice red.
     void dialogAppliesItsChoices()
     {
-        mValve->field = displayField(0, 4, 0, 4); // 100000: no selection in the resolution choice
-        mValve->keepDecades = true;
+        setField(displayField(0, 4, 0, 4)); // 100000: no selection in the resolution choice
+        keepTheDecades();
         auto engine = std::make_unique<QQmlEngine>();
         QString errors;
         std::unique_ptr<QObject> host(

@@ -92,6 +92,22 @@ inline QObject *create(QQmlEngine &engine, const QByteArray &qml, QString *error
     return object;
 }
 
+// A shown window holding a setup frame of either kind (BaseSetupWindow, BaseSetupDlg) as its
+// property "frame", with props set and a commit() that only counts; needs QtQuick.Window.
+inline QByteArray setupFrameQml(const QByteArray &frame, const QByteArray &props)
+{
+    return "Window { id: win; visible: true; width: 800; height: 600\n"
+           "  property var frame: null\n"
+           "  Component { id: comp\n"
+           "    " +
+        frame +
+        " { objectName: \"frame\"; property int commits: 0\n"
+        "      function commit() { commits = commits + 1 }\n      " +
+        props +
+        " } }\n"
+        "  Component.onCompleted: { frame = comp.createObject(win); if (frame.show) frame.show(); else frame.open() }\n}\n";
+}
+
 // Any object below root (QObject children, recursively) with that object name,
 // popups included.
 inline QObject *find(QObject *root, const QString &name)

@@ -1,7 +1,7 @@
+#include "app/TypeRegistration.h"
 #include "base/PressureUnitTable.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
-#include "valve/ChangeAccessDlgModel.h"
 
 #include <QDirIterator>
 #include <QQuickItem>
@@ -12,16 +12,6 @@
 #include <memory>
 
 using namespace QmlKit;
-
-// Until the command layer's enumeration holder is merged: the access modes only, with
-// the same names and values, under the same module.
-class StandInValveEnumDef : public QObject
-{
-    Q_OBJECT
-public:
-    enum eAccess { ACCESS_LOCAL = 0, ACCESS_REMOTE = 1, ACCESS_LOCKED_REMOTE = 2 };
-    Q_ENUM(eAccess)
-};
 
 namespace {
 
@@ -67,20 +57,9 @@ private:
     bool needDim() { return globalUi()->property("needDim").toBool(); }
     bool disableBtns() { return globalUi()->property("disableWinCreateBtn").toBool(); }
 
-    // A setup frame of either kind with a commit() that only counts, inside a shown window.
     QObject *setupHost(const QByteArray &frame, const QByteArray &props = QByteArray())
     {
-        return host(
-            "Window { id: win; visible: true; width: 800; height: 600\n"
-            "  property var frame: null\n"
-            "  Component { id: comp\n"
-            "    " +
-            frame +
-            " { objectName: \"frame\"; property int commits: 0\n"
-            "      function commit() { commits = commits + 1 }\n      " +
-            props +
-            " } }\n"
-            "  Component.onCompleted: { frame = comp.createObject(win); if (frame.show) frame.show(); else frame.open() }\n}\n");
+        return host(setupFrameQml(frame, props));
     }
 
     // Windows are made the way the main window makes its dialogs: createObject from QML.
@@ -108,9 +87,7 @@ private:
 private slots:
     void initTestCase()
     {
-        registerKit();
-        qmlRegisterUncreatableType<StandInValveEnumDef>("ValveEnumDef", 1, 0, "ValveEnumDef", QString());
-        qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
+        registerAllTypes(); // the real enumerations and models, as main registers them
         installWarningCollector();
         QVERIFY(AccessCode::setCode("4711"));
     }

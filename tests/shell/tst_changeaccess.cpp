@@ -1,7 +1,8 @@
-#include "AppLogCapture.h"
 #include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "support/AppLogCapture.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 #include "valve/ChangeAccessDlgModel.h"
 
@@ -14,50 +15,7 @@ using namespace QmlKit;
 
 namespace {
 
-// Stands in for the link worker at the provider's boundary: records every request and answers
-// each from its script ("fail": failed exchange; anything else: that reply line), in a later
-// event as the worker would. With the script empty, requests wait in held() for release().
-class Responder : public QObject
-{
-public:
-    explicit Responder(ValveSProvider *provider) : mProvider(provider)
-    {
-        connect(provider, &ValveSProvider::signalCommandRequest, this, [this](ValveRequestDto request) {
-            mRequests.append(request);
-            if (mScript.isEmpty())
-                mHeld.append(request);
-            else
-                answer(request, mScript.takeFirst());
-        });
-    }
-
-    void setScript(const QStringList &script) { mScript = script; }
-    const QList<ValveRequestDto> &requests() const { return mRequests; }
-    int heldCount() const { return mHeld.size(); }
-
-    void release(const QString &reply)
-    {
-        const QList<ValveRequestDto> held = mHeld;
-        mHeld.clear();
-        for (const ValveRequestDto &request : held)
-            answer(request, reply);
-    }
-
-    void answer(const ValveRequestDto &request, const QString &reply)
-    {
-        ValveResponseDto dto(request);
-        dto.setOutcome(reply != QLatin1String("fail"), reply, QDateTime::currentDateTime());
-        ValveSProvider *provider = mProvider;
-        QMetaObject::invokeMethod(
-            provider, [provider, dto] { provider->onResponseData(dto); }, Qt::QueuedConnection);
-    }
-
-private:
-    ValveSProvider *mProvider;
-    QStringList mScript;
-    QList<ValveRequestDto> mRequests;
-    QList<ValveRequestDto> mHeld;
-};
+using Reply = ScriptedValve::Reply;
 
 const QByteArray kImports = "import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport \"qrc:/control\"\n"
                             "import \"qrc:/ui/dialog\"\nimport ValveEnumDef 1.0\n";
@@ -68,9 +26,9 @@ class TestChangeAccess : public QObject
 {
     Q_OBJECT
     TestEnvironment mEnv;
-    ValveSProvider *p = nullptr;
+    ValveSProvider *p = testProvider();
     std::unique_ptr<QQmlEngine> mEngine;
-    std::unique_ptr<Responder> mResponder;
+    std::unique_ptr<ScriptedValve> mValve;
 
     void checkAccessWrite(const ValveRequestDto &request, const void *requester)
     {
@@ -87,18 +45,7 @@ class TestChangeAccess : public QObject
     {
         QString errors;
         QObject *root = create(
-            *mEngine,
-            kImports +
-                "Window { id: win; visible: true; width: 800; height: 600\n"
-                "  property var frame: null\n"
-                "  Component { id: comp\n"
-                "    " +
-                frame +
-                " { objectName: \"frame\"; property int commits: 0\n"
-                "      access: ValveEnumDef.ACCESS_REMOTE; isEdit: true\n"
-                "      function commit() { commits = commits + 1 } } }\n"
-                "  Component.onCompleted: { frame = comp.createObject(win); if (frame.show) frame.show(); else frame.open() }\n}\n",
-            &errors);
+            *mEngine, kImports + setupFrameQml(frame, "access: ValveEnumDef.ACCESS_REMOTE; isEdit: true"), &errors);
         if (!root)
             qWarning("%s", qPrintable(errors));
         return root;
@@ -109,50 +56,64 @@ private slots:
     {
         registerAllTypes();
         installWarningCollector();
-        p = ValveSProvider::getInstance();
     }
 
     void init()
     {
         warnings().clear();
         mEngine = std::make_unique<QQmlEngine>();
-        mResponder = std::make_unique<Responder>(p);
+        mValve = std::make_unique<ScriptedValve>(p, ScriptedValve::Delivery::Auto);
     }
 
     void cleanup()
     {
         mEngine.reset();
         settle();
-        mResponder.reset();
+        mValve.reset();
         QVERIFY(releasePictureCaches());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 
     void switchOutcome_data()
     {
-        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QList<Reply>>("replies"); // then the valve's own answer
+        QTest::addColumn<QByteArray>("refusal");
+        QTest::addColumn<bool>("statusReply");
+        QTest::addColumn<int>("writes");
         QTest::addColumn<bool>("result");
-        QTest::newRow("accepted") << QStringList {"c:01"} << true;
-        QTest::newRow("accepted with the status line") << QStringList {"x:10" + QString(40, '0')} << true;
-        QTest::newRow("refused") << QStringList {"E:000020"} << false;
-        QTest::newRow("failed twice, then accepted") << QStringList {"fail", "fail", "c:01"} << true;
-        QTest::newRow("failed, then refused") << QStringList {"fail", "E:000021"} << false;
+        QTest::newRow("accepted") << QList<Reply>() << QByteArray() << false << 1 << true;
+        QTest::newRow("accepted with the status line") << QList<Reply>() << QByteArray() << true << 1 << true;
+        QTest::newRow("refused") << QList<Reply>({Reply::Refuse}) << QByteArray("E:000020") << false << 1 << false;
+        QTest::newRow("failed twice, then accepted")
+            << QList<Reply>({Reply::Fail, Reply::Fail}) << QByteArray() << false << 3 << true;
+        QTest::newRow("failed, then refused")
+            << QList<Reply>({Reply::Fail, Reply::Refuse}) << QByteArray("E:000021") << false << 2 << false;
     }
     // One write per attempt, repeated only after a failed exchange; the answer is reported once.
     void switchOutcome()
     {
-        QFETCH(QStringList, script);
+        QFETCH(QList<Reply>, replies);
+        QFETCH(QByteArray, refusal);
+        QFETCH(bool, statusReply);
+        QFETCH(int, writes);
         QFETCH(bool, result);
         AppLogCapture log;
         ChangeAccessDlgModel model;
         QCOMPARE(model.getProgress(), 100);
         QSignalSpy progress(&model, &ChangeAccessDlgModel::signalEventChangedProgress);
         QSignalSpy results(&model, &ChangeAccessDlgModel::signalEventResult);
-        mResponder->setScript(script);
+        for (Reply r : replies)
+            mValve->script("c:01", r, 1, refusal);
+        ValveSimModel &valve = mValve->model;
+        if (statusReply)
+            valve.addHandler("c:01", [&valve](SimValveState &s, const QByteArray &line) {
+                s.access = line.mid(4).toInt();
+                return valve.statusLine();
+            });
 
         model.onCommandChangeLocalMode();
         QCOMPARE(model.getProgress(), 0);
-        QVERIFY(mResponder->requests().isEmpty()); // sent after the 100 ms wait
+        QVERIFY(mValve->requests().isEmpty()); // sent after the 100 ms wait
         QVERIFY(results.wait(5000));
         QCOMPARE(results.count(), 1);
         QCOMPARE(results.first().at(0).toBool(), result);
@@ -160,13 +121,13 @@ private slots:
         QCOMPARE(progress.count(), 2);
         QCOMPARE(progress.at(0).at(0).toInt(), 0);
         QCOMPARE(progress.at(1).at(0).toInt(), 100);
-        QCOMPARE(mResponder->requests().size(), script.size());
-        for (const ValveRequestDto &request : mResponder->requests())
+        QCOMPARE(mValve->requests().size(), writes);
+        for (const ValveRequestDto &request : mValve->requests())
             checkAccessWrite(request, &model);
         const QStringList refusalLines = log.linesContaining("ChangeAccessDlgModel::onValveWrittenAcces");
         QCOMPARE(refusalLines.size(), result ? 0 : 1);
         if (!result)
-            QVERIFY2(refusalLines.first().contains("]errMsg = ") && refusalLines.first().contains(script.last()),
+            QVERIFY2(refusalLines.first().contains("]errMsg = ") && refusalLines.first().contains(refusal),
                      qPrintable(refusalLines.first()));
     }
 
@@ -176,20 +137,21 @@ private slots:
         ChangeAccessDlgModel model;
         QSignalSpy results(&model, &ChangeAccessDlgModel::signalEventResult);
         QSignalSpy written(p, &ValveSProvider::signalEventWrittenAccess);
+        mValve->hold("c:01");
         model.onCommandChangeLocalMode();
-        QTRY_COMPARE(mResponder->heldCount(), 1);
+        QTRY_COMPARE(mValve->held().size(), 1);
 
         QObject other;
         p->setAccess(ValveEnumDef::ACCESS_LOCAL, &other, 0);
-        QCOMPARE(mResponder->heldCount(), 2);
-        const ValveRequestDto own = mResponder->requests().first();
-        mResponder->answer(mResponder->requests().last(), "c:01");
-        QVERIFY(written.wait(2000));
+        QCOMPARE(mValve->held().size(), 2);
+        QCOMPARE(mValve->held().last().mRequester, static_cast<void *>(&other));
+        mValve->release(1);
+        QCOMPARE(written.count(), 1);
         QCOMPARE(model.getProgress(), 0);
         QCOMPARE(results.count(), 0);
 
-        mResponder->answer(own, "c:01");
-        QVERIFY(results.wait(2000));
+        mValve->release(0); // the model's own
+        QCOMPARE(results.count(), 1);
         QCOMPARE(results.first().at(0).toBool(), true);
         p->releaseRequester(&other);
     }
@@ -199,9 +161,9 @@ private slots:
     {
         auto model = std::make_unique<ChangeAccessDlgModel>();
         QSignalSpy results(model.get(), &ChangeAccessDlgModel::signalEventResult);
-        mResponder->setScript(QVector<QString>(50, QStringLiteral("fail")).toList());
+        mValve->fail("c:01");
         model->onCommandChangeLocalMode();
-        QTRY_VERIFY(mResponder->requests().size() >= 3);
+        QTRY_VERIFY(mValve->requests().size() >= 3);
         // A second press while switching only restarts the wait.
         QSignalSpy progress(model.get(), &ChangeAccessDlgModel::signalEventChangedProgress);
         model->onCommandChangeLocalMode();
@@ -211,9 +173,9 @@ private slots:
 
         model.reset();
         settle();
-        const int sent = mResponder->requests().size();
+        const int sent = mValve->requests().size();
         settle();
-        QCOMPARE(mResponder->requests().size(), sent);
+        QCOMPARE(mValve->requests().size(), sent);
     }
 
     // apply() with the valve remote opens the change-access popup and writes nothing until the
@@ -221,18 +183,21 @@ private slots:
     void applyWithValveRemote_data()
     {
         QTest::addColumn<QByteArray>("frame");
-        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("refused");
         QTest::addColumn<int>("commits");
         for (const char *frame : {"BaseSetupWindow", "BaseSetupDlg"}) {
-            QTest::addRow("%s accepted", frame) << QByteArray(frame) << "c:01" << 1;
-            QTest::addRow("%s refused", frame) << QByteArray(frame) << "E:000020" << 0;
+            QTest::addRow("%s accepted", frame) << QByteArray(frame) << false << 1;
+            QTest::addRow("%s refused", frame) << QByteArray(frame) << true << 0;
         }
     }
     void applyWithValveRemote()
     {
         QFETCH(QByteArray, frame);
-        QFETCH(QString, reply);
+        QFETCH(bool, refused);
         QFETCH(int, commits);
+        if (refused)
+            mValve->refuse("c:01");
+        mValve->hold("c:01");
         std::unique_ptr<QObject> root(remoteSetupHost(frame));
         QVERIFY(root);
         QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("frame"));
@@ -246,15 +211,15 @@ private slots:
 
         click(localButton);
         QVERIFY(!localButton->property("enabled").toBool());
-        QTRY_COMPARE(mResponder->heldCount(), 1);
+        QTRY_COMPARE(mValve->held().size(), 1);
         QObject *model = access->property("model").value<QObject *>();
-        checkAccessWrite(mResponder->requests().first(), model);
+        checkAccessWrite(mValve->requests().first(), model);
         QCOMPARE(dlg->property("commits").toInt(), 0);
         QVERIFY(access);
 
-        mResponder->release(reply);
+        mValve->release();
         QTRY_VERIFY(access.isNull());
-        QCOMPARE(mResponder->requests().size(), 1);
+        QCOMPARE(mValve->requests().size(), 1);
         QCOMPARE(dlg->property("commits").toInt(), commits);
         QObject *box = find(root.get(), "messageBox");
         QCOMPARE(box != nullptr, commits == 0);

@@ -1,5 +1,7 @@
 #include "WindowFixture.h"
 #include "app/AccessCode.h"
+#include "command/CoreService.h"
+#include "mainwindow/QmlCoreModel.h"
 #include "support/TestEnvironment.h"
 
 #include <QDirIterator>
@@ -159,6 +161,54 @@ private slots:
         settle();
         QVERIFY(releasePictureCaches());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    }
+
+    // The stand-in has QmlCoreModel's properties, commands and signals, each property of the same
+    // kind and with the value the real model starts from: a rename or a new initial value in the
+    // model fails here instead of leaving the window tests on a stale picture.
+    void fakeModelMatchesTheModel()
+    {
+        mEnv.writeFile("config/ui/version.txt", "1.2.3\n"); // the stand-in's version
+        registerValveResponseMetaTypes();
+        QSignalSpy started(CoreService::getInstance(), &CoreService::signalEventStarted);
+        auto real = std::make_unique<QmlCoreModel>();
+        QVERIFY(!started.isEmpty() || started.wait(5000));
+        QString errors;
+        std::unique_ptr<QObject> fake(create(*mEngine, WindowFixture::fakeModelQml(), &errors));
+        QVERIFY2(fake, qPrintable(errors));
+        const QMetaObject *mo = real->metaObject();
+        const QMetaObject *fo = fake->metaObject();
+
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i) {
+            const QMetaProperty prop = mo->property(i);
+            const int at = fo->indexOfProperty(prop.name());
+            QVERIFY2(at >= 0, prop.name());
+            const int type = fo->property(at).userType();
+            QVERIFY2(type == (prop.userType() == QMetaType::LongLong ? int(QMetaType::Double) : prop.userType()),
+                     prop.name());
+            QVariant value = prop.read(real.get());
+            QVERIFY(value.convert(type));
+            const QVariant stated = fake->property(prop.name());
+            QVERIFY2(stated == value,
+                     qPrintable(QStringLiteral("%1: %2, the model starts from %3")
+                                    .arg(prop.name(), stated.toString(), value.toString())));
+        }
+        for (int i = fo->propertyOffset(); i < fo->propertyCount(); ++i) {
+            const QByteArray name = fo->property(i).name();
+            QVERIFY2(name == "calls" || mo->indexOfProperty(name) >= 0, name.constData());
+        }
+        for (int i = fo->methodOffset(); i < fo->methodCount(); ++i) {
+            const QMetaMethod m = fo->method(i);
+            if (m.methodType() == QMetaMethod::Signal && m.name().endsWith("Changed"))
+                continue; // QML's own property signals
+            bool found = false;
+            for (int j = mo->methodOffset(); j < mo->methodCount() && !found; ++j) {
+                const QMetaMethod r = mo->method(j);
+                found = r.name() == m.name() && r.parameterCount() == m.parameterCount() &&
+                    (r.methodType() == QMetaMethod::Signal) == (m.methodType() == QMetaMethod::Signal);
+            }
+            QVERIFY2(found, m.methodSignature().constData());
+        }
     }
 
     // The built list and the dialog files agree, so a new dialog file enables its entry only
