@@ -286,9 +286,14 @@ private slots:
         QCOMPARE(p->loadProgress(), 1);
         QVERIFY(p->retryConnect());
 
-        // A refusal repeats the step; a good reply moves on and the older reply is dropped.
+        // A refusal repeats the step when the next poll is answered; a good reply moves on and
+        // the older reply is dropped.
+        QSignalSpy cycle(p, &ValveSProvider::signalCommandSetMonitoringCycle);
+        p->setMonitoringCycle(10);
         const ValveRequestDto first = lastRequest(requests);
         p->onResponseData(answer(first, true, QStringLiteral("E:000020")));
+        QCOMPARE(requests.count(), 2);
+        p->onResponseData(answer(cycle.first().at(1).value<ValveRequestDto>(), false, QString()));
         QCOMPARE(requests.count(), 3);
         QCOMPARE(lastRequest(requests).mCommand, QStringLiteral("i:83"));
         p->onResponseData(answer(first, true, QStringLiteral("i:83ABCDEFGSIJKLMNOPQRST")));
