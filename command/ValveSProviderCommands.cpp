@@ -61,13 +61,13 @@ VALVE_PRESSURE_CTRL_COMMANDS(VSP_DEF)
         if (qstrcmp(#item, "AdaptiveControlRampTime") == 0) \
             qDebug() << "[" << "void ValveSProvider::setAdaptiveControlRampTime(QString, void*, int)" << "]cmd = " \
                      << command; \
-        sendWrite(command, &ValveSProvider::staticProcWritten##shortName, true, requester, tag); \
+        sendWrite(command, &ValveSProvider::staticProcWritten##item, true, requester, tag); \
     }
 #define VSP_DEF_PC_DIGIT(item, cmd, len, shortName, record) \
     VSP_DEF_PC(item, cmd, len, shortName, record, ValveReplyParsers::digitValue<record>) \
     void ValveSProvider::set##item(int value, ValveRequester requester, int tag) \
     { \
-        sendWrite(QStringLiteral("s:" cmd) + QString::number(value), &ValveSProvider::staticProcWritten##shortName, \
+        sendWrite(QStringLiteral("s:" cmd) + QString::number(value), &ValveSProvider::staticProcWritten##item, \
                   true, requester, tag); \
     }
 VALVE_PRESSURE_CTRL_ITEMS(VSP_DEF_PC_TEXT, VSP_DEF_PC_DIGIT)

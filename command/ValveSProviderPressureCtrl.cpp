@@ -6,8 +6,8 @@
 
 void ValveSProvider::setSelectControlMode(int value, ValveRequester requester, int tag)
 {
-    sendWrite(QStringLiteral("s:02Z00") + QString::number(value), &ValveSProvider::staticProcWrittenSelContrlMode, true,
-              requester, tag);
+    sendWrite(QStringLiteral("s:02Z00") + QString::number(value), &ValveSProvider::staticProcWrittenSelectControlMode,
+              true, requester, tag);
 }
 
 void ValveSProvider::setPressureCtrlConfig(int controlMode, int gainFactorIdx, int sensorDelayIdx, int rampTimeIdx,
