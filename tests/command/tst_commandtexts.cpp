@@ -64,6 +64,12 @@ ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, i
     return row;
 }
 
+// Every command table, expanded with the TCT_ row macros in force.
+#define TCT_ALL_TABLES() \
+    VALVE_IDENTITY_COMMANDS(TCT) \
+    VALVE_MAINTENANCE_COMMANDS(TCT) VALVE_MOTION_COMMANDS(TCT) VALVE_SENSOR_COMMANDS(TCT) \
+        VALVE_PRESSURE_CTRL_COMMANDS(TCT) VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC)
+
 const QList<ReadRow> &tableReads()
 {
     // clang-format off
@@ -76,12 +82,7 @@ const QList<ReadRow> &tableReads()
 #define TCT_NUMBER(builder, handler, head, width, status)
 #define TCT_WRITE_OWN(builder, handler, status)
 #define TCT_PC(item, cmd, len, shortName, record) TCT_READ(item, "i:" cmd, len, record, shortName, , , )
-        VALVE_IDENTITY_COMMANDS(TCT)
-        VALVE_MAINTENANCE_COMMANDS(TCT)
-        VALVE_MOTION_COMMANDS(TCT)
-        VALVE_SENSOR_COMMANDS(TCT)
-        VALVE_PRESSURE_CTRL_COMMANDS(TCT)
-        VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC)
+        TCT_ALL_TABLES()
     };
     // clang-format on
     return rows;
@@ -107,12 +108,7 @@ const QList<WriteRow> &tableWrites()
 #define TCT_NUMBER(builder, handler, head, width, status) TCT_WRITE(builder, handler, status)
 #define TCT_WRITE_OWN(builder, handler, status) TCT_WRITE(builder, handler, status)
 #define TCT_PC(item, cmd, len, shortName, record) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
-        VALVE_IDENTITY_COMMANDS(TCT)
-        VALVE_MAINTENANCE_COMMANDS(TCT)
-        VALVE_MOTION_COMMANDS(TCT)
-        VALVE_SENSOR_COMMANDS(TCT)
-        VALVE_PRESSURE_CTRL_COMMANDS(TCT)
-        VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC)
+        TCT_ALL_TABLES()
     };
     // clang-format on
     return rows;
