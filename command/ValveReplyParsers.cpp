@@ -16,42 +16,61 @@ bool isValveStatusLine(const QString &response)
     return response.startsWith(QLatin1String("x:10")) && response.length() > 40;
 }
 
-void valveStatus(const QString &p, ValveResponseValveStatusDto &r)
+namespace {
+
+// Digits, optionally after leading blanks and, where signed, one minus sign before the digits.
+bool statusDecimal(const QString &p, int pos, int width, bool isSigned, qint64 *value)
 {
-    r.mCurrPosition = longField(p, 0, 6);
-    r.mCurrPressure = longField(p, 6, 8);
-    r.mTargetValue = longField(p, 14, 8);
-    r.mValveSpeed = longField(p, 22, 4);
-    r.mStatusDigit26 = intField(p, 26, 1);
-    r.mAccess = intField(p, 27, 1);
-    r.mMode = hexAt(p, 28);
-    r.mPressureCtrlMode = hexAt(p, 29);
-    const int f30 = hexAt(p, 30);
-    r.mIsSimulation = f30 & 1;
-    r.mEnablePFO = f30 & 2;
-    r.mIsTestMode = f30 & 4;
-    const int f31 = hexAt(p, 31);
-    r.mFieldBusError = f31 & 1;
-    r.mIsSaving = f31 & 2;
-    r.mIsIDMissing = f31 & 4;
-    r.mIsPFOMissing = f31 & 8;
-    const int f32 = hexAt(p, 32);
-    r.mFirmwareError = f32 & 1;
-    r.mUnknowInterface = f32 & 2;
-    r.mNoSensorSignal = f32 & 4;
-    r.mNoAnalogSignal = f32 & 8;
-    const int f33 = hexAt(p, 33);
-    r.mNetworkFailure = f33 & 8;
-    r.mSlaveOffline = f33 & 4;
-    r.mIsolationValve = f33 & 2;
-    r.mSensorError = f33 & 1;
-    const int f34 = hexAt(p, 34);
-    r.mSvcRequest = f34 & 1;
-    r.mLearnNotPresent = f34 & 2;
-    r.mAirNotReady = f34 & 4;
-    r.mPFONotReady = f34 & 8;
-    r.mStatusDigit35 = intField(p, 35, 1);
-    r.mStatusDigit36 = intField(p, 36, 1);
+    if (pos + width > p.length())
+        return false;
+    const QChar *c = p.constData() + pos;
+    const QChar *end = c + width;
+    while (c < end && *c == QLatin1Char(' '))
+        ++c;
+    const bool negative = isSigned && c < end && *c == QLatin1Char('-');
+    if (negative)
+        ++c;
+    if (c == end)
+        return false;
+    qint64 v = 0;
+    for (; c < end; ++c) {
+        const ushort u = c->unicode();
+        if (u < '0' || u > '9')
+            return false;
+        v = v * 10 + (u - '0');
+    }
+    *value = negative ? -v : v;
+    return true;
+}
+
+constexpr bool Signed = true;
+constexpr bool Unsigned = false;
+
+} // namespace
+
+bool valveStatus(const QString &p, ValveResponseValveStatusDto &r)
+{
+    qint64 v = 0;
+#define VRP_DECIMAL(member, pos, width, sign) \
+    if (!statusDecimal(p, pos, width, sign, &v)) \
+        return false; \
+    r.member = decltype(r.member)(v);
+    VALVE_STATUS_DECIMALS(VRP_DECIMAL)
+#undef VRP_DECIMAL
+#define VRP_HEX(member, pos) r.member = hexAt(p, pos);
+    VALVE_STATUS_HEX(VRP_HEX)
+#undef VRP_HEX
+#define VRP_FLAG(name, accessor, pos, bit, model, ...) r.m##name = (hexAt(p, pos) >> bit) & 1;
+    VALVE_STATUS_FLAGS(VRP_FLAG)
+#undef VRP_FLAG
+    return true;
+}
+
+bool isWellFormedValveStatus(const QString &response)
+{
+    ValveResponseValveStatusDto record;
+    return isValveStatusLine(response) &&
+        valveStatus(ValveCommandText::payload(response, QStringLiteral("x:10")), record);
 }
 
 QString dashedValveId(const QString &payload)
@@ -161,6 +180,52 @@ void pressureCtrlConfig(const QString &p, ValveResponsePressureCtrlConfigDto &r)
     r.mGainFactor = hexAt(p, 1);
     r.mSensorDelay = hexAt(p, 2);
     r.mRampTime = hexAt(p, 3);
+}
+
+void valveId(const QString &p, ValveResponseValveIdDto &r)
+{
+    r.mValveID = dashedValveId(p);
+}
+
+void firmwareVersion(const QString &p, ValveResponseFirmwareVersionDto &r)
+{
+    r.mFirmwareVersion = p;
+}
+
+void valveSetup(const QString &p, ValveResponseValveSetupDto &r)
+{
+    r.mTargetPosSync = digitAt(p, 0);
+    r.mTargetPosPowerFail = digitAt(p, 1);
+    r.mStrokeLimitation = digitAt(p, 3);
+    r.mTargetPosNetworkFail = digitAt(p, 4);
+    r.mEventSync = digitAt(p, 6);
+    r.mSyncMode = digitAt(p, 7);
+}
+
+void setPoint(const QString &p, ValveResponseSetPointDto &r)
+{
+    r.mPosition = intField(p, 0, 8);
+    r.mPressure = intField(p, 8, 8);
+}
+
+void sensorOffset(const QString &p, ValveResponseSensorOffsetDto &r)
+{
+    r.mOffset = intField(p, 0, 8);
+}
+
+void fatalErrStatus(const QString &p, ValveResponseFatalErrStatusDto &r)
+{
+    r.mStatus = intField(p, 0, 3);
+}
+
+int firstDigit(const QString &p)
+{
+    return digitAt(p, 0);
+}
+
+void selectControlMode(const QString &p, ValveResponseSelControlModeDto &r)
+{
+    r.mSelControl = digitAt(p, 0);
 }
 
 } // namespace ValveReplyParsers

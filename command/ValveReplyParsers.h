@@ -12,7 +12,12 @@ namespace ValveReplyParsers {
 
 // A status line is "x:10" and at least 37 payload characters (more than 40 in all).
 bool isValveStatusLine(const QString &response);
-void valveStatus(const QString &payload, ValveResponseValveStatusDto &record);
+// Fills the record from the payload; false when a decimal field holds anything but a number
+// as a valve writes it (digits after optional blanks, one leading minus in a signed field):
+// such a line is noise, not a sample, and the record is not to be used.
+bool valveStatus(const QString &payload, ValveResponseValveStatusDto &record);
+// A status line whose every field can be read (the link's check of the poll's replies).
+bool isWellFormedValveStatus(const QString &response);
 
 // "i:83": dashes at 1, 3, 5, 9, 11, 13, 16, 18, 20, 25 (blank-padded), and at 30 when longer.
 QString dashedValveId(const QString &payload);
@@ -43,5 +48,29 @@ void sensorValue(const QString &payload, ValveResponseSensorValueDto &record);
 
 // "i:02": control mode and three list indices.
 void pressureCtrlConfig(const QString &payload, ValveResponsePressureCtrlConfigDto &record);
+
+// Record fillers of the command tables, each (payload, record).
+void valveId(const QString &payload, ValveResponseValveIdDto &record);
+void firmwareVersion(const QString &payload, ValveResponseFirmwareVersionDto &record);
+// "i:04": positions 0, 1, 3, 4, 6, 7.
+void valveSetup(const QString &payload, ValveResponseValveSetupDto &record);
+// "j:01".."j:06": position 0-7, pressure 8-15.
+void setPoint(const QString &payload, ValveResponseSetPointDto &record);
+// "i:60", "i:61": the first eight characters.
+void sensorOffset(const QString &payload, ValveResponseSensorOffsetDto &record);
+// "i:50": the first three characters.
+void fatalErrStatus(const QString &payload, ValveResponseFatalErrStatusDto &record);
+// "i:02Z00"
+void selectControlMode(const QString &payload, ValveResponseSelControlModeDto &record);
+// Controller parameters: the text as sent, or its first character as a digit.
+template<typename Record> void textValue(const QString &payload, Record &record)
+{
+    record.mValue = payload;
+}
+int firstDigit(const QString &payload);
+template<typename Record> void digitValue(const QString &payload, Record &record)
+{
+    record.mValue = firstDigit(payload);
+}
 
 } // namespace ValveReplyParsers

@@ -3,6 +3,8 @@
 // Hand-laid tables: one row a line.
 // clang-format off
 
+#include "command/ValveStatusLine.h"
+
 // The typed reply records, each declared once here:
 //   RECORD(class name, registered at start-up (1) or on first use (0), fields)
 //   FIELD(type, member, initial value)
@@ -90,16 +92,7 @@
         FIELD(qint64, mTargetPressure, 0) FIELD(qint64, mValveSpeed, 0) \
         FIELD(int, mStatusDigit26, 0) FIELD(int, mAccess, 0) FIELD(int, mMode, 0) \
         FIELD(int, mPressureCtrlMode, 0) \
-        FIELD(bool, mIsSimulation, false) FIELD(bool, mEnablePFO, false) \
-        FIELD(bool, mIsTestMode, false) \
-        FIELD(bool, mFieldBusError, false) FIELD(bool, mIsSaving, false) \
-        FIELD(bool, mIsIDMissing, false) FIELD(bool, mIsPFOMissing, false) \
-        FIELD(bool, mFirmwareError, false) FIELD(bool, mUnknowInterface, false) \
-        FIELD(bool, mNoSensorSignal, false) FIELD(bool, mNoAnalogSignal, false) \
-        FIELD(bool, mNetworkFailure, false) FIELD(bool, mSlaveOffline, false) \
-        FIELD(bool, mIsolationValve, false) FIELD(bool, mSensorError, false) \
-        FIELD(bool, mSvcRequest, false) FIELD(bool, mLearnNotPresent, false) \
-        FIELD(bool, mAirNotReady, false) FIELD(bool, mPFONotReady, false) \
+        VALVE_STATUS_FLAG_FIELDS(FIELD) \
         FIELD(int, mStatusDigit35, 0) FIELD(int, mStatusDigit36, 0)) \
     RECORD(ValveResponseInterfaceStatusLogicDto, 1, \
         FIELD(int, mDIOpen, 0) FIELD(int, mDIClose, 0) FIELD(int, mDIControlMode, 0) \

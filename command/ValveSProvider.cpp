@@ -1,5 +1,6 @@
 #include "command/ValveSProvider.h"
 
+#include "link/ReqCommandUserData.h"
 #include "link/ValveASyncWorker.h"
 #include "link/ValveFirmwareUpgradeWorker.h"
 
@@ -17,7 +18,11 @@ ValveSProvider *ValveSProvider::getInstance()
     return instance;
 }
 
-ValveSProvider::ValveSProvider() : QObject(nullptr) { }
+ValveSProvider::ValveSProvider() : QObject(nullptr)
+{
+    // Tokens release themselves through the one provider when they are destroyed.
+    ReqCommandUserData::setReleaseHook([](const void *token) { getInstance()->releaseRequester(token); });
+}
 
 ValveSProvider::~ValveSProvider()
 {

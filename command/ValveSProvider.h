@@ -3,19 +3,28 @@
 // Laid out by hand around its property and signal tables.
 // clang-format off
 
+#include "command/ValveCommandText.h"
 #include "command/ValveEnumDef.h"
+#include "command/ValveIdentityCommands.h"
+#include "command/ValveMotionCommands.h"
 #include "command/ValvePressureCtrlItems.h"
+#include "command/ValveReplyParsers.h"
+#include "command/ValveRequester.h"
 #include "command/ValveResponseRecords.h"
+#include "command/ValveSensorCommands.h"
 #include "command/ValveSProviderCacheTable.h"
 #include "command/ValveSProviderReplySignalTable.h"
 #include "link/ValveRequestDto.h"
 #include "link/ValveResponseDto.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <type_traits>
 
 class QThread;
 class ValveASyncWorker;
@@ -29,12 +38,14 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProvider.cpp          lifecycle, worker wiring, cache
 //   ValveSProviderDispatch.cpp  request building helpers, reply dispatch, write handlers, requesters
 //   ValveSProviderRelays.cpp    link, search, trace and firmware relays
-//   ValveSProviderLoad.cpp      load sequence (progress, restart, step requests, retries)
+//   ValveSProviderLoad.cpp      load sequence (progress, restart, the chain of ValveLoadChain.h)
 //   ValveSProviderStatus.cpp    the status-line handler
-//   ValveSProviderMotion.cpp    motion, actions and set points
+//   ValveSProviderCommands.cpp  what the command tables generate: builders and read handlers
+//   ValveSProviderMotion.cpp    motion, actions and set points with rules of their own
 //   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
 //   ValveSProviderSensor.cpp    basic sensor commands
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
+// Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h).
 // Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
 class ValveSProvider : public QObject
 {
@@ -62,7 +73,7 @@ public:
     // Written by the test dialog; signalled on every change.
     void setIsRS232Test(bool value);
 
-    // Load sequence.
+    // Load sequence (ValveLoadChain.h).
     void setLoadProgress(int step);
     void reLoad();
     // The main window's reload rule: the valve was seen leaving its initial mode. Same as reLoad.
@@ -74,93 +85,69 @@ public:
     void search();
     void searchStop();
     void setMonitoringCycle(qlonglong monitoringCycle);
-    void setTraceMode(bool value, void *requester, int tag);
+    void setTraceMode(bool value, ValveRequester requester, int tag);
     void firmwareUpdate(QString comPort, int baudRate, int dataBit, int stopBit, int parity,
                         QString cpu1KernelFile, QString cpu2KernelFile, QString cpu1AppFile,
                         QString cpu2AppFile);
     void readyFirmwareUpdate();
 
-    // Requests.
-    void readValveID(void *requester, int tag);
-    void customCommand(QString command, void *requester, int tag);
-
-    // Identity and configuration.
-    void readFirmwareVersion(void *requester, int tag);
-    void readHWConfig(void *requester, int tag);
-    void readDisplayConfig(void *requester, int tag);
-    void setDisplayConfig(int posResolution, int pressureDpUnit, int pressureAxisMode, int pressureDecades,
-                          void *requester, int tag);
-    void readValveMaxSpeed(void *requester, int tag);
-    void readValveSetup(void *requester, int tag);
-    // Each value is one character (0..9); a value outside is not sent, the requester gets a failed reply.
-    void setValveSetup(int targetPosSync, int eventSync, int syncMode, int strokeLimitation, int targetPosPowerFail,
-                       int targetPosNetworkFail, void *requester, int tag);
-    void setAccess(int access, void *requester, int tag);
-
-    // Basic sensor commands.
-    void readSensorScale(void *requester, int tag);
-    void setSensorScale(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit, int s02Mantissa,
-                        int s02ExpSign, int s02Exponent, void *requester, int tag);
-    // ok false when a value does not fit its field (then the write is not sent).
-    static QString sensorScaleCommand(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit,
-                                      int s02Mantissa, int s02ExpSign, int s02Exponent, bool *ok = nullptr);
-    void readSensorConfig(void *requester, int tag);
-    void setSensorConfig(int sensorOp, bool zeroEnable, int ratio, void *requester, int tag);
-    void readSensor01Offset(void *requester, int tag);
-    void readSensor02Offset(void *requester, int tag);
-    void readSensorOffset(void *requester, int tag);
-    void readSensorValue(void *requester, int tag);
-
-    // Maintenance reads.
-    void readFatalErrStatus(void *requester, int tag);
-
-    // Pressure-controller configuration.
-    void readPressureCtrlConfig(void *requester, int tag);
-    void setPressureCtrlConfig(int controlMode, int gainFactorIdx, int sensorDelayIdx, int rampTimeIdx,
-                               void *requester, int tag);
-    void readSelectControlMode(void *requester, int tag);
-    void setSelectControlMode(int value, void *requester, int tag);
-#define VSP_PC_TEXT_BUILDERS(item, cmd, len, shortName, record, step) \
-    void read##item(void *requester, int tag);                        \
-    void set##item(QString value, void *requester, int tag);
-#define VSP_PC_DIGIT_BUILDERS(item, cmd, len, shortName, record, step) \
-    void read##item(void *requester, int tag);                         \
-    void set##item(int value, void *requester, int tag);
+    // Requests of the command tables (row kinds in ValveCommandRows.h). A number that does
+    // not fit its field is not sent: the requester gets a failed reply instead.
+#define VSP_DECL_READ(item, cmd, len, record, signal, parse, scope, store) \
+    void read##item(ValveRequester requester, int tag);
+#define VSP_DECL_READ_OWN(item, cmd, len, record, signal) VSP_DECL_READ(item, cmd, len, record, signal, , , )
+#define VSP_DECL_ACTION(builder, handler, cmd, status) void builder(ValveRequester requester, int tag);
+#define VSP_DECL_SWITCH(builder, handler, head, status) void builder(bool on, ValveRequester requester, int tag);
+#define VSP_DECL_NUMBER(builder, handler, head, width, status) \
+    void builder(qlonglong value, ValveRequester requester, int tag);
+#define VSP_DECL_WRITE_OWN(builder, handler, status)
+    VALVE_IDENTITY_COMMANDS(VSP_DECL)
+    VALVE_MAINTENANCE_COMMANDS(VSP_DECL)
+    VALVE_MOTION_COMMANDS(VSP_DECL)
+    VALVE_SENSOR_COMMANDS(VSP_DECL)
+    VALVE_PRESSURE_CTRL_COMMANDS(VSP_DECL)
+#undef VSP_DECL_READ
+#undef VSP_DECL_READ_OWN
+#undef VSP_DECL_ACTION
+#undef VSP_DECL_SWITCH
+#undef VSP_DECL_NUMBER
+#undef VSP_DECL_WRITE_OWN
+#define VSP_PC_BUILDERS(item, cmd, len, shortName, record, valueType) \
+    void read##item(ValveRequester requester, int tag);               \
+    void set##item(valueType value, ValveRequester requester, int tag);
+#define VSP_PC_TEXT_BUILDERS(item, cmd, len, shortName, record) VSP_PC_BUILDERS(item, cmd, len, shortName, record, QString)
+#define VSP_PC_DIGIT_BUILDERS(item, cmd, len, shortName, record) VSP_PC_BUILDERS(item, cmd, len, shortName, record, int)
     VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_TEXT_BUILDERS, VSP_PC_DIGIT_BUILDERS)
+#undef VSP_PC_BUILDERS
 #undef VSP_PC_TEXT_BUILDERS
 #undef VSP_PC_DIGIT_BUILDERS
 
-    // Motion and actions; each reply goes through the status handler first. A number that
-    // does not fit its field is not sent: the requester gets a failed reply instead.
-    void openPosition(void *requester, int tag);
-    void closePosition(void *requester, int tag);
-    void softOpen(void *requester, int tag);
-    void softClose(void *requester, int tag);
-    void holdPosition(void *requester, int tag);
-    void setTargetPosition(qlonglong position, void *requester, int tag);
-    void setTargetPressure(qlonglong pressure, void *requester, int tag);
-    void setSimulation(bool on, void *requester, int tag);
-    void setTestMode(bool on, void *requester, int tag);
-    void encoderZero(void *requester, int tag);
-    void sensorZero(void *requester, int tag);
-    void setAdcGainZero(QString code, void *requester, int tag);
-    void setValveSpeed(qlonglong speed, void *requester, int tag);
+    // The table's writes with rules of their own.
+    void customCommand(QString command, ValveRequester requester, int tag);
+    void setDisplayConfig(int posResolution, int pressureDpUnit, int pressureAxisMode, int pressureDecades,
+                          ValveRequester requester, int tag);
+    // Each value is one character (0..9); a value outside is not sent, the requester gets a failed reply.
+    void setValveSetup(int targetPosSync, int eventSync, int syncMode, int strokeLimitation, int targetPosPowerFail,
+                       int targetPosNetworkFail, ValveRequester requester, int tag);
+    void setAccess(int access, ValveRequester requester, int tag);
+    void setSensorScale(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit, int s02Mantissa,
+                        int s02ExpSign, int s02Exponent, ValveRequester requester, int tag);
+    // ok false when a value does not fit its field (then the write is not sent).
+    static QString sensorScaleCommand(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit,
+                                      int s02Mantissa, int s02ExpSign, int s02Exponent, bool *ok = nullptr);
+    void setSensorConfig(int sensorOp, bool zeroEnable, int ratio, ValveRequester requester, int tag);
+    void setPressureCtrlConfig(int controlMode, int gainFactorIdx, int sensorDelayIdx, int rampTimeIdx,
+                               ValveRequester requester, int tag);
+    void setSelectControlMode(int value, ValveRequester requester, int tag);
+    void setAdcGainZero(QString code, ValveRequester requester, int tag);
 
     // The six stored set points (position, pressure).
-    void setSetPoint01(int position, int pressure, void *requester, int tag);
-    void setSetPoint02(int position, int pressure, void *requester, int tag);
-    void setSetPoint03(int position, int pressure, void *requester, int tag);
-    void setSetPoint04(int position, int pressure, void *requester, int tag);
-    void setSetPoint05(int position, int pressure, void *requester, int tag);
-    void setSetPoint06(int position, int pressure, void *requester, int tag);
-    void readSetPoint01(void *requester, int tag);
-    void readSetPoint02(void *requester, int tag);
-    void readSetPoint03(void *requester, int tag);
-    void readSetPoint04(void *requester, int tag);
-    void readSetPoint05(void *requester, int tag);
-    void readSetPoint06(void *requester, int tag);
-    void setSetPoint(int n, int position, int pressure, void *requester, int tag);
-    void readSetPoint(int n, void *requester, int tag);
+#define VSP_SET_POINT_BUILDER(n) void setSetPoint##n(int position, int pressure, ValveRequester requester, int tag);
+    VSP_SET_POINT_BUILDER(01) VSP_SET_POINT_BUILDER(02) VSP_SET_POINT_BUILDER(03)
+    VSP_SET_POINT_BUILDER(04) VSP_SET_POINT_BUILDER(05) VSP_SET_POINT_BUILDER(06)
+#undef VSP_SET_POINT_BUILDER
+    void setSetPoint(int n, int position, int pressure, ValveRequester requester, int tag);
+    void readSetPoint(int n, ValveRequester requester, int tag);
     // "J:0n" + position + pressure + "00000000"; ok false when a number does not fit.
     static QString setPointCommand(int n, int position, int pressure, bool *ok = nullptr);
 
@@ -180,54 +167,51 @@ public:
     // Threads that did not end within that time; kept so they are never deleted while running.
     const QList<QThread *> &abandonedThreads() const { return mAbandonedThreads; }
 
-    // Reply handlers; the static one is stored in the request and calls the member of the
-    // provider named in the reply.
-    static void staticProcReadValveStatus(ValveResponseDto *pResData);
-    void procReadValveStatus(ValveResponseDto *pResData);
-#define VSP_READ_HANDLER(name)                                      \
-    static void staticProc##name(ValveResponseDto *pResData); \
-    void proc##name(ValveResponseDto *pResData);
-    VSP_READ_HANDLER(ReadValveID)
-    VSP_READ_HANDLER(ReadFirmwareVersion)
-    VSP_READ_HANDLER(ReadHWConfig)
-    VSP_READ_HANDLER(ReadDisplayConfig)
-    VSP_READ_HANDLER(ReadValveMaxSpeed)
-    VSP_READ_HANDLER(ReadValveSetup)
-    VSP_READ_HANDLER(ReadSensorScale)
-    VSP_READ_HANDLER(ReadSensorConfig)
-    VSP_READ_HANDLER(ReadSensor01Offset)
-    VSP_READ_HANDLER(ReadSensor02Offset)
-    VSP_READ_HANDLER(ReadSensorOffset)
-    VSP_READ_HANDLER(ReadSensorValue)
-    VSP_READ_HANDLER(ReadFatalErrStatus)
-#undef VSP_READ_HANDLER
-    ValveResponseSensorOffsetDto parseSensorOffset(ValveResponseDto *pResData);
-
-    // Pressure-control reads return the reply's success.
-    static void staticProcReadPressureCtrlConfig(ValveResponseDto *pResData);
-    bool procReadPressureCtrlConfig(ValveResponseDto *pResData);
-    static void staticProcReadSelectControlMode(ValveResponseDto *pResData);
-    bool procReadSelectControlMode(ValveResponseDto *pResData);
-#define VSP_PC_HANDLERS(item, cmd, len, shortName, record, step)   \
-    static void staticProcRead##item(ValveResponseDto *pResData); \
-    bool procRead##item(ValveResponseDto *pResData);               \
+    // Reply handlers. The static one is stored in the request; relay finds the provider named
+    // in the reply and runs its member handler.
+    template<auto Member> static void relay(ValveResponseDto *pResData)
+    {
+        if (ValveSProvider *provider = providerOf(pResData))
+            (provider->*Member)(pResData);
+    }
+#define VSP_HANDLER(kind, member, result) \
+    static void staticProc##kind(ValveResponseDto *pResData) { relay<&ValveSProvider::member>(pResData); } \
+    result member(ValveResponseDto *pResData);
+    VSP_HANDLER(ReadValveStatus, procReadValveStatus, void)
+#define VSP_HANDLER_READ(item, cmd, len, record, signal, parse, scope, store) \
+    VSP_HANDLER(Read##item, procRead##item, bool)
+#define VSP_HANDLER_READ_OWN(item, cmd, len, record, signal) VSP_HANDLER(Read##item, procRead##item, bool)
+#define VSP_HANDLER_ACTION(builder, handler, cmd, status)
+#define VSP_HANDLER_SWITCH(builder, handler, head, status)
+#define VSP_HANDLER_NUMBER(builder, handler, head, width, status)
+#define VSP_HANDLER_WRITE_OWN(builder, handler, status)
+    VALVE_IDENTITY_COMMANDS(VSP_HANDLER)
+    VALVE_MAINTENANCE_COMMANDS(VSP_HANDLER)
+    VALVE_MOTION_COMMANDS(VSP_HANDLER)
+    VALVE_SENSOR_COMMANDS(VSP_HANDLER)
+    VALVE_PRESSURE_CTRL_COMMANDS(VSP_HANDLER)
+#define VSP_HANDLER_PC(item, cmd, len, shortName, record) \
+    VSP_HANDLER(Read##item, procRead##item, bool) \
     static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \
     void procWritten##item(ValveResponseDto *pResData) { procWritten##shortName(pResData); }
-    VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_HANDLERS, VSP_PC_HANDLERS)
-#undef VSP_PC_HANDLERS
+    VALVE_PRESSURE_CTRL_ITEMS(VSP_HANDLER_PC, VSP_HANDLER_PC)
+#undef VSP_HANDLER_PC
+#undef VSP_HANDLER_READ
+#undef VSP_HANDLER_READ_OWN
+#undef VSP_HANDLER_ACTION
+#undef VSP_HANDLER_SWITCH
+#undef VSP_HANDLER_NUMBER
+#undef VSP_HANDLER_WRITE_OWN
     static void staticProcWrittenSelectControlMode(ValveResponseDto *pResData) { staticProcWrittenSelContrlMode(pResData); }
     void procWrittenSelectControlMode(ValveResponseDto *pResData) { procWrittenSelContrlMode(pResData); }
 
     // Write handlers, one pair per write reply signal: copy the reply and pass it on to its
     // requester. Names follow the signal, except the trace mode, the access mode and the
     // custom command.
-#define VSP_WRITE_HANDLER_DECL(item) \
-    static void staticProcWritten##item(ValveResponseDto *pResData); \
-    void procWritten##item(ValveResponseDto *pResData);
+#define VSP_WRITE_HANDLER_DECL(item) VSP_HANDLER(Written##item, procWritten##item, void)
     VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER_DECL)
 #undef VSP_WRITE_HANDLER_DECL
-    static void staticProcWriteTraceMode(ValveResponseDto *pResData);
-    void procWriteTraceMode(ValveResponseDto *pResData);
+    VSP_HANDLER(WriteTraceMode, procWriteTraceMode, void)
     static void staticProcWriteAccess(ValveResponseDto *pResData) { staticProcWrittenAccess(pResData); }
     void procWriteAccess(ValveResponseDto *pResData) { procWrittenAccess(pResData); }
     static void staticProcWrittenCustomCommand(ValveResponseDto *pResData) { staticProcWrittenCustomRequest(pResData); }
@@ -237,14 +221,10 @@ public:
     static void staticProcWrittenPressure(ValveResponseDto *pResData) { staticProcWrittenTargetPressure(pResData); }
     void procWrittenPressure(ValveResponseDto *pResData) { procWrittenTargetPressure(pResData); }
 
-    // Set-point reads.
+    // Parsers the command families share: the set-point record, the display configuration
+    // (which needs the provider's lists).
     ValveResponseSetPointDto procReadSetPoint(ValveResponseDto *pResData);
-#define VSP_SET_POINT_HANDLERS(k)                                       \
-    static void staticProcReadSetPoint0##k(ValveResponseDto *pResData); \
-    void procReadSetPoint0##k(ValveResponseDto *pResData);
-    VSP_SET_POINT_HANDLERS(1) VSP_SET_POINT_HANDLERS(2) VSP_SET_POINT_HANDLERS(3)
-    VSP_SET_POINT_HANDLERS(4) VSP_SET_POINT_HANDLERS(5) VSP_SET_POINT_HANDLERS(6)
-#undef VSP_SET_POINT_HANDLERS
+    void parseDisplayConfig(const QString &payload, ValveResponseDisplayConfigDto &record) const;
 
 signals:
 #define VSP_SIGNAL_VALUE(type, name, accessor, init) void signalEventChanged##name(type value);
@@ -298,16 +278,18 @@ public slots:
     void onChangedDFUPctCpu2Verify(int pct);
     void onResultDFU(bool result, QString errMsg);
 
+public:
     // Request building for the command families.
     // A read: the reply must begin with the command itself and carry respLen characters after it.
-    void sendRead(const QString &command, int respLen, ValveProcFunc handler, void *requester, int tag);
+    void sendRead(const QString &command, int respLen, ValveProcFunc handler, ValveRequester requester, int tag);
     // A write or action: any non-empty reply; withStatus puts the status handler in front of
     // the write's own handler, so a reply that is a status line updates the live values.
-    void sendWrite(const QString &command, ValveProcFunc handler, bool withStatus, void *requester, int tag);
+    void sendWrite(const QString &command, ValveProcFunc handler, bool withStatus, ValveRequester requester, int tag);
     // Fills a request for this provider with the requester's current generation (for the
-    // provider itself: the current load chain).
+    // provider itself: the current load chain). A QObject requester is watched: when it is
+    // destroyed its requests still in flight are retired.
     ValveRequestDto makeRequest(ValveProcFunc handler, ValveProcFunc preHandler, const QString &command,
-                                const QString &respPrefix, int respLen, void *requester, int tag) const;
+                                const QString &respPrefix, int respLen, ValveRequester requester, int tag);
     // True when a reply goes to a requester other than the provider and answers that
     // requester's current run; only such replies are published.
     bool isForOtherRequester(const ValveResponseDto &dto) const;
@@ -316,21 +298,92 @@ public slots:
     static ValveSProvider *providerOf(const ValveResponseDto *pResData);
 
 protected:
-    // Sends the request of one load step.
+    // When a read's good reply is kept in the cache (see ValveCommandRows.h).
+    enum class CacheScope { None, Any, Own, Load };
+
+    // Marks the reply handled and builds its record, filled by parse when the reply succeeded.
+    template<typename Record, auto Parse> Record takeRead(ValveResponseDto *pResData)
+    {
+        pResData->mIsProc = true;
+        Record record(*pResData);
+        if (record.mIsSucc) {
+            const QString payload = ValveCommandText::payload(record.mResponse, record.mRespPrefix);
+            if constexpr (std::is_member_function_pointer_v<decltype(Parse)>)
+                (this->*Parse)(payload, record);
+            else
+                Parse(payload, record);
+        }
+        return record;
+    }
+    // A read handler of the tables: parse, cache by the row's scope, then the load chain for
+    // the provider's own requests or the read signal for any other requester.
+    template<typename Record, auto Parse, CacheScope Scope, auto Store, auto Publish>
+    bool handleRead(ValveResponseDto *pResData)
+    {
+        const Record record = takeRead<Record, Parse>(pResData);
+        if constexpr (Scope != CacheScope::None) {
+            const bool keep = Scope == CacheScope::Any || (Scope == CacheScope::Own && isOwnRequest(record)) ||
+                (Scope == CacheScope::Load && isLoadReply(record));
+            if (record.mIsSucc && keep)
+                (this->*Store)(record);
+        }
+        if (isOwnRequest(record))
+            advanceLoad(record, record.mIsSucc);
+        else if (isForOtherRequester(record))
+            (this->*Publish)(record);
+        return record.mIsSucc;
+    }
+    void keep(const ValveResponseDto &) { }
+
+    // The load chain (ValveLoadChain.h). True when the reply answers this chain's own request
+    // for the step the load is at (the step's read or one standing in for it).
+    bool isLoadReply(const ValveResponseDto &reply) const;
+    // Moves the load on after such a reply: accepted goes to the next step and sends its read;
+    // otherwise a refused read goes to its stand-in or is asked again at the next poll, and a
+    // failed one is asked again at once (unless the link is down: the link-up report restarts
+    // the load). Any other reply moves nothing.
+    void advanceLoad(const ValveResponseDto &reply, bool accepted);
+    // Sends the read of one load step.
     void requestLoadStep(int step);
-    // A reply to the provider's own read at a load step: on success move to the next step and
-    // send its read; on failure ask again. Does nothing when the load is not at that step.
-    void advanceLoad(const ValveResponseDto &reply, int step);
-    // True when the reply answers this chain's own request and the load is at that step.
-    bool isLoadStepReply(const ValveResponseDto &reply, int step) const;
-    // Asks a step again, unless the link is down (its link-up report restarts the load).
-    void retryLoadStep(int step);
-    void sendLoadRead(void (ValveSProvider::*read)(void *, int));
-    void controllerLoadStep(const ValveResponseDto &reply, int step);
-    void storeSensorFullScale(int sensor, int unit, double fullScale);
+    // A status poll was answered: a refused load read waiting for it is asked again.
+    void onPollAnswered();
+
+    void sendNumber(const QString &head, qlonglong value, int width, ValveProcFunc handler, bool withStatus,
+                    ValveRequester requester, int tag);
     void sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
-                          void *requester, int tag);
-    void handleSetPointReply(int n, ValveResponseDto *pResData);
+                          ValveRequester requester, int tag);
+
+    // Stores of the command tables.
+    void storeValveID(const ValveResponseValveIdDto &record);
+    void storeFirmwareVersion(const ValveResponseFirmwareVersionDto &record);
+    void storeHWConfig(const ValveResponseHWConfigDto &record);
+    void storeDisplayConfig(const ValveResponseDisplayConfigDto &record);
+    void storeSensorScale(const ValveResponseSensorScaleDto &record);
+    void storeSensorConfig(const ValveResponseSensorConfigDto &record);
+    void storeSensor01Offset(const ValveResponseSensorOffsetDto &record) { updateSensor01Offset(record.mOffset); }
+    void storeSensor02Offset(const ValveResponseSensorOffsetDto &record) { updateSensor02Offset(record.mOffset); }
+    void storePressureCtrlConfig(const ValveResponsePressureCtrlConfigDto &record)
+    {
+        updatePressureCtrlMode(record.mControlMode);
+    }
+    void storeSelectControlMode(const ValveResponseSelControlModeDto &record)
+    {
+        updatePressureCtrlMode(record.mSelControl);
+    }
+#define VSP_STORE_SET_POINT(n)                                         \
+    void storeSetPoint##n(const ValveResponseSetPointDto &record)      \
+    {                                                                  \
+        updateSetPoint##n##Position(record.mPosition);                 \
+        updateSetPoint##n##Pressure(record.mPressure);                 \
+    }
+    VSP_STORE_SET_POINT(01) VSP_STORE_SET_POINT(02) VSP_STORE_SET_POINT(03)
+    VSP_STORE_SET_POINT(04) VSP_STORE_SET_POINT(05) VSP_STORE_SET_POINT(06)
+#undef VSP_STORE_SET_POINT
+#define VSP_STORE_PC(item, cmd, len, shortName, record) \
+    void store##item(const record &r) { update##shortName(r.mValue); }
+    VALVE_PRESSURE_CTRL_ITEMS(VSP_STORE_PC, VSP_STORE_PC)
+#undef VSP_STORE_PC
+    void storeSensorFullScale(int sensor, int unit, double fullScale);
 
 private:
     ValveSProvider();
@@ -405,5 +458,12 @@ private:
     quint64 mLoadGeneration = 1;
     QHash<const void *, quint64> mRequesterSerials;
     quint64 mLastRequesterSerial = 0;
+    // QObject requesters whose destruction retires their requests.
+    QSet<const void *> mWatchedRequesters;
+
+    // A load read the valve refused, asked again when the next status poll is answered.
+    void (ValveSProvider::*mDeferredLoadRead)(ValveRequester, int) = nullptr;
+    quint64 mDeferredLoadGeneration = 0;
+    int mDeferredLoadProgress = 0;
 };
 // clang-format on

@@ -3,6 +3,8 @@
 // Hand-laid tables: one row a line.
 // clang-format off
 
+#include "command/ValveStatusLine.h"
+
 #include <QString>
 
 // The provider's cached valve state, each value declared once.
@@ -46,25 +48,7 @@
     LOADED(int, PressureDpUnit, pressureDpUnit, 5) \
     LOADED(int, PressureAxisMode, pressureAxisMode, 0) \
     LOADED(int, PressureDecades, pressureDecades, 5) \
-    LOADED(bool, IsSimulation, isSimulation, false) \
-    LOADED(bool, EnablePFO, enablePFO, false) \
-    LOADED(bool, IsTestMode, isTestMode, false) \
-    LOADED(bool, FieldBusError, fieldBusError, false) \
-    LOADED(bool, IsSaving, isSaving, false) \
-    LOADED(bool, IsIDMissing, isIDMissing, false) \
-    LOADED(bool, IsPFOMissing, isPFOMissing, false) \
-    LOADED(bool, FirmwareError, firmwareError, false) \
-    LOADED(bool, UnknowInterface, unknowInterface, false) \
-    LOADED(bool, NoSensorSignal, noSensorSignal, false) \
-    LOADED(bool, NoAnalogSignal, noAnalogSignal, false) \
-    LOADED(bool, NetworkFailure, networkFailure, false) \
-    LOADED(bool, SlaveOffline, slaveOffline, false) \
-    LOADED(bool, IsolationValve, isolationValve, false) \
-    LOADED(bool, SensorError, sensorError, false) \
-    LOADED(bool, SvcRequest, svcRequest, false) \
-    LOADED(bool, LearnNotPresent, learnNotPresent, false) \
-    LOADED(bool, AirNotReady, airNotReady, false) \
-    LOADED(bool, PFONotReady, pFONotReady, false)
+    VALVE_STATUS_FLAG_CACHE(LOADED)
 
 #define VALVE_CACHE_SET_POINTS(LOADED) \
     LOADED(int, SetPoint01Position, setPoint01Position, 0) \

@@ -26,24 +26,37 @@ bool ValveSProvider::isForOtherRequester(const ValveResponseDto &dto) const
 }
 
 ValveRequestDto ValveSProvider::makeRequest(ValveProcFunc handler, ValveProcFunc preHandler, const QString &command,
-                                            const QString &respPrefix, int respLen, void *requester, int tag) const
+                                            const QString &respPrefix, int respLen, ValveRequester requester, int tag)
 {
-    return ValveRequestDto(const_cast<ValveSProvider *>(this), handler, preHandler, command, respPrefix, respLen, tag,
-                           requester, requester == this ? mLoadGeneration : requesterSerial(requester));
+    QObject *object = requester.object();
+    if (object && object != this && !mWatchedRequesters.contains(object)) {
+        // Its requests in flight are retired when it goes, whether or not it releases itself.
+        const void *address = object;
+        mWatchedRequesters.insert(address);
+        connect(object, &QObject::destroyed, this, [this, address]() {
+            mWatchedRequesters.remove(address);
+            releaseRequester(address);
+        });
+    }
+    void *address = requester.address();
+    return ValveRequestDto(this, handler, preHandler, command, respPrefix, respLen, tag, address,
+                           address == this ? mLoadGeneration : requesterSerial(address));
 }
 
-void ValveSProvider::sendRead(const QString &command, int respLen, ValveProcFunc handler, void *requester, int tag)
+void ValveSProvider::sendRead(const QString &command, int respLen, ValveProcFunc handler, ValveRequester requester,
+                              int tag)
 {
     emit signalCommandRequest(makeRequest(handler, nullptr, command, command, respLen, requester, tag));
 }
 
-void ValveSProvider::sendWrite(const QString &command, ValveProcFunc handler, bool withStatus, void *requester, int tag)
+void ValveSProvider::sendWrite(const QString &command, ValveProcFunc handler, bool withStatus, ValveRequester requester,
+                               int tag)
 {
     emit signalCommandRequest(makeRequest(handler, withStatus ? &ValveSProvider::staticProcReadValveStatus : nullptr,
                                           command, QString(), 0, requester, tag));
 }
 
-void ValveSProvider::customCommand(QString command, void *requester, int tag)
+void ValveSProvider::customCommand(QString command, ValveRequester requester, int tag)
 {
     emit signalCommandRequest(
         makeRequest(&ValveSProvider::staticProcWrittenCustomCommand, nullptr, command, QString(), 0, requester, tag));
@@ -61,11 +74,6 @@ void ValveSProvider::onResponseData(ValveResponseDto dto)
 
 // Write handlers only pass the reply on; the receiving model judges its flags.
 #define VSP_WRITE_HANDLER_DEF(item) \
-    void ValveSProvider::staticProcWritten##item(ValveResponseDto *pResData) \
-    { \
-        if (ValveSProvider *provider = providerOf(pResData)) \
-            provider->procWritten##item(pResData); \
-    } \
     void ValveSProvider::procWritten##item(ValveResponseDto *pResData) \
     { \
         const ValveResponseDto reply = *pResData; \

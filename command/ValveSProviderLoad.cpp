@@ -1,6 +1,88 @@
+#include "command/ValveLoadChain.h"
 #include "command/ValveSProvider.h"
 
 #include <QDebug>
+
+namespace {
+
+using LoadSend = void (ValveSProvider::*)(ValveRequester, int);
+
+struct LoadRead
+{
+    ValveProcFunc handler = nullptr;
+    LoadSend send = nullptr;
+};
+
+struct LoadStep
+{
+    int step;
+    LoadRead read;
+    LoadRead standIn; // asked when the valve refuses read
+};
+
+// clang-format off
+#define VSP_LOAD_READ(item) LoadRead {&ValveSProvider::staticProcRead##item, &ValveSProvider::read##item}
+#define VSP_LOAD_STEP(n, item) LoadStep {n, VSP_LOAD_READ(item), LoadRead {}},
+#define VSP_LOAD_FALLBACK(n, item, standIn) LoadStep {n, VSP_LOAD_READ(item), VSP_LOAD_READ(standIn)},
+const LoadStep kLoadChain[] = {VALVE_LOAD_CHAIN(VSP_LOAD_STEP, VSP_LOAD_FALLBACK)};
+#undef VSP_LOAD_STEP
+#undef VSP_LOAD_FALLBACK
+#undef VSP_LOAD_READ
+// clang-format on
+
+constexpr int kChainLength = int(sizeof kLoadChain / sizeof kLoadChain[0]);
+static_assert(kChainLength + 1 == ValveEnumDef::LOAD_COMPLETED, "one read a step up to the completed load");
+
+const LoadStep *chainStep(int step)
+{
+    return step >= 1 && step <= kChainLength ? &kLoadChain[step - 1] : nullptr;
+}
+
+// The step whose own read is answered by handler, else 0.
+int stepOfRead(ValveProcFunc handler)
+{
+    for (const LoadStep &s : kLoadChain)
+        if (s.read.handler == handler)
+            return s.step;
+    return 0;
+}
+
+// The stand-in of a read: the one its step names.
+LoadRead standInOf(ValveProcFunc handler)
+{
+    const LoadStep *s = chainStep(stepOfRead(handler));
+    return s ? s->standIn : LoadRead {};
+}
+
+// The read of the load at progress that handler answers: the step's own read, or one of the
+// stand-ins that its refusal leads to.
+const LoadRead *answeredRead(int progress, ValveProcFunc handler)
+{
+    const LoadStep *s = chainStep(progress);
+    if (!s || !handler)
+        return nullptr;
+    if (s->read.handler == handler)
+        return &s->read;
+    for (const LoadStep *at = s; at && at->standIn.handler; at = chainStep(stepOfRead(at->standIn.handler))) {
+        if (at->standIn.handler == handler)
+            return &at->standIn;
+    }
+    return nullptr;
+}
+
+// Where a good answer moves the load: past the step whose read it is, or, for a read of no
+// step, past the step that names it as stand-in.
+int stepAfter(ValveProcFunc handler)
+{
+    if (const int own = stepOfRead(handler))
+        return own + 1;
+    for (const LoadStep &s : kLoadChain)
+        if (s.standIn.handler == handler)
+            return s.step + 1;
+    return 0;
+}
+
+} // namespace
 
 void ValveSProvider::setLoadProgress(int step)
 {
@@ -37,78 +119,58 @@ void ValveSProvider::reLoadOnLeavingInitialMode()
     reLoad();
 }
 
-bool ValveSProvider::isLoadStepReply(const ValveResponseDto &reply, int step) const
+bool ValveSProvider::isLoadReply(const ValveResponseDto &reply) const
 {
-    return reply.mRequester == this && reply.mRequesterSerial == mLoadGeneration && mLoadProgress == step;
+    return reply.mRequester == this && reply.mRequesterSerial == mLoadGeneration &&
+        answeredRead(mLoadProgress, reply.mProcFunc);
 }
 
-void ValveSProvider::advanceLoad(const ValveResponseDto &reply, int step)
+void ValveSProvider::advanceLoad(const ValveResponseDto &reply, bool accepted)
 {
-    if (!isLoadStepReply(reply, step))
+    if (!isLoadReply(reply))
         return;
-    if (reply.mIsSucc) {
-        setLoadProgress(step + 1);
-        requestLoadStep(step + 1);
-    } else {
-        retryLoadStep(step);
+    const LoadRead *read = answeredRead(mLoadProgress, reply.mProcFunc);
+    if (accepted) {
+        const int next = stepAfter(read->handler);
+        setLoadProgress(next);
+        requestLoadStep(next);
+        return;
     }
-}
-
-void ValveSProvider::retryLoadStep(int step)
-{
     // While the link is down every exchange fails at once: asking again would only spin. The
     // link-up report restarts the load from its first step.
-    if (!mIsConnected) {
-        qDebug() << "[ValveSProvider][load]link down, step" << step << "waits for the link";
-        return;
-    }
-    requestLoadStep(step);
-}
-
-void ValveSProvider::sendLoadRead(void (ValveSProvider::*read)(void *, int))
-{
     if (!mIsConnected) {
         qDebug() << "[ValveSProvider][load]link down, step" << mLoadProgress << "waits for the link";
         return;
     }
-    (this->*read)(this, 0);
+    if (reply.mIsFail) {
+        (this->*read->send)(this, 0);
+        return;
+    }
+    // A refusal: a valve without the feature gets the stand-in read at once; any other read
+    // waits for the next status poll, so a valve that keeps refusing never starves the poll.
+    const LoadRead standIn = standInOf(read->handler);
+    if (standIn.send) {
+        (this->*standIn.send)(this, 0);
+        return;
+    }
+    mDeferredLoadRead = read->send;
+    mDeferredLoadGeneration = mLoadGeneration;
+    mDeferredLoadProgress = mLoadProgress;
 }
 
-// Each step's request, sent with the progress equal to the step.
+void ValveSProvider::onPollAnswered()
+{
+    if (!mDeferredLoadRead)
+        return;
+    const LoadSend send = mDeferredLoadRead;
+    mDeferredLoadRead = nullptr;
+    // Only while the same chain still waits at the same step.
+    if (mDeferredLoadGeneration == mLoadGeneration && mDeferredLoadProgress == mLoadProgress && mIsConnected)
+        (this->*send)(this, 0);
+}
+
 void ValveSProvider::requestLoadStep(int step)
 {
-    switch (step) {
-    case 1: readValveID(this, 0); break;
-    case 2: readFirmwareVersion(this, 0); break;
-    case 3: readHWConfig(this, 0); break;
-    case 4: readSensorScale(this, 0); break;
-    case 5: readSensorConfig(this, 0); break;
-    case 6: readSensor01Offset(this, 0); break;
-    case 7: readSensor02Offset(this, 0); break;
-    case 8: readDisplayConfig(this, 0); break;
-    case 9: readAdaptiveControlGainFactor(this, 0); break;
-    case 10: readAdaptiveControlDeltaFactor(this, 0); break;
-    case 11: readAdaptiveControlSensorDelay(this, 0); break;
-    case 12: readAdaptiveControlRampTime(this, 0); break;
-    case 13: readAdaptiveControlRampMode(this, 0); break;
-    case 14: readFixed1ControlPGain(this, 0); break;
-    case 15: readFixed1ControlIGain(this, 0); break;
-    case 16: readFixed1ControlRampTime(this, 0); break;
-    case 17: readFixed1ControlRampMode(this, 0); break;
-    case 18: readFixed1ControlDirection(this, 0); break;
-    case 19: readFixed2ControlPGain(this, 0); break;
-    case 20: readFixed2ControlIGain(this, 0); break;
-    case 21: readFixed2ControlRampTime(this, 0); break;
-    case 22: readFixed2ControlRampMode(this, 0); break;
-    case 23: readFixed2ControlDirection(this, 0); break;
-    case 24: readSelectControlMode(this, 0); break;
-    case 25: readSetPoint01(this, 0); break;
-    case 26: readSetPoint02(this, 0); break;
-    case 27: readSetPoint03(this, 0); break;
-    case 28: readSetPoint04(this, 0); break;
-    case 29: readSetPoint05(this, 0); break;
-    case 30: readSetPoint06(this, 0); break;
-    case 31: readValveMaxSpeed(this, 0); break;
-    default: qDebug() << "[ValveSProvider][requestLoadStep]no request for step" << step; break;
-    }
+    if (const LoadStep *s = chainStep(step))
+        (this->*s->read.send)(this, 0);
 }

@@ -1,3 +1,4 @@
+#include "command/ValveReplyParsers.h"
 #include "command/ValveSProvider.h"
 
 #include <QDebug>
@@ -41,12 +42,14 @@ void ValveSProvider::searchStop()
 void ValveSProvider::setMonitoringCycle(qlonglong monitoringCycle)
 {
     qDebug() << "[ValveSProvider][setMonitoringCycle]" << monitoringCycle << "ms";
-    const ValveRequestDto request = makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr,
-                                                QStringLiteral("x:10"), QStringLiteral("x:10"), 37, this, 0);
+    ValveRequestDto request = makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr, QStringLiteral("x:10"),
+                                          QStringLiteral("x:10"), VALVE_STATUS_PAYLOAD_LENGTH, this, 0);
+    // A line of noise that happens to begin "x:10" is a failed exchange, never a sample.
+    request.mReplyCheck = &ValveReplyParsers::isWellFormedValveStatus;
     emit signalCommandSetMonitoringCycle(monitoringCycle, request);
 }
 
-void ValveSProvider::setTraceMode(bool value, void *requester, int tag)
+void ValveSProvider::setTraceMode(bool value, ValveRequester requester, int tag)
 {
     const QString command = QStringLiteral("a:80") + (value ? QStringLiteral("01") : QStringLiteral("00"));
     qDebug() << "["
@@ -54,12 +57,6 @@ void ValveSProvider::setTraceMode(bool value, void *requester, int tag)
              << "]" << command;
     emit signalCommandSetTraceMode(
         value, makeRequest(&ValveSProvider::staticProcWriteTraceMode, nullptr, command, QString(), 0, requester, tag));
-}
-
-void ValveSProvider::staticProcWriteTraceMode(ValveResponseDto *pResData)
-{
-    if (ValveSProvider *provider = providerOf(pResData))
-        provider->procWriteTraceMode(pResData);
 }
 
 void ValveSProvider::procWriteTraceMode(ValveResponseDto *pResData)

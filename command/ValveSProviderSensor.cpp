@@ -4,51 +4,8 @@
 
 #include <QDebug>
 
-// Basic sensor commands: scale, configuration and offsets of the two sensor inputs.
-
-#define VSP_TRAMPOLINE(name) \
-    void ValveSProvider::staticProc##name(ValveResponseDto *pResData) \
-    { \
-        if (ValveSProvider *provider = providerOf(pResData)) \
-            provider->proc##name(pResData); \
-    }
-VSP_TRAMPOLINE(ReadSensorScale)
-VSP_TRAMPOLINE(ReadSensorConfig)
-VSP_TRAMPOLINE(ReadSensor01Offset)
-VSP_TRAMPOLINE(ReadSensor02Offset)
-VSP_TRAMPOLINE(ReadSensorOffset)
-VSP_TRAMPOLINE(ReadSensorValue)
-#undef VSP_TRAMPOLINE
-
-void ValveSProvider::readSensorScale(void *requester, int tag)
-{
-    sendRead(QStringLiteral("j:00"), 24, &ValveSProvider::staticProcReadSensorScale, requester, tag);
-}
-
-void ValveSProvider::readSensorConfig(void *requester, int tag)
-{
-    sendRead(QStringLiteral("i:01"), 8, &ValveSProvider::staticProcReadSensorConfig, requester, tag);
-}
-
-void ValveSProvider::readSensor01Offset(void *requester, int tag)
-{
-    sendRead(QStringLiteral("i:60"), 8, &ValveSProvider::staticProcReadSensor01Offset, requester, tag);
-}
-
-void ValveSProvider::readSensor02Offset(void *requester, int tag)
-{
-    sendRead(QStringLiteral("i:61"), 8, &ValveSProvider::staticProcReadSensor02Offset, requester, tag);
-}
-
-void ValveSProvider::readSensorOffset(void *requester, int tag)
-{
-    sendRead(QStringLiteral("x:06"), 12, &ValveSProvider::staticProcReadSensorOffset, requester, tag);
-}
-
-void ValveSProvider::readSensorValue(void *requester, int tag)
-{
-    sendRead(QStringLiteral("x:03"), 24, &ValveSProvider::staticProcReadSensorValue, requester, tag);
-}
+// Basic sensor commands with rules of their own: the two writes and the cache of the scale
+// and the configuration.
 
 QString ValveSProvider::sensorScaleCommand(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit,
                                            int s02Mantissa, int s02ExpSign, int s02Exponent, bool *ok)
@@ -75,7 +32,7 @@ QString ValveSProvider::sensorScaleCommand(int s01Unit, int s01Mantissa, int s01
 }
 
 void ValveSProvider::setSensorScale(int s01Unit, int s01Mantissa, int s01ExpSign, int s01Exponent, int s02Unit,
-                                    int s02Mantissa, int s02ExpSign, int s02Exponent, void *requester, int tag)
+                                    int s02Mantissa, int s02ExpSign, int s02Exponent, ValveRequester requester, int tag)
 {
     bool fit = false;
     const QString command = sensorScaleCommand(s01Unit, s01Mantissa, s01ExpSign, s01Exponent, s02Unit, s02Mantissa,
@@ -83,7 +40,7 @@ void ValveSProvider::setSensorScale(int s01Unit, int s01Mantissa, int s01ExpSign
     sendNumericWrite(command, fit, &ValveSProvider::staticProcWrittenSensorScale, false, requester, tag);
 }
 
-void ValveSProvider::setSensorConfig(int sensorOp, bool zeroEnable, int ratio, void *requester, int tag)
+void ValveSProvider::setSensorConfig(int sensorOp, bool zeroEnable, int ratio, ValveRequester requester, int tag)
 {
     bool ok = false;
     QString ratioText = ValveCommandText::number(ratio, 6, &ok);
@@ -98,25 +55,13 @@ void ValveSProvider::setSensorConfig(int sensorOp, bool zeroEnable, int ratio, v
                      requester, tag);
 }
 
-void ValveSProvider::procReadSensorScale(ValveResponseDto *pResData)
+void ValveSProvider::storeSensorScale(const ValveResponseSensorScaleDto &record)
 {
-    pResData->mIsProc = true;
-    ValveResponseSensorScaleDto record(*pResData);
-    if (pResData->mIsSucc)
-        ValveReplyParsers::sensorScale(ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix), record);
-    if (isOwnRequest(record)) {
-        if (record.mIsSucc) {
-            using namespace ValveReplyParsers;
-            updateS01FullScalePrec(sensorFullScalePrecision(record.mS01Mantissa, record.mS01Exponent));
-            updateS02FullScalePrec(sensorFullScalePrecision(record.mS02Mantissa, record.mS02Exponent));
-            storeSensorFullScale(1, record.mS01Unit, sensorFullScale(record.mS01Mantissa, record.mS01Exponent));
-            storeSensorFullScale(2, record.mS02Unit, sensorFullScale(record.mS02Mantissa, record.mS02Exponent));
-        }
-        advanceLoad(record, 4);
-        return;
-    }
-    if (isForOtherRequester(record))
-        emit signalEventReadedSensorScale(record);
+    using namespace ValveReplyParsers;
+    updateS01FullScalePrec(sensorFullScalePrecision(record.mS01Mantissa, record.mS01Exponent));
+    updateS02FullScalePrec(sensorFullScalePrecision(record.mS02Mantissa, record.mS02Exponent));
+    storeSensorFullScale(1, record.mS01Unit, sensorFullScale(record.mS01Mantissa, record.mS01Exponent));
+    storeSensorFullScale(2, record.mS02Unit, sensorFullScale(record.mS02Mantissa, record.mS02Exponent));
 }
 
 void ValveSProvider::storeSensorFullScale(int sensor, int unit, double fullScale)
@@ -137,77 +82,8 @@ void ValveSProvider::storeSensorFullScale(int sensor, int unit, double fullScale
     }
 }
 
-void ValveSProvider::procReadSensorConfig(ValveResponseDto *pResData)
+void ValveSProvider::storeSensorConfig(const ValveResponseSensorConfigDto &record)
 {
-    pResData->mIsProc = true;
-    ValveResponseSensorConfigDto record(*pResData);
-    if (pResData->mIsSucc)
-        ValveReplyParsers::sensorConfig(ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix), record);
-    if (isOwnRequest(record)) {
-        if (record.mIsSucc) {
-            updateSensorOperation(record.mSensorOp);
-            updateZeroEnable(record.mZeroEnable);
-        }
-        advanceLoad(record, 5);
-        return;
-    }
-    if (isForOtherRequester(record))
-        emit signalEventReadedSensorConfig(record);
-}
-
-ValveResponseSensorOffsetDto ValveSProvider::parseSensorOffset(ValveResponseDto *pResData)
-{
-    pResData->mIsProc = true;
-    ValveResponseSensorOffsetDto record(*pResData);
-    if (pResData->mIsSucc)
-        record.mOffset =
-            ValveCommandText::intField(ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix), 0, 8);
-    return record;
-}
-
-void ValveSProvider::procReadSensor01Offset(ValveResponseDto *pResData)
-{
-    const ValveResponseSensorOffsetDto record = parseSensorOffset(pResData);
-    if (isOwnRequest(record)) {
-        if (record.mIsSucc)
-            updateSensor01Offset(record.mOffset);
-        advanceLoad(record, 6);
-        return;
-    }
-    if (isForOtherRequester(record))
-        emit signalEventReadedSensor01Offset(record);
-}
-
-void ValveSProvider::procReadSensor02Offset(ValveResponseDto *pResData)
-{
-    const ValveResponseSensorOffsetDto record = parseSensorOffset(pResData);
-    if (isOwnRequest(record)) {
-        if (record.mIsSucc)
-            updateSensor02Offset(record.mOffset);
-        advanceLoad(record, 7);
-        return;
-    }
-    if (isForOtherRequester(record))
-        emit signalEventReadedSensor02Offset(record);
-}
-
-void ValveSProvider::procReadSensorOffset(ValveResponseDto *pResData)
-{
-    pResData->mIsProc = true;
-    ValveResponseSensorOffsetValuesDto record(*pResData);
-    if (pResData->mIsSucc)
-        ValveReplyParsers::sensorOffsetValues(ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix),
-                                              record);
-    if (isForOtherRequester(record))
-        emit signalEventReadedSensorOffset(record);
-}
-
-void ValveSProvider::procReadSensorValue(ValveResponseDto *pResData)
-{
-    pResData->mIsProc = true;
-    ValveResponseSensorValueDto record(*pResData);
-    if (pResData->mIsSucc)
-        ValveReplyParsers::sensorValue(ValveCommandText::payload(pResData->mResponse, pResData->mRespPrefix), record);
-    if (isForOtherRequester(record))
-        emit signalEventReadedSensorValue(record);
+    updateSensorOperation(record.mSensorOp);
+    updateZeroEnable(record.mZeroEnable);
 }

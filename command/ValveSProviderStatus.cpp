@@ -2,22 +2,23 @@
 #include "command/ValveReplyParsers.h"
 #include "command/ValveSProvider.h"
 
-void ValveSProvider::staticProcReadValveStatus(ValveResponseDto *pResData)
-{
-    if (ValveSProvider *provider = providerOf(pResData))
-        provider->procReadValveStatus(pResData);
-}
-
 // The status line: the poll's reply, and the answer to motion writes whose pre-handler this is.
 void ValveSProvider::procReadValveStatus(ValveResponseDto *pResData)
 {
     pResData->mIsProc = true;
+    // The poll's own reply, good or not, is the tick a refused load read waits for.
+    if (pResData->mProcFunc == &ValveSProvider::staticProcReadValveStatus && isOwnRequest(*pResData))
+        onPollAnswered();
+
     ValveResponseValveStatusDto record(*pResData);
     if (!ValveReplyParsers::isValveStatusLine(pResData->mResponse))
         return;
 
     if (record.mIsSucc) {
-        ValveReplyParsers::valveStatus(ValveCommandText::payload(pResData->mResponse, QStringLiteral("x:10")), record);
+        // A field that is no number makes the line noise: it changes nothing and is not published.
+        if (!ValveReplyParsers::valveStatus(ValveCommandText::payload(pResData->mResponse, QStringLiteral("x:10")),
+                                            record))
+            return;
         const qint64 now = pResData->mTime.toMSecsSinceEpoch();
         updateScanRate(now - mLastStatusTime);
         updateLastStatusTime(now);
@@ -25,25 +26,9 @@ void ValveSProvider::procReadValveStatus(ValveResponseDto *pResData)
         updatePressureCtrlMode(record.mPressureCtrlMode);
         updateAccess(record.mAccess);
         updateValveSpeed(record.mValveSpeed);
-        updateIsSimulation(record.mIsSimulation);
-        updateEnablePFO(record.mEnablePFO);
-        updateIsTestMode(record.mIsTestMode);
-        updateFieldBusError(record.mFieldBusError);
-        updateIsSaving(record.mIsSaving);
-        updateIsIDMissing(record.mIsIDMissing);
-        updateIsPFOMissing(record.mIsPFOMissing);
-        updateFirmwareError(record.mFirmwareError);
-        updateUnknowInterface(record.mUnknowInterface);
-        updateNoSensorSignal(record.mNoSensorSignal);
-        updateNoAnalogSignal(record.mNoAnalogSignal);
-        updateNetworkFailure(record.mNetworkFailure);
-        updateSlaveOffline(record.mSlaveOffline);
-        updateIsolationValve(record.mIsolationValve);
-        updateSensorError(record.mSensorError);
-        updateSvcRequest(record.mSvcRequest);
-        updateLearnNotPresent(record.mLearnNotPresent);
-        updateAirNotReady(record.mAirNotReady);
-        updatePFONotReady(record.mPFONotReady);
+#define VSP_UPDATE_FLAG(name, accessor, pos, bit, model, ...) update##name(record.m##name);
+        VALVE_STATUS_FLAGS(VSP_UPDATE_FLAG)
+#undef VSP_UPDATE_FLAG
         updateCurrPosition(record.mCurrPosition);
         updateCurrPressure(record.mCurrPressure);
 

@@ -65,8 +65,17 @@ ValveResponseDto ValveASyncWorker::onCommandRequest(ValveRequestDto dto)
     IValve::eValveError err = IValve::NoError;
     QString reply;
 
+    // A line that fails the request's own check counts as any other bad reply: no port error.
+    auto send = [&]() {
+        bool good = mConnection.sendCmd(dto.mCommand, QString(), dto.mRespPrefix, dto.mRespLen, reply, mTimeout, &err);
+        if (good && dto.mReplyCheck && !reply.startsWith(QLatin1String("E:")) && !dto.mReplyCheck(reply)) {
+            qDebug() << "[ValveASyncWorker]invalid reply:" << reply;
+            good = false;
+        }
+        return good;
+    };
     if (mConnection.hasDevice()) {
-        ok = mConnection.sendCmd(dto.mCommand, QString(), dto.mRespPrefix, dto.mRespLen, reply, mTimeout, &err);
+        ok = send();
         if (ok) {
             exchanged = true;
         } else if (closesPort(err)) {
@@ -75,7 +84,7 @@ ValveResponseDto ValveASyncWorker::onCommandRequest(ValveRequestDto dto)
         } else {
             reply.clear();
             err = IValve::NoError;
-            ok = mConnection.sendCmd(dto.mCommand, QString(), dto.mRespPrefix, dto.mRespLen, reply, mTimeout, &err);
+            ok = send();
             exchanged = true;
         }
     }

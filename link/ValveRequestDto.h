@@ -8,6 +8,9 @@ class ValveResponseDto;
 
 // A reply handler: called in the GUI thread with the address of the reply being dispatched.
 using ValveProcFunc = void (*)(ValveResponseDto *pResData);
+// A further check of a reply line that passed the prefix and length checks; pure, called in
+// the link thread. False makes the exchange a failed one.
+using ValveReplyCheck = bool (*)(const QString &reply);
 
 // One request to the valve; travels by value between the GUI and the link thread.
 class ValveRequestDto
@@ -28,6 +31,7 @@ public:
     void *mRequester = nullptr; // only ever compared, never dereferenced
     // Generation of the requester token: a replaced token never matches even if its address is reused.
     quint64 mRequesterSerial = 0;
+    ValveReplyCheck mReplyCheck = nullptr; // null: no further check
 };
 
 Q_DECLARE_METATYPE(ValveRequestDto)

@@ -218,15 +218,13 @@ void QmlCoreModel::onValveChangedConnectionInfo(QString value)
 QCM_COPIED_VALUES(QCM_COPY_DEF)
 #undef QCM_COPY_DEF
 
-void QmlCoreModel::onValveChangedIsIDMissing()
-{
-    setIsIDMissing(provider()->isIDMissing());
-}
-
-void QmlCoreModel::onValveChangedIsPFOMissing()
-{
-    setIsPFOMissing(provider()->isPFOMissing());
-}
+#define QCM_UNFOLLOWED_DEF(event, accessor) \
+    void QmlCoreModel::onValveChanged##event() \
+    { \
+        set##event(provider()->accessor()); \
+    }
+QCM_UNFOLLOWED_VALUES(QCM_UNFOLLOWED_DEF)
+#undef QCM_UNFOLLOWED_DEF
 
 void QmlCoreModel::onValveChangedMode()
 {
@@ -494,10 +492,8 @@ void QmlCoreModel::onCommandClickPause()
 
 void QmlCoreModel::onCommandSimulation()
 {
-    ValveSProvider *p = provider();
-    const QString command = QStringLiteral("%1%2").arg(QStringLiteral("c:90"),
-                                                       p->isSimulation() ? QStringLiteral("00") : QStringLiteral("01"));
-    p->sendWrite(command, &ValveSProvider::staticProcWrittenSimulation, true, this, 0);
+    // Switches over: off while the valve reports simulation, on otherwise.
+    provider()->setSimulation(!provider()->isSimulation(), this, 0);
 }
 
 void QmlCoreModel::onCommandHoldPosition()
@@ -511,7 +507,7 @@ void QmlCoreModel::onCommandHoldPosition()
             p->setTargetPressure(p->targetPressure(), this, 0);
         return;
     }
-    p->sendWrite(QStringLiteral("H:"), &ValveSProvider::staticProcWrittenHoldPosition, true, this, 0);
+    p->holdPosition(this, 0);
 }
 
 void QmlCoreModel::onCommandOpenPosition()
@@ -581,14 +577,14 @@ void QmlCoreModel::recordSample(qint64 t, const ValveResponseValveStatusDto &dto
     if (mIsRecord) {
         mRecordLast = now();
         emit signalEventChangedRecordTime(mRecordLast - mRecordStart);
-        mRecord.append(t, dto.mCurrPosition, dto.mTargetPosition, dto.mCurrPressure, dto.mTargetPressure);
+        mRecord.append(t, dto);
     }
     if (mIsAutoRecord) {
         mAutoRecordLast = now();
         emit signalEventChangedAutoRecordTime(mAutoRecordLast - mAutoRecordStart);
         // A sample that closes the period belongs to the next one.
         autoSaveRecordData(false);
-        mAutoRecord.append(t, dto.mCurrPosition, dto.mTargetPosition, dto.mCurrPressure, dto.mTargetPressure);
+        mAutoRecord.append(t, dto);
     }
 }
 
@@ -655,11 +651,7 @@ void QmlCoreModel::onRecordSaved(quint64 job, QString path, bool ok)
         if (!autoJob.columns.isEmpty()) {
             // Kept for the next automatic file, in front of what came since.
             RecordColumns kept = autoJob.columns;
-            kept.time += mAutoRecord.time;
-            kept.currPosition += mAutoRecord.currPosition;
-            kept.targetPosition += mAutoRecord.targetPosition;
-            kept.currPressure += mAutoRecord.currPressure;
-            kept.targetPressure += mAutoRecord.targetPressure;
+            kept.append(mAutoRecord);
             mAutoRecord = kept;
             mAutoFileStart = autoJob.fileStart;
         }

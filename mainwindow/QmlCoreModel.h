@@ -4,6 +4,7 @@
 // clang-format off
 
 #include "command/ValveResponseRecords.h"
+#include "command/ValveStatusLine.h"
 #include "link/ValveResponseDto.h"
 #include "record/RecordData.h"
 
@@ -14,6 +15,17 @@
 #include <functional>
 
 class QmlCoreModelRecordSaver;
+
+// The status flags of the status line's table, as properties: every one is declared, the
+// Followed ones follow the provider.
+#define QCM_FLAG_PROPERTY(name, accessor, pos, bit, model, X) X(bool, name, false)
+#define QCM_STATUS_FLAG_PROPERTIES(X) VALVE_STATUS_FLAGS(QCM_FLAG_PROPERTY, X)
+#define QCM_FLAG_Followed(name, accessor, X) X(name, name, accessor)
+#define QCM_FLAG_Unfollowed(name, accessor, X)
+#define QCM_FLAG_COPIED(name, accessor, pos, bit, model, X) QCM_FLAG_##model(name, accessor, X)
+#define QCM_FLAG_SKIPPED_Followed(name, accessor, X)
+#define QCM_FLAG_SKIPPED_Unfollowed(name, accessor, X) X(name, accessor)
+#define QCM_FLAG_SKIPPED(name, accessor, pos, bit, model, X) QCM_FLAG_SKIPPED_##model(name, accessor, X)
 
 // Stored properties, each (type, Name, initial value): the QML property mName, read through
 // getName(), notified by signalEventChangedName(type value), set only through setName(), which
@@ -53,26 +65,8 @@ class QmlCoreModelRecordSaver;
     X(double, FullScale, 1000.0) \
     X(int, PressureDpUnit, 4) \
     X(int, CtrlAlgo, 0) \
-    X(bool, EnablePFO, false) \
-    X(bool, IsSimulation, false) \
-    X(bool, IsTestMode, false) \
     X(bool, IsRS232Test, false) \
-    X(bool, FieldBusError, false) \
-    X(bool, IsSaving, false) \
-    X(bool, IsIDMissing, false) \
-    X(bool, IsPFOMissing, false) \
-    X(bool, FirmwareError, false) \
-    X(bool, UnknowInterface, false) \
-    X(bool, NoSensorSignal, false) \
-    X(bool, NoAnalogSignal, false) \
-    X(bool, NetworkFailure, false) \
-    X(bool, SlaveOffline, false) \
-    X(bool, IsolationValve, false) \
-    X(bool, SensorError, false) \
-    X(bool, SvcRequest, false) \
-    X(bool, LearnNotPresent, false) \
-    X(bool, AirNotReady, false) \
-    X(bool, PFONotReady, false)
+    QCM_STATUS_FLAG_PROPERTIES(X)
 
 #define QCM_CHART_PROPERTIES(X) \
     X(bool, IsCurrPosDraw, true) \
@@ -120,29 +114,13 @@ class QmlCoreModelRecordSaver;
     X(FirmwareVersion, FirmwareVersion, firmwareVersion) \
     X(Interface, Interface, interface) \
     X(IsSupportPFO, IsSupportPFO, isSupportPFO) \
-    X(EnablePFO, EnablePFO, enablePFO) \
     X(SensorVersion, SensorVersion, sensorVersion) \
     X(ScanRate, ScanRate, scanRate) \
     X(Access, Access, access) \
     X(ControlMode, ControlMode, controlMode) \
     X(ValveSpeed, ValveSpeed, valveSpeed) \
-    X(IsSimulation, IsSimulation, isSimulation) \
-    X(IsTestMode, IsTestMode, isTestMode) \
     X(IsRS232Test, IsRS232Test, isRS232Test) \
-    X(FieldBusError, FieldBusError, fieldBusError) \
-    X(FirmwareError, FirmwareError, firmwareError) \
-    X(IsSaving, IsSaving, isSaving) \
-    X(UnknowInterface, UnknowInterface, unknowInterface) \
-    X(NoSensorSignal, NoSensorSignal, noSensorSignal) \
-    X(NoAnalogSignal, NoAnalogSignal, noAnalogSignal) \
-    X(NetworkFailure, NetworkFailure, networkFailure) \
-    X(SlaveOffline, SlaveOffline, slaveOffline) \
-    X(IsolationValve, IsolationValve, isolationValve) \
-    X(SensorError, SensorError, sensorError) \
-    X(SvcRequest, SvcRequest, svcRequest) \
-    X(LearnNotPresent, LearnNotPresent, learnNotPresent) \
-    X(AirNotReady, AirNotReady, airNotReady) \
-    X(PFONotReady, PFONotReady, pFONotReady) \
+    VALVE_STATUS_FLAGS(QCM_FLAG_COPIED, X) \
     X(CurrPosition, CurrPos, currPosition) \
     X(TargetPosition, TargetPos, targetPosition) \
     X(ZeroEnable, ZeroEnable, zeroEnable) \
@@ -150,10 +128,9 @@ class QmlCoreModelRecordSaver;
     X(PressureDecades, PressureDecades, pressureDecades) \
     X(PressureCtrlMode, CtrlAlgo, pressureCtrlMode)
 
-// The provider's flags of these names exist but are not followed.
-#define QCM_UNFOLLOWED_VALUES(X) \
-    X(IsIDMissing) \
-    X(IsPFOMissing)
+// The provider's flags that exist but are not followed: (event, accessor); their handlers
+// are never connected.
+#define QCM_UNFOLLOWED_VALUES(X) VALVE_STATUS_FLAGS(QCM_FLAG_SKIPPED, X)
 
 #define QCM_SET_POINTS(X) X(01) X(02) X(03) X(04) X(05) X(06)
 
@@ -252,7 +229,7 @@ public slots:
 #define QCM_SLOT(event, prop, accessor) void onValveChanged##event();
     QCM_COPIED_VALUES(QCM_SLOT)
 #undef QCM_SLOT
-#define QCM_SLOT(event) void onValveChanged##event();
+#define QCM_SLOT(event, accessor) void onValveChanged##event();
     QCM_UNFOLLOWED_VALUES(QCM_SLOT)
 #undef QCM_SLOT
     void onValveChangedMode();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "command/ValveResponseRecords.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVector>
@@ -41,16 +43,22 @@ struct RecordHeader
     qint64 stdFullScale = 1000000; // raw pressure that stands for the full scale
 };
 
-// The five columns of a recording, raw as the status record carries them.
-// QVector shares its data on copy, so handing a copy to another thread is cheap;
-// the recorder detaches on its next append.
+// The recorded values of a sample, each (column, field of the status record), in file order.
+#define RECORD_SAMPLE_COLUMNS(COL) \
+    COL(currPosition, mCurrPosition) \
+    COL(targetPosition, mTargetPosition) \
+    COL(currPressure, mCurrPressure) \
+    COL(targetPressure, mTargetPressure)
+
+// The five columns of a recording: the reply time and the sample's values, raw as the status
+// record carries them. QVector shares its data on copy, so handing a copy to another thread
+// is cheap; the recorder detaches on its next append.
 struct RecordColumns
 {
     QVector<qint64> time; // reply time, ms since the epoch
-    QVector<qint64> currPosition;
-    QVector<qint64> targetPosition;
-    QVector<qint64> currPressure;
-    QVector<qint64> targetPressure;
+#define RECORD_COLUMN_MEMBER(column, field) QVector<qint64> column;
+    RECORD_SAMPLE_COLUMNS(RECORD_COLUMN_MEMBER)
+#undef RECORD_COLUMN_MEMBER
 
     void append(qint64 t, qint64 currPos, qint64 targetPos, qint64 currPress, qint64 targetPress)
     {
@@ -60,16 +68,34 @@ struct RecordColumns
         currPressure.append(currPress);
         targetPressure.append(targetPress);
     }
+    // One sample from a good status record, taken at reply time t.
+    void append(qint64 t, const ValveResponseValveStatusDto &status)
+    {
+        time.append(t);
+#define RECORD_COLUMN_APPEND(column, field) column.append(status.field);
+        RECORD_SAMPLE_COLUMNS(RECORD_COLUMN_APPEND)
+#undef RECORD_COLUMN_APPEND
+    }
+    // Every sample of other after those held here.
+    void append(const RecordColumns &other)
+    {
+        time += other.time;
+#define RECORD_COLUMN_JOIN(column, field) column += other.column;
+        RECORD_SAMPLE_COLUMNS(RECORD_COLUMN_JOIN)
+#undef RECORD_COLUMN_JOIN
+    }
     void clear()
     {
-        time.clear();
-        currPosition.clear();
-        targetPosition.clear();
-        currPressure.clear();
-        targetPressure.clear();
+        *this = RecordColumns();
     }
-    int size() const { return time.size(); }
-    bool isEmpty() const { return time.isEmpty(); }
+    int size() const
+    {
+        return time.size();
+    }
+    bool isEmpty() const
+    {
+        return time.isEmpty();
+    }
 };
 
 // One record as it is saved: header values plus the samples.

@@ -2,14 +2,267 @@
 #include "command/ValveSProvider.h"
 #include "link/ReqCommandUserData.h"
 
+#include <QMetaMethod>
 #include <QtTest>
 #include <functional>
 
-// The exact texts the builders send, taken at the provider's request signal (no worker runs).
+// The exact texts the builders send, taken at the provider's request signal (no worker runs),
+// and every command of the tables answered as the link would judge the valve's line.
 namespace {
 using Builder = std::function<void(ValveSProvider *, void *)>;
+using Fields = std::function<QVariantList(const QVariant &)>;
+using Base = std::function<ValveResponseDto(const QVariant &)>;
+
+// One read row of the tables, with what the test needs of its record type.
+struct ReadRow
+{
+    QString name;
+    void (ValveSProvider::*read)(ValveRequester, int) = nullptr;
+    QString command;
+    int length = 0;
+    ValveProcFunc handler = nullptr;
+    QByteArray signal; // as SIGNAL() writes it
+    Fields fields; // the record's own fields
+    Base base;
+    std::function<QVariant()> blank; // a record at its defaults
+};
+
+struct WriteRow
+{
+    QString name;
+    ValveProcFunc handler = nullptr;
+    bool withStatus = false;
+};
+
+// The own fields of each record type, in declaration order.
+template<typename Record> QVariantList fieldsOf(const Record &r);
+#define TCT_FIELD(type, member, init) << QVariant::fromValue(r.member)
+#define TCT_RECORD(name, registered, fields) \
+    template<> inline QVariantList fieldsOf<name>(const name &r) \
+    { \
+        return QVariantList() fields; \
+    }
+VALVE_RESPONSE_RECORDS(TCT_RECORD, TCT_FIELD)
+#undef TCT_RECORD
+#undef TCT_FIELD
+
+template<typename Record>
+ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, int), const char *command, int length,
+                ValveProcFunc handler, const char *signal, const char *record)
+{
+    qRegisterMetaType<Record>(record);
+    ReadRow row;
+    row.name = QString::fromLatin1(name);
+    row.read = read;
+    row.command = QString::fromLatin1(command);
+    row.length = length;
+    row.handler = handler;
+    row.signal = QByteArray("2signalEventReaded") + signal + "(" + record + ")";
+    row.fields = [](const QVariant &v) { return fieldsOf<Record>(v.value<Record>()); };
+    row.base = [](const QVariant &v) { return ValveResponseDto(v.value<Record>()); };
+    row.blank = [] { return QVariant::fromValue(Record()); };
+    return row;
 }
+
+// Every command table, expanded with the TCT_ row macros in force.
+#define TCT_ALL_TABLES() \
+    VALVE_IDENTITY_COMMANDS(TCT) \
+    VALVE_MAINTENANCE_COMMANDS(TCT) VALVE_MOTION_COMMANDS(TCT) VALVE_SENSOR_COMMANDS(TCT) \
+        VALVE_PRESSURE_CTRL_COMMANDS(TCT) VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC)
+
+const QList<ReadRow> &tableReads()
+{
+    // clang-format off
+    static const QList<ReadRow> rows = {
+#define TCT_READ(item, cmd, len, record, signal, parse, scope, store) \
+    readRow<record>(#item, &ValveSProvider::read##item, cmd, len, &ValveSProvider::staticProcRead##item, #signal, #record),
+#define TCT_READ_OWN(item, cmd, len, record, signal) TCT_READ(item, cmd, len, record, signal, , , )
+#define TCT_ACTION(builder, handler, cmd, status)
+#define TCT_SWITCH(builder, handler, head, status)
+#define TCT_NUMBER(builder, handler, head, width, status)
+#define TCT_WRITE_OWN(builder, handler, status)
+#define TCT_PC(item, cmd, len, shortName, record) TCT_READ(item, "i:" cmd, len, record, shortName, , , )
+        TCT_ALL_TABLES()
+    };
+    // clang-format on
+    return rows;
+}
+
+constexpr bool Status = true;
+constexpr bool NoStatus = false;
+
+const QList<WriteRow> &tableWrites()
+{
+    // clang-format off
+    static const QList<WriteRow> rows = {
+#undef TCT_READ
+#undef TCT_ACTION
+#undef TCT_SWITCH
+#undef TCT_NUMBER
+#undef TCT_WRITE_OWN
+#undef TCT_PC
+#define TCT_READ(item, cmd, len, record, signal, parse, scope, store)
+#define TCT_WRITE(builder, handler, status) WriteRow {#builder, &ValveSProvider::staticProc##handler, status},
+#define TCT_ACTION(builder, handler, cmd, status) TCT_WRITE(builder, handler, status)
+#define TCT_SWITCH(builder, handler, head, status) TCT_WRITE(builder, handler, status)
+#define TCT_NUMBER(builder, handler, head, width, status) TCT_WRITE(builder, handler, status)
+#define TCT_WRITE_OWN(builder, handler, status) TCT_WRITE(builder, handler, status)
+#define TCT_PC(item, cmd, len, shortName, record) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
+        TCT_ALL_TABLES()
+    };
+    // clang-format on
+    return rows;
+}
+struct ReadExpectation
+{
+    QString good;
+    QVariantList fields;
+    QVariantList empty;
+};
+
+QString blankValveId()
+{
+    QString id(26, QLatin1Char(' '));
+    for (int pos : {1, 3, 5, 9, 11, 13, 16, 18, 20, 25})
+        id[pos] = QLatin1Char('-');
+    return id;
+}
+
+QMap<QString, ReadExpectation> readExpectations()
+{
+    QMap<QString, ReadExpectation> e;
+    e["ValveID"] = {"ABCDEFGSIJKLMNOPQRST", {"A-B-C-DEF-G-S-IJ-K-L-MNOP-QRST"}, {blankValveId()}};
+    e["FirmwareVersion"] = {" 624P1D01 ", {"624P1D01"}, {""}};
+    e["HWConfig"] = {"10J10000", {true, false, 19, 1}, {}};
+    e["DisplayConfig"] = {"112210" + QString(18, '0'), {10000, 2, 1, 1}, {}};
+    e["ValveMaxSpeed"] = {"002500", {"002500"}, {}};
+    e["ValveSetup"] = {"10002031", {1, 3, 1, 0, 0, 2}, {}};
+    e["FatalErrStatus"] = {"014", {14}, {}};
+    for (int n = 1; n <= 6; ++n)
+        e[QStringLiteral("SetPoint0%1").arg(n)] = {"-000120001000000", {-1200, 1000000}, {}};
+    e["SensorScale"] = {"4100001322500001" + QString(8, '0'), {4, 10000, 3, 2, 25000, -1}, {}};
+    e["SensorConfig"] = {"41002500", {4, true, qint64(2500)}, {}};
+    e["Sensor01Offset"] = {"-0000123", {-123}, {}};
+    e["Sensor02Offset"] = {"00000045", {45}, {}};
+    e["SensorOffset"] = {"000012-00007", {12.0, -7.0}, {}};
+    e["SensorValue"] = {"005000000025000000750000", {500000.0, 250000.0, 750000.0}, {}};
+    e["PressureCtrlConfig"] = {"31A50000", {3, 1, 10, 5}, {}};
+    e["SelectControlMode"] = {"2", {2}, {}};
+    for (const char *text :
+         {"AdaptiveControlGainFactor", "AdaptiveControlDeltaFactor", "AdaptiveControlSensorDelay",
+          "AdaptiveControlRampTime", "Fixed1ControlPGain", "Fixed1ControlIGain", "Fixed1ControlRampTime",
+          "Fixed2ControlPGain", "Fixed2ControlIGain", "Fixed2ControlRampTime"})
+        e[text] = {" 1.2500 ", {"1.2500"}, {""}};
+    for (const char *digit : {"AdaptiveControlRampMode", "Fixed1ControlRampMode", "Fixed1ControlDirection",
+                              "Fixed2ControlRampMode", "Fixed2ControlDirection"})
+        e[digit] = {"1", {1}, {}};
+    return e;
+}
+
+struct WriteExample
+{
+    Builder builder;
+    QString text;
+};
+
+QMultiMap<QString, WriteExample> writeExamples()
+{
+    QMultiMap<QString, WriteExample> e;
+    auto add = [&e](const char *builder, Builder b, const char *text) { e.insert(builder, {b, QString(text)}); };
+    // clang-format off
+    add("openPosition", [](ValveSProvider *v, void *r) { v->openPosition(r, 0); }, "O:");
+    add("closePosition", [](ValveSProvider *v, void *r) { v->closePosition(r, 0); }, "C:");
+    add("softOpen", [](ValveSProvider *v, void *r) { v->softOpen(r, 0); }, "OS:");
+    add("softClose", [](ValveSProvider *v, void *r) { v->softClose(r, 0); }, "CS:");
+    add("holdPosition", [](ValveSProvider *v, void *r) { v->holdPosition(r, 0); }, "H:");
+    add("setTargetPosition", [](ValveSProvider *v, void *r) { v->setTargetPosition(50000, r, 0); }, "R:050000");
+    add("setTargetPosition", [](ValveSProvider *v, void *r) { v->setTargetPosition(100000, r, 0); }, "R:100000");
+    add("setTargetPosition", [](ValveSProvider *v, void *r) { v->setTargetPosition(-5, r, 0); }, "R:-00005");
+    add("setTargetPressure", [](ValveSProvider *v, void *r) { v->setTargetPressure(1000000, r, 0); }, "S:01000000");
+    add("setTargetPressure", [](ValveSProvider *v, void *r) { v->setTargetPressure(0, r, 0); }, "S:00000000");
+    add("setTargetPressure", [](ValveSProvider *v, void *r) { v->setTargetPressure(-1200, r, 0); }, "S:-0001200");
+    add("setSimulation", [](ValveSProvider *v, void *r) { v->setSimulation(true, r, 0); }, "c:9001");
+    add("setSimulation", [](ValveSProvider *v, void *r) { v->setSimulation(false, r, 0); }, "c:9000");
+    add("setTestMode", [](ValveSProvider *v, void *r) { v->setTestMode(true, r, 0); }, "n:0101");
+    add("setTestMode", [](ValveSProvider *v, void *r) { v->setTestMode(false, r, 0); }, "n:0100");
+    add("encoderZero", [](ValveSProvider *v, void *r) { v->encoderZero(r, 0); }, "n:0201");
+    add("sensorZero", [](ValveSProvider *v, void *r) { v->sensorZero(r, 0); }, "Z:");
+    add("setAdcGainZero", [](ValveSProvider *v, void *r) { v->setAdcGainZero("0A1", r, 0); }, "G:0A1");
+    add("setValveSpeed", [](ValveSProvider *v, void *r) { v->setValveSpeed(500, r, 0); }, "V:000500");
+    add("setSetPoint01", [](ValveSProvider *v, void *r) { v->setSetPoint01(50000, 1000000, r, 0); }, "J:01000500000100000000000000");
+    add("setSetPoint02", [](ValveSProvider *v, void *r) { v->setSetPoint02(1, 2, r, 0); }, "J:02000000010000000200000000");
+    add("setSetPoint03", [](ValveSProvider *v, void *r) { v->setSetPoint03(-120, 0, r, 0); }, "J:03-00001200000000000000000");
+    add("setSetPoint04", [](ValveSProvider *v, void *r) { v->setSetPoint04(4, 0, r, 0); }, "J:04000000040000000000000000");
+    add("setSetPoint05", [](ValveSProvider *v, void *r) { v->setSetPoint05(0, 5, r, 0); }, "J:05000000000000000500000000");
+    add("setSetPoint06", [](ValveSProvider *v, void *r) { v->setSetPoint06(1, 2, r, 0); }, "J:06000000010000000200000000");
+    add("setDisplayConfig", [](ValveSProvider *v, void *r) { v->setDisplayConfig(10000, 2, 1, 5, r, 0); }, "J:07112214000000000000000000");
+    add("setDisplayConfig", [](ValveSProvider *v, void *r) { v->setDisplayConfig(5000, 4, 0, 7, r, 0); }, "J:07012400000000000000000000");
+    add("setDisplayConfig", [](ValveSProvider *v, void *r) { v->setDisplayConfig(100, 10, 0, 1, r, 0); }, "J:07312A00000000000000000000");
+    add("setValveSetup", [](ValveSProvider *v, void *r) { v->setValveSetup(1, 3, 1, 0, 0, 1, r, 0); }, "s:0410001031");
+    add("setAccess", [](ValveSProvider *v, void *r) { v->setAccess(0, r, 0); }, "c:0100");
+    add("setAccess", [](ValveSProvider *v, void *r) { v->setAccess(1, r, 0); }, "c:0101");
+    add("setAccess", [](ValveSProvider *v, void *r) { v->setAccess(7, r, 0); }, "c:0102");
+    add("setSensorScale", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 10000, 1, 3, 2, 25000, 0, 1, r, 0); }, "J:00510000132250000100000000");
+    add("setSensorScale", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 10000, 1, 3, 2, 5000, 0, 1, r, 0); }, "J:00510000132050000100000000");
+    add("setSensorConfig", [](ValveSProvider *v, void *r) { v->setSensorConfig(4, true, 2500, r, 0); }, "s:0141002500");
+    add("setSensorConfig", [](ValveSProvider *v, void *r) { v->setSensorConfig(1, false, 1000000, r, 0); }, "s:01101000000");
+    add("setPressureCtrlConfig", [](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(1, 12, 3, 20, r, 0); }, "s:021C3K0000");
+    add("setPressureCtrlConfig", [](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(0, 0, 0, 0, r, 0); }, "s:0200000000");
+    add("setSelectControlMode", [](ValveSProvider *v, void *r) { v->setSelectControlMode(2, r, 0); }, "s:02Z002");
+    add("setAdaptiveControlGainFactor", [](ValveSProvider *v, void *r) { v->setAdaptiveControlGainFactor("0.5", r, 0); }, "s:02A040.5");
+    add("setAdaptiveControlDeltaFactor", [](ValveSProvider *v, void *r) { v->setAdaptiveControlDeltaFactor("0.01", r, 0); }, "s:02A050.01");
+    add("setAdaptiveControlSensorDelay", [](ValveSProvider *v, void *r) { v->setAdaptiveControlSensorDelay("0.15", r, 0); }, "s:02A000.15");
+    add("setAdaptiveControlRampTime", [](ValveSProvider *v, void *r) { v->setAdaptiveControlRampTime(" 2.0", r, 0); }, "s:02A01 2.0");
+    add("setAdaptiveControlRampMode", [](ValveSProvider *v, void *r) { v->setAdaptiveControlRampMode(1, r, 0); }, "s:02A021");
+    add("setFixed1ControlPGain", [](ValveSProvider *v, void *r) { v->setFixed1ControlPGain("3.5", r, 0); }, "s:02B043.5");
+    add("setFixed1ControlIGain", [](ValveSProvider *v, void *r) { v->setFixed1ControlIGain("0.75", r, 0); }, "s:02B050.75");
+    add("setFixed1ControlRampTime", [](ValveSProvider *v, void *r) { v->setFixed1ControlRampTime("1.5", r, 0); }, "s:02B011.5");
+    add("setFixed1ControlRampMode", [](ValveSProvider *v, void *r) { v->setFixed1ControlRampMode(0, r, 0); }, "s:02B020");
+    add("setFixed1ControlDirection", [](ValveSProvider *v, void *r) { v->setFixed1ControlDirection(1, r, 0); }, "s:02B031");
+    add("setFixed2ControlPGain", [](ValveSProvider *v, void *r) { v->setFixed2ControlPGain("4.5", r, 0); }, "s:02C044.5");
+    add("setFixed2ControlIGain", [](ValveSProvider *v, void *r) { v->setFixed2ControlIGain("0.25", r, 0); }, "s:02C050.25");
+    add("setFixed2ControlRampTime", [](ValveSProvider *v, void *r) { v->setFixed2ControlRampTime("2.5", r, 0); }, "s:02C012.5");
+    add("setFixed2ControlRampMode", [](ValveSProvider *v, void *r) { v->setFixed2ControlRampMode(0, r, 0); }, "s:02C020");
+    add("setFixed2ControlDirection", [](ValveSProvider *v, void *r) { v->setFixed2ControlDirection(0, r, 0); }, "s:02C030");
+    // clang-format on
+    return e;
+}
+
+// The reply as the link judges the valve's line: a refusal, a failed exchange (empty, wrong
+// prefix, too short) or a good reply.
+ValveResponseDto judged(const ValveRequestDto &r, const QString &line)
+{
+    const bool good = !line.isEmpty() &&
+        (line.startsWith(QLatin1String("E:")) ||
+         (line.startsWith(r.mRespPrefix) && line.length() - r.mRespPrefix.length() >= r.mRespLen));
+    ValveResponseDto reply(r);
+    reply.setOutcome(good, line, QDateTime::currentDateTime());
+    return reply;
+}
+
+// Collects every written reply the provider publishes.
+class WrittenRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    explicit WrittenRecorder(QObject *source)
+    {
+        const QMetaObject *mo = source->metaObject();
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("take(ValveResponseDto)"));
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+            if (mo->method(i).methodType() == QMetaMethod::Signal &&
+                mo->method(i).name().startsWith("signalEventWritten"))
+                connect(source, mo->method(i), this, slot);
+    }
+    QList<ValveResponseDto> replies;
+public slots:
+    void take(ValveResponseDto dto) { replies << dto; }
+};
+
+} // namespace
 Q_DECLARE_METATYPE(Builder)
+Q_DECLARE_METATYPE(ReadRow)
+Q_DECLARE_METATYPE(WriteRow)
 
 class TestCommandTexts : public QObject
 {
@@ -77,123 +330,100 @@ private slots:
         QCOMPARE(ValveCommandText::indexChar(index), text);
     }
 
-    // One row per builder: the text, the reply prefix and length, and whether the status
-    // handler runs first.
-    void commandText_data()
+    // Every read of the command tables: the request it builds, and a good, a short and a
+    // refused reply parsed into its record as the link would judge them.
+    void everyTableRead_data()
     {
+        QTest::addColumn<ReadRow>("row");
+        QTest::addColumn<QString>("good"); // payload of a good reply
+        QTest::addColumn<QVariantList>("fields"); // the record's own fields parsed from it
+        QTest::addColumn<QVariantList>("empty"); // from a prefix-only reply, where that passes
+        const QMap<QString, ReadExpectation> expected = readExpectations();
+        for (const ReadRow &row : tableReads()) {
+            QVERIFY2(expected.contains(row.name), qPrintable(row.name + " has no expectation"));
+            const ReadExpectation &e = expected.value(row.name);
+            QTest::newRow(qPrintable(row.name)) << row << e.good << e.fields << e.empty;
+        }
+        QCOMPARE(expected.size(), tableReads().size());
+    }
+    void everyTableRead()
+    {
+        QFETCH(ReadRow, row);
+        QFETCH(QString, good);
+        QFETCH(QVariantList, fields);
+        QFETCH(QVariantList, empty);
+        const ValveRequestDto r = build([&](ValveSProvider *v, void *t) { (v->*row.read)(t, 0); });
+        QCOMPARE(r.mCommand, row.command);
+        QCOMPARE(r.mRespPrefix, row.command);
+        QCOMPARE(r.mRespLen, row.length);
+        QVERIFY(r.mProcFunc == row.handler);
+        QVERIFY(!r.mPreProcFunc);
+
+        QSignalSpy spy(p, row.signal.constData());
+        QVERIFY(spy.isValid());
+        const QVariantList defaults = row.fields(row.blank());
+        // Good.
+        p->onResponseData(judged(r, row.command + good));
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(row.base(spy.last().at(0)).mIsSucc);
+        QCOMPARE(row.fields(spy.last().at(0)), fields);
+        // Short: the link refuses it, unless the read has no minimum length.
+        const QString shortLine = row.command + (row.length > 0 ? good.left(row.length - 1) : QString());
+        p->onResponseData(judged(r, shortLine));
+        QCOMPARE(spy.count(), 2);
+        const ValveResponseDto shortReply = row.base(spy.last().at(0));
+        QCOMPARE(shortReply.mIsFail, row.length > 0);
+        QCOMPARE(row.fields(spy.last().at(0)), row.length > 0 ? defaults : empty);
+        // Refused.
+        p->onResponseData(judged(r, QStringLiteral("E:000020")));
+        QCOMPARE(spy.count(), 3);
+        const ValveResponseDto refused = row.base(spy.last().at(0));
+        QVERIFY(!refused.mIsSucc && !refused.mIsFail);
+        QCOMPARE(refused.mErrMsg, QStringLiteral("E:000020"));
+        QCOMPARE(row.fields(spy.last().at(0)), defaults);
+    }
+
+    // Every write of the command tables, with the texts its values give, and its reply passed
+    // on whatever the outcome.
+    void everyTableWrite_data()
+    {
+        QTest::addColumn<WriteRow>("row");
         QTest::addColumn<Builder>("builder");
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("prefix");
-        QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("withStatus");
-        auto row = [](const char *name, Builder b, const char *cmd, const char *prefix, int len, bool status) {
-            QTest::newRow(name) << b << QString(cmd) << QString(prefix) << len << status;
-        };
-        // clang-format off
-        row("open", [](ValveSProvider *v, void *r) { v->openPosition(r, 0); }, "O:", "", 0, true);
-        row("close", [](ValveSProvider *v, void *r) { v->closePosition(r, 0); }, "C:", "", 0, true);
-        row("soft open", [](ValveSProvider *v, void *r) { v->softOpen(r, 0); }, "OS:", "", 0, true);
-        row("soft close", [](ValveSProvider *v, void *r) { v->softClose(r, 0); }, "CS:", "", 0, true);
-        row("hold", [](ValveSProvider *v, void *r) { v->holdPosition(r, 0); }, "H:", "", 0, true);
-        row("position", [](ValveSProvider *v, void *r) { v->setTargetPosition(50000, r, 0); }, "R:050000", "", 0, true);
-        row("position full", [](ValveSProvider *v, void *r) { v->setTargetPosition(100000, r, 0); }, "R:100000", "", 0, true);
-        row("position negative", [](ValveSProvider *v, void *r) { v->setTargetPosition(-5, r, 0); }, "R:-00005", "", 0, true);
-        row("pressure", [](ValveSProvider *v, void *r) { v->setTargetPressure(1000000, r, 0); }, "S:01000000", "", 0, true);
-        row("pressure zero", [](ValveSProvider *v, void *r) { v->setTargetPressure(0, r, 0); }, "S:00000000", "", 0, true);
-        row("pressure negative", [](ValveSProvider *v, void *r) { v->setTargetPressure(-1200, r, 0); }, "S:-0001200", "", 0, true);
-        row("simulation on", [](ValveSProvider *v, void *r) { v->setSimulation(true, r, 0); }, "c:9001", "", 0, true);
-        row("simulation off", [](ValveSProvider *v, void *r) { v->setSimulation(false, r, 0); }, "c:9000", "", 0, true);
-        row("test mode on", [](ValveSProvider *v, void *r) { v->setTestMode(true, r, 0); }, "n:0101", "", 0, true);
-        row("test mode off", [](ValveSProvider *v, void *r) { v->setTestMode(false, r, 0); }, "n:0100", "", 0, true);
-        row("encoder zero", [](ValveSProvider *v, void *r) { v->encoderZero(r, 0); }, "n:0201", "", 0, true);
-        row("sensor zero", [](ValveSProvider *v, void *r) { v->sensorZero(r, 0); }, "Z:", "", 0, true);
-        row("adc gain", [](ValveSProvider *v, void *r) { v->setAdcGainZero("0A1", r, 0); }, "G:0A1", "", 0, true);
-        row("valve speed", [](ValveSProvider *v, void *r) { v->setValveSpeed(500, r, 0); }, "V:000500", "", 0, true);
-        row("set point 1", [](ValveSProvider *v, void *r) { v->setSetPoint01(50000, 1000000, r, 0); },
-            "J:01000500000100000000000000", "", 0, false);
-        row("set point 3 negative", [](ValveSProvider *v, void *r) { v->setSetPoint03(-120, 0, r, 0); },
-            "J:03-00001200000000000000000", "", 0, false);
-        row("set point 6", [](ValveSProvider *v, void *r) { v->setSetPoint06(1, 2, r, 0); },
-            "J:06000000010000000200000000", "", 0, false);
-        row("read set point 1", [](ValveSProvider *v, void *r) { v->readSetPoint01(r, 0); }, "j:01", "j:01", 8, false);
-        row("read set point 6", [](ValveSProvider *v, void *r) { v->readSetPoint06(r, 0); }, "j:06", "j:06", 8, false);
-        // clang-format on
-
-        // Identity and configuration.
-        // clang-format off
-        row("valve id", [](ValveSProvider *v, void *r) { v->readValveID(r, 0); }, "i:83", "i:83", 0, false);
-        row("firmware", [](ValveSProvider *v, void *r) { v->readFirmwareVersion(r, 0); }, "i:82", "i:82", 0, false);
-        row("hardware", [](ValveSProvider *v, void *r) { v->readHWConfig(r, 0); }, "i:80", "i:80", 8, false);
-        row("display read", [](ValveSProvider *v, void *r) { v->readDisplayConfig(r, 0); }, "j:07", "j:07", 24, false);
-        row("display", [](ValveSProvider *v, void *r) { v->setDisplayConfig(10000, 2, 1, 5, r, 0); },
-            "J:07112214000000000000000000", "", 0, false);
-        row("display not in lists", [](ValveSProvider *v, void *r) { v->setDisplayConfig(5000, 4, 0, 7, r, 0); },
-            "J:07012400000000000000000000", "", 0, false);
-        row("display unit 10", [](ValveSProvider *v, void *r) { v->setDisplayConfig(100, 10, 0, 1, r, 0); },
-            "J:07312A00000000000000000000", "", 0, false);
-        row("max speed", [](ValveSProvider *v, void *r) { v->readValveMaxSpeed(r, 0); }, "i:69", "i:69", 6, false);
-        row("valve setup read", [](ValveSProvider *v, void *r) { v->readValveSetup(r, 0); }, "i:04", "i:04", 8, false);
-        row("valve setup", [](ValveSProvider *v, void *r) { v->setValveSetup(1, 3, 1, 0, 0, 1, r, 0); },
-            "s:0410001031", "", 0, true);
-        row("access local", [](ValveSProvider *v, void *r) { v->setAccess(0, r, 0); }, "c:0100", "", 0, true);
-        row("access remote", [](ValveSProvider *v, void *r) { v->setAccess(1, r, 0); }, "c:0101", "", 0, true);
-        row("access other", [](ValveSProvider *v, void *r) { v->setAccess(7, r, 0); }, "c:0102", "", 0, true);
-        // clang-format on
-
-        // Sensors.
-        // clang-format off
-        row("sensor scale read", [](ValveSProvider *v, void *r) { v->readSensorScale(r, 0); }, "j:00", "j:00", 24, false);
-        row("sensor scale", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 10000, 1, 3, 2, 25000, 0, 1, r, 0); },
-            "J:00510000132250000100000000", "", 0, false);
-        row("sensor scale short mantissa", [](ValveSProvider *v, void *r) { v->setSensorScale(5, 10000, 1, 3, 2, 5000, 0, 1, r, 0); },
-            "J:00510000132050000100000000", "", 0, false);
-        row("sensor config read", [](ValveSProvider *v, void *r) { v->readSensorConfig(r, 0); }, "i:01", "i:01", 8, false);
-        row("sensor config", [](ValveSProvider *v, void *r) { v->setSensorConfig(4, true, 2500, r, 0); },
-            "s:0141002500", "", 0, true);
-        row("sensor config big ratio", [](ValveSProvider *v, void *r) { v->setSensorConfig(1, false, 1000000, r, 0); },
-            "s:01101000000", "", 0, true);
-        row("offset 1", [](ValveSProvider *v, void *r) { v->readSensor01Offset(r, 0); }, "i:60", "i:60", 8, false);
-        row("offset 2", [](ValveSProvider *v, void *r) { v->readSensor02Offset(r, 0); }, "i:61", "i:61", 8, false);
-        row("live offsets", [](ValveSProvider *v, void *r) { v->readSensorOffset(r, 0); }, "x:06", "x:06", 12, false);
-        row("sensor values", [](ValveSProvider *v, void *r) { v->readSensorValue(r, 0); }, "x:03", "x:03", 24, false);
-        // clang-format on
-
-        // Pressure control.
-        // clang-format off
-        row("pc config read", [](ValveSProvider *v, void *r) { v->readPressureCtrlConfig(r, 0); }, "i:02", "i:02", 8, false);
-        row("pc config", [](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(1, 12, 3, 20, r, 0); },
-            "s:021C3K0000", "", 0, true);
-        row("pc config zeros", [](ValveSProvider *v, void *r) { v->setPressureCtrlConfig(0, 0, 0, 0, r, 0); },
-            "s:0200000000", "", 0, true);
-        row("mode read", [](ValveSProvider *v, void *r) { v->readSelectControlMode(r, 0); }, "i:02Z00", "i:02Z00", 1, false);
-        row("mode", [](ValveSProvider *v, void *r) { v->setSelectControlMode(2, r, 0); }, "s:02Z002", "", 0, true);
-        row("gain factor", [](ValveSProvider *v, void *r) { v->setAdaptiveControlGainFactor("0.5", r, 0); },
-            "s:02A040.5", "", 0, true);
-        row("ramp time", [](ValveSProvider *v, void *r) { v->setAdaptiveControlRampTime(" 2.0", r, 0); },
-            "s:02A01 2.0", "", 0, true);
-        row("direction", [](ValveSProvider *v, void *r) { v->setFixed1ControlDirection(1, r, 0); }, "s:02B031", "", 0, true);
-        row("fixed 2 ramp mode", [](ValveSProvider *v, void *r) { v->setFixed2ControlRampMode(0, r, 0); }, "s:02C020", "", 0, true);
-        row("fixed 2 i gain", [](ValveSProvider *v, void *r) { v->setFixed2ControlIGain("0.25", r, 0); }, "s:02C050.25", "", 0, true);
-        row("gain read", [](ValveSProvider *v, void *r) { v->readAdaptiveControlGainFactor(r, 0); }, "i:02A04", "i:02A04", 0, false);
-        row("ramp mode read", [](ValveSProvider *v, void *r) { v->readFixed1ControlRampMode(r, 0); }, "i:02B02", "i:02B02", 1, false);
-        row("direction read", [](ValveSProvider *v, void *r) { v->readFixed2ControlDirection(r, 0); }, "i:02C03", "i:02C03", 1, false);
-        // clang-format on
+        const QMultiMap<QString, WriteExample> examples = writeExamples();
+        for (const WriteRow &row : tableWrites()) {
+            QVERIFY2(examples.contains(row.name), qPrintable(row.name + " has no example"));
+            const QList<WriteExample> own = examples.values(row.name);
+            for (int i = own.size() - 1; i >= 0; --i)
+                QTest::addRow("%s %s", qPrintable(row.name), qPrintable(own.at(i).text))
+                    << row << own.at(i).builder << own.at(i).text;
+        }
+        QCOMPARE(examples.uniqueKeys().size(), tableWrites().size());
     }
-    void commandText()
+    void everyTableWrite()
     {
+        QFETCH(WriteRow, row);
         QFETCH(Builder, builder);
         QFETCH(QString, command);
-        QFETCH(QString, prefix);
-        QFETCH(int, length);
-        QFETCH(bool, withStatus);
         const ValveRequestDto r = build(builder);
         QCOMPARE(r.mCommand, command);
-        QCOMPARE(r.mRespPrefix, prefix);
-        QCOMPARE(r.mRespLen, length);
-        QCOMPARE(r.mPreProcFunc == &ValveSProvider::staticProcReadValveStatus, withStatus);
-        QVERIFY(r.mProcFunc != nullptr);
+        QCOMPARE(r.mRespPrefix, QString());
+        QCOMPARE(r.mRespLen, 0);
+        QVERIFY(r.mProcFunc == row.handler);
+        QCOMPARE(r.mPreProcFunc == &ValveSProvider::staticProcReadValveStatus, row.withStatus);
         QCOMPARE(r.mRequester, static_cast<void *>(&token));
         QCOMPARE(r.mProvider, static_cast<QObject *>(p));
+
+        WrittenRecorder written(p);
+        p->onResponseData(judged(r, command));
+        p->onResponseData(judged(r, QString()));
+        p->onResponseData(judged(r, QStringLiteral("E:000020")));
+        QCOMPARE(written.replies.size(), 3);
+        QVERIFY(written.replies.at(0).mIsSucc);
+        QVERIFY(written.replies.at(1).mIsFail);
+        QCOMPARE(written.replies.at(2).mErrMsg, QStringLiteral("E:000020"));
+        for (const ValveResponseDto &reply : written.replies)
+            QCOMPARE(reply.mRequester, static_cast<void *>(&token));
     }
 
     // A number wider than its field would be read short or shift the next field: nothing is

@@ -153,15 +153,28 @@ private slots:
         QCOMPARE(valve.countSent("i:69"), 1);
     }
 
-    // Any other refused step is asked again until the valve answers.
+    // Any other refused step is asked again until the valve answers, once per answered poll.
     void refusedStepIsAskedAgain()
     {
         Responder valve(p);
+        QSignalSpy cycle(p, &ValveSProvider::signalCommandSetMonitoringCycle);
+        p->setMonitoringCycle(10);
+        const ValveRequestDto poll = cycle.first().at(1).value<ValveRequestDto>();
+        auto pollAnswered = [&]() {
+            ValveResponseDto reply(poll);
+            reply.setOutcome(false, QString(), QDateTime::currentDateTime());
+            p->onResponseData(reply);
+        };
         valve.model.state().config.refuseReads.insert("i:60");
         p->reLoad();
         QVERIFY(valve.pumpUntil("i:60"));
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             valve.pumpOne();
+            QCOMPARE(valve.pending(), 0); // not at once
+            pollAnswered();
+            pollAnswered(); // a second poll before the answer asks nothing more
+            QCOMPARE(valve.pending(), 1);
+        }
         QCOMPARE(p->loadProgress(), 6);
         QCOMPARE(valve.countSent("i:60"), 6);
         valve.model.state().config.refuseReads.clear();

@@ -163,6 +163,28 @@ private slots:
         QCOMPARE(lastChain(*sim), LoadChain::lines());
     }
 
+    // A valve that keeps refusing a load read while the link is up: the read is asked again
+    // once per answered poll, never in a loop that starves the poll.
+    void refusedStepIsAskedOncePerPoll()
+    {
+        sim->withState([](SimValveState &s) { s.config.refuseReads.insert("i:60"); });
+        connectToSim();
+        p->setMonitoringCycle(10);
+        QTRY_VERIFY_WITH_TIMEOUT(sim->requests().count("i:60") >= 6, 10000);
+        const QList<QByteArray> lines = sim->requests();
+        int previous = -1;
+        for (int i = 0; i < lines.size(); ++i) {
+            if (lines.at(i) != "i:60")
+                continue;
+            if (previous >= 0)
+                QVERIFY2(lines.mid(previous + 1, i - previous - 1).contains("x:10"), qPrintable(QString::number(i)));
+            previous = i;
+        }
+        QCOMPARE(p->loadProgress(), 6);
+        sim->withState([](SimValveState &s) { s.config.refuseReads.clear(); });
+        QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), 32, 10000);
+    }
+
     // Refusals at the steps with a rule of their own; the load completes each time.
     void refusedSteps_data()
     {

@@ -143,6 +143,43 @@ private slots:
         p->releaseRequester(token);
     }
 
+    // A requester destroyed with a read in flight, and a new one made at the same address:
+    // the old reply never reaches the new object, whether the requester is a model (any
+    // QObject) or a token handed over as a bare pointer; the new object's own reply does.
+    void destroyedRequesterNeverGetsAStaleReply_data()
+    {
+        QTest::addColumn<bool>("bare");
+        QTest::newRow("object") << false;
+        QTest::newRow("token as a bare pointer") << true;
+    }
+    void destroyedRequesterNeverGetsAStaleReply()
+    {
+        QFETCH(bool, bare);
+        // One slot, so the second object lands where the first was.
+        alignas(ReqCommandUserData) unsigned char slot[sizeof(ReqCommandUserData)];
+        static_assert(sizeof(ReqCommandUserData) >= sizeof(QObject), "room for either");
+        auto make = [&]() -> QObject * { return bare ? new (slot) ReqCommandUserData() : new (slot) QObject(); };
+        auto requester = [&](QObject *o) { return bare ? ValveRequester(static_cast<void *>(o)) : ValveRequester(o); };
+        QSignalSpy requests(p, &ValveSProvider::signalCommandRequest);
+        QSignalSpy read(p, &ValveSProvider::signalEventReadedValveID);
+
+        QObject *old = make();
+        p->readValveID(requester(old), 0);
+        const ValveRequestDto stale = lastRequest(requests);
+        old->~QObject();
+
+        QObject *renewed = make();
+        QCOMPARE(static_cast<void *>(renewed), static_cast<void *>(old));
+        p->readValveID(requester(renewed), 0);
+        const ValveRequestDto own = lastRequest(requests);
+        p->onResponseData(answer(stale, true, QStringLiteral("i:83STALE")));
+        QCOMPARE(read.count(), 0);
+        p->onResponseData(answer(own, true, QStringLiteral("i:83OWN")));
+        QCOMPARE(read.count(), 1);
+        QCOMPARE(read.first().at(0).value<ValveResponseValveIdDto>().mRequester, static_cast<void *>(renewed));
+        renewed->~QObject();
+    }
+
     void customCommandIsSentUnchanged()
     {
         QSignalSpy requests(p, &ValveSProvider::signalCommandRequest);
@@ -286,9 +323,14 @@ private slots:
         QCOMPARE(p->loadProgress(), 1);
         QVERIFY(p->retryConnect());
 
-        // A refusal repeats the step; a good reply moves on and the older reply is dropped.
+        // A refusal repeats the step when the next poll is answered; a good reply moves on and
+        // the older reply is dropped.
+        QSignalSpy cycle(p, &ValveSProvider::signalCommandSetMonitoringCycle);
+        p->setMonitoringCycle(10);
         const ValveRequestDto first = lastRequest(requests);
         p->onResponseData(answer(first, true, QStringLiteral("E:000020")));
+        QCOMPARE(requests.count(), 2);
+        p->onResponseData(answer(cycle.first().at(1).value<ValveRequestDto>(), false, QString()));
         QCOMPARE(requests.count(), 3);
         QCOMPARE(lastRequest(requests).mCommand, QStringLiteral("i:83"));
         p->onResponseData(answer(first, true, QStringLiteral("i:83ABCDEFGSIJKLMNOPQRST")));

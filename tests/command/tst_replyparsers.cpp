@@ -96,29 +96,47 @@ private slots:
     void statusNumbers_data()
     {
         QTest::addColumn<QString>("payload");
+        QTest::addColumn<bool>("valid");
         QTest::addColumn<qlonglong>("position");
         QTest::addColumn<qlonglong>("pressure");
         QTest::addColumn<int>("mode");
         QTest::newRow("negative pressure")
-            << QString("000500-0000120000010000500" + QString(11, '0')) << 500LL << -120LL << 0;
-        QTest::newRow("not a number") << QString("0a0500"
-                                                 "01000000"
-                                                 "000010000500" +
-                                                 QString(11, '0'))
-                                      << 0LL << 1000000LL << 0;
-        QTest::newRow("lower-case mode") << QString(statusPayload("00a00000000")) << 500LL << 1000000LL << 10;
-        QTest::newRow("mode not a digit") << QString(statusPayload("00#00000000")) << 500LL << 1000000LL << 0;
-        // Trimmed short: fields past the end read 0, never a negative code.
-        QTest::newRow("short payload") << QString("000500") << 500LL << 0LL << 0;
+            << QString("000500-0000120000010000500" + QString(11, '0')) << true << 500LL << -120LL << 0;
+        QTest::newRow("blanks before the digits")
+            << QString("000500   12000000010000500" + QString(11, '0')) << true << 500LL << 12000LL << 0;
+        QTest::newRow("blanks before the minus")
+            << QString("000500  -12000000010000500" + QString(11, '0')) << true << 500LL << -12000LL << 0;
+        QTest::newRow("lower-case mode") << QString(statusPayload("00a00000000")) << true << 500LL << 1000000LL << 10;
+        QTest::newRow("mode not a digit") << QString(statusPayload("00#00000000")) << true << 500LL << 1000000LL << 0;
+        // No number: the line is no sample.
+        QTest::newRow("letter in the position") << QString("0a0500"
+                                                           "01000000"
+                                                           "000010000500" +
+                                                           QString(11, '0'))
+                                                << false << 0LL << 0LL << 0;
+        QTest::newRow("blanks after the digits")
+            << QString("000500120000  000010000500" + QString(11, '0')) << false << 0LL << 0LL << 0;
+        QTest::newRow("plus sign") << QString("000500+1200000000010000500" + QString(11, '0')) << false << 0LL << 0LL
+                                   << 0;
+        QTest::newRow("minus in the speed")
+            << QString("00050001000000000010000-50" + QString(11, '0')) << false << 0LL << 0LL << 0;
+        QTest::newRow("minus alone") << QString("000500       -000010000500" + QString(11, '0')) << false << 0LL << 0LL
+                                     << 0;
+        // Trimmed short: the fields past the end are missing.
+        QTest::newRow("short payload") << QString("000500") << false << 0LL << 0LL << 0;
     }
     void statusNumbers()
     {
         QFETCH(QString, payload);
+        QFETCH(bool, valid);
         QFETCH(qlonglong, position);
         QFETCH(qlonglong, pressure);
         QFETCH(int, mode);
         ValveResponseValveStatusDto r;
-        valveStatus(payload, r);
+        QCOMPARE(valveStatus(payload, r), valid);
+        QCOMPARE(isWellFormedValveStatus("x:10" + payload), valid);
+        if (!valid)
+            return;
         QCOMPARE(r.mCurrPosition, position);
         QCOMPARE(r.mCurrPressure, pressure);
         QCOMPARE(r.mMode, mode);

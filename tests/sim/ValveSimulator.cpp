@@ -120,6 +120,20 @@ void ValveSimulator::setRefusalText(const QByteArray &text)
     mRefusal = text;
 }
 
+void ValveSimulator::corruptStatus(int payloadPos, char c, int count)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mCorruptPos = payloadPos;
+    mCorruptChar = c;
+    mCorruptLeft = count;
+}
+
+int ValveSimulator::corruptedStatusSent() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    return mCorruptSent;
+}
+
 void ValveSimulator::setSlowDelayMs(int ms)
 {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -304,6 +318,11 @@ QByteArray ValveSimulator::replyFor(const QByteArray &line, FaultMode fault)
     }
     if (!overridden)
         reply = mModel.reply(line, monoUs() / 1000);
+    if (mCorruptLeft > 0 && line.startsWith("x:10") && reply.startsWith("x:10") && 4 + mCorruptPos < reply.size()) {
+        reply[4 + mCorruptPos] = mCorruptChar;
+        --mCorruptLeft;
+        ++mCorruptSent;
+    }
     switch (fault) {
     case FaultMode::Refuse: return mRefusal;
     case FaultMode::Garbage: return QByteArray("#\x7f?%&garbage*!");

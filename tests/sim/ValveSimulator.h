@@ -10,6 +10,10 @@
 //                              TwoLines (the reply and a second line in one chunk), Slow (the reply
 //                              after slowDelayMs), Vanish (the pty closes instead of replying).
 //   setRefusalText(text)       the line sent by Refuse (default "E:000020").
+//   corruptStatus(pos, c, n)   the next n status lines ("x:10" replies) keep their length but
+//                              carry character c at payload position pos (a field of the
+//                              layout: 0 position, 6 pressure, 14 target, 22 speed ...);
+//                              corruptedStatusSent() counts those sent.
 //   setSlowDelayMs(ms)         delay of Slow (default 250 ms, beyond the link's 100 ms time-out).
 //   setBaudRate(baud)          pace the line: each character of request and reply costs 10 bits
 //                              at `baud` (0: unpaced, the default).
@@ -66,6 +70,8 @@ public:
     void setFault(FaultMode mode, int count = -1);
     void clearFault() { setFault(FaultMode::None); }
     void setRefusalText(const QByteArray &text);
+    void corruptStatus(int payloadPos, char c, int count = 1);
+    int corruptedStatusSent() const;
     void setSlowDelayMs(int ms);
     void setBaudRate(int baud);
     void setLineBaud(int baud);
@@ -122,6 +128,10 @@ private:
     FaultMode mFault = FaultMode::None;
     int mFaultCount = -1;
     QByteArray mRefusal = "E:000020";
+    int mCorruptPos = 0;
+    char mCorruptChar = 0;
+    int mCorruptLeft = 0;
+    int mCorruptSent = 0;
     int mSlowMs = 250;
     int mBaud = 0;
     int mLineBaud = 0;

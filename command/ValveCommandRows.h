@@ -1,0 +1,19 @@
+#pragma once
+
+// The row kinds of the command tables. A family table is a macro of one argument X; each row
+// is X##_<KIND>(...), so an expansion defines the kinds it needs (all of them, empty ones too):
+//   X##_READ(Item, command, minimum payload length, record, signal, parser, cache, store)
+//       read<Item>(requester, tag), staticProcRead<Item> and procRead<Item> are generated.
+//       The reply prefix is the command. On a good reply parser(payload, record) fills the
+//       record and store(record) keeps it: cache Any (whoever asked), Own (the provider's own
+//       requests), Load (the provider's load step only) or None. The provider's own requests
+//       drive the load chain; any other requester gets signalEventReaded<signal>(record).
+//   X##_READ_OWN(Item, command, minimum payload length, record, signal)
+//       builder and static twin generated; procRead<Item> has rules of its own.
+//   X##_ACTION(builder, handler, command, status)      builder(requester, tag)
+//   X##_SWITCH(builder, handler, head, status)         builder(bool on, ...): head + "01" / "00"
+//   X##_NUMBER(builder, handler, head, width, status)  builder(qlonglong value, ...): head + the
+//       value zero-padded to width, minus sign first; a value wider than its field is not sent
+//   X##_WRITE_OWN(builder, handler, status)            a builder with rules of its own
+// A write's reply goes to staticProc<handler> (WrittenOpenPosition, WriteAccess ...); status is Status when the status
+// handler runs first (the valve may answer with its status line), NoStatus otherwise.

@@ -1,0 +1,82 @@
+#include "command/ValveReplyParsers.h"
+#include "command/ValveSProvider.h"
+
+#include <QDebug>
+
+// What the command tables generate: each row's builder and, for the reads without rules of
+// their own, the member handler (the static twins are in the header).
+
+namespace {
+constexpr bool kStatus = true;
+constexpr bool kNoStatus = false;
+} // namespace
+
+// clang-format off
+#define VSP_DEF_READ_BUILDER(item, cmd, len) \
+    void ValveSProvider::read##item(ValveRequester requester, int tag) \
+    { \
+        sendRead(QStringLiteral(cmd), len, &ValveSProvider::staticProcRead##item, requester, tag); \
+    }
+#define VSP_DEF_READ(item, cmd, len, record, signal, parse, scope, store) \
+    VSP_DEF_READ_BUILDER(item, cmd, len) \
+    bool ValveSProvider::procRead##item(ValveResponseDto *pResData) \
+    { \
+        return handleRead<record, &parse, CacheScope::scope, &ValveSProvider::store, \
+                          &ValveSProvider::signalEventReaded##signal>(pResData); \
+    }
+#define VSP_DEF_READ_OWN(item, cmd, len, record, signal) VSP_DEF_READ_BUILDER(item, cmd, len)
+#define VSP_DEF_ACTION(builder, handler, cmd, status) \
+    void ValveSProvider::builder(ValveRequester requester, int tag) \
+    { \
+        sendWrite(QStringLiteral(cmd), &ValveSProvider::staticProc##handler, k##status, requester, tag); \
+    }
+#define VSP_DEF_SWITCH(builder, handler, head, status) \
+    void ValveSProvider::builder(bool on, ValveRequester requester, int tag) \
+    { \
+        sendWrite(QStringLiteral(head) + (on ? "01" : "00"), &ValveSProvider::staticProc##handler, k##status, \
+                  requester, tag); \
+    }
+#define VSP_DEF_NUMBER(builder, handler, head, width, status) \
+    void ValveSProvider::builder(qlonglong value, ValveRequester requester, int tag) \
+    { \
+        sendNumber(QStringLiteral(head), value, width, &ValveSProvider::staticProc##handler, k##status, requester, \
+                   tag); \
+    }
+#define VSP_DEF_WRITE_OWN(builder, handler, status)
+
+VALVE_IDENTITY_COMMANDS(VSP_DEF)
+VALVE_MAINTENANCE_COMMANDS(VSP_DEF)
+VALVE_MOTION_COMMANDS(VSP_DEF)
+VALVE_SENSOR_COMMANDS(VSP_DEF)
+VALVE_PRESSURE_CTRL_COMMANDS(VSP_DEF)
+
+// The controller parameters: text values go out as given, digits in plain decimal.
+#define VSP_DEF_PC(item, cmd, len, shortName, record, parse) \
+    VSP_DEF_READ(item, "i:" cmd, len, record, shortName, parse, Any, store##item)
+#define VSP_DEF_PC_TEXT(item, cmd, len, shortName, record) \
+    VSP_DEF_PC(item, cmd, len, shortName, record, ValveReplyParsers::textValue<record>) \
+    void ValveSProvider::set##item(QString value, ValveRequester requester, int tag) \
+    { \
+        const QString command = QStringLiteral("s:" cmd) + value; \
+        if (qstrcmp(#item, "AdaptiveControlRampTime") == 0) \
+            qDebug() << "[" << "void ValveSProvider::setAdaptiveControlRampTime(QString, void*, int)" << "]cmd = " \
+                     << command; \
+        sendWrite(command, &ValveSProvider::staticProcWritten##item, true, requester, tag); \
+    }
+#define VSP_DEF_PC_DIGIT(item, cmd, len, shortName, record) \
+    VSP_DEF_PC(item, cmd, len, shortName, record, ValveReplyParsers::digitValue<record>) \
+    void ValveSProvider::set##item(int value, ValveRequester requester, int tag) \
+    { \
+        sendWrite(QStringLiteral("s:" cmd) + QString::number(value), &ValveSProvider::staticProcWritten##item, \
+                  true, requester, tag); \
+    }
+VALVE_PRESSURE_CTRL_ITEMS(VSP_DEF_PC_TEXT, VSP_DEF_PC_DIGIT)
+// clang-format on
+
+void ValveSProvider::sendNumber(const QString &head, qlonglong value, int width, ValveProcFunc handler, bool withStatus,
+                                ValveRequester requester, int tag)
+{
+    bool ok = false;
+    const QString digits = ValveCommandText::number(value, width, &ok);
+    sendNumericWrite(head + (ok ? digits : QString::number(value)), ok, handler, withStatus, requester, tag);
+}
