@@ -211,6 +211,53 @@ private slots:
         QVERIFY(!dlg || !dlg->property("visible").toBool());
     }
 
+    // The display settings dialog at its own size: every row can be scrolled into view with its
+    // control clear of its label, and the button bar covers none of them.
+    void displaySettingsRowsReachable()
+    {
+        QVERIFY(load(false));
+        QVariant opened;
+        QMetaObject::invokeMethod(mWindow, "openDialog", Q_RETURN_ARG(QVariant, opened),
+                                  Q_ARG(QVariant, "TIRBSettingsDlg"), Q_ARG(QVariant, QVariant()));
+        QPointer<QObject> dlg = opened.value<QObject *>();
+        QVERIFY(dlg);
+        settle();
+        auto *window = qobject_cast<QQuickWindow *>(dlg.data());
+        auto *view = qobject_cast<QQuickItem *>(findAny(dlg, "rowsView"));
+        auto *rows = qobject_cast<QQuickItem *>(findAny(dlg, "rows"));
+        auto *apply = qobject_cast<QQuickItem *>(findAny(dlg, "applyButton"));
+        QVERIFY(window && view && rows && apply);
+        auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF viewRect = sceneRect(view);
+        const QRectF windowRect(0, 0, window->width(), window->height());
+        QVERIFY(windowRect.contains(viewRect));
+        QVERIFY(windowRect.contains(sceneRect(apply)));
+        QVERIFY(!viewRect.intersects(sceneRect(apply)));
+
+        const double maxScroll = qMax(0.0, view->property("contentHeight").toDouble() - view->height());
+        int controls = 0;
+        for (QQuickItem *row : rows->childItems()) {
+            auto *control = row->property("combo").value<QQuickItem *>();
+            if (!control)
+                control = row->property("field").value<QQuickItem *>();
+            if (!control)
+                continue;
+            ++controls;
+            auto *label = row->property("labelItem").value<QQuickItem *>();
+            QVERIFY(label);
+            QVERIFY2(label->x() + label->width() <= control->x(), qPrintable(row->objectName()));
+            QVERIFY2(control->x() + control->width() <= row->width(), qPrintable(row->objectName()));
+            const double rowBottom = rows->y() + row->y() + row->height();
+            view->setProperty("contentY", qBound(0.0, rowBottom - view->height(), maxScroll));
+            QVERIFY2(viewRect.contains(sceneRect(control)), qPrintable(row->objectName()));
+        }
+        QCOMPARE(controls, 13);
+        QMetaObject::invokeMethod(dlg, "close");
+        settle();
+    }
+
     // Entries whose dialog is not built yet stay disabled even with a valve.
     void unbuiltEntriesDisabled()
     {
