@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -542,10 +543,12 @@ private slots:
             } else {
                 field->setProperty("text", entry);
                 click(confirm);
-                // A second press before the close takes effect must not report again.
+                // A second press while the first is checked, or before the close takes effect,
+                // must not report again.
                 if (entries.size() == 2 && entries[0] == entries[1])
-                    click(confirm);
+                    QMetaObject::invokeMethod(dlg, "confirm");
             }
+            QTRY_VERIFY(dlg.isNull() || !dlg->property("checking").toBool());
         }
         QCOMPARE(root->property("trues").toInt(), trueResults);
         QCOMPARE(root->property("falses").toInt(), 0);
@@ -580,14 +583,14 @@ private slots:
         QCOMPARE(field->property("text").toString(), QString("1234"));
         QVERIFY(!field->property("displayText").toString().contains("1234"));
         QTest::keyClick(window, Qt::Key_Return);
-        QVERIFY(find(dlg, "checkPasswordText")->property("visible").toBool());
+        QTRY_VERIFY(find(dlg, "checkPasswordText")->property("visible").toBool());
         QCOMPARE(root->property("trues").toInt(), 0);
 
         // The wrong entry is selected, so the next code replaces it.
         typeText(window, "4711");
         QCOMPARE(field->property("text").toString(), QString("4711"));
         QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(root->property("trues").toInt(), 1);
+        QTRY_COMPARE(root->property("trues").toInt(), 1);
         QTRY_VERIFY(dlg.isNull());
     }
 
@@ -617,8 +620,57 @@ private slots:
         qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"))->setProperty("text", "0000");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("access code file missing"));
         click(find(dlg, "confirmButton"));
+        QTRY_VERIFY(find(dlg, "checkPasswordText")->property("visible").toBool());
         QCOMPARE(root->property("trues").toInt(), 0);
-        QVERIFY(find(dlg, "checkPasswordText")->property("visible").toBool());
+    }
+
+    // The hash is computed off the GUI thread: right after Confirm the dialog says it is
+    // checking, Confirm is off and no answer is there yet; the event loop keeps turning until
+    // the answer arrives.
+    void passwordCheckKeepsTheDialogResponsive()
+    {
+        std::unique_ptr<QObject> root(host("Window { visible: true; property var dlg: dlg; property int trues: 0\n"
+                                           "  PasswordDlg { id: dlg; onResult: if (value) trues++ }\n"
+                                           "  Component.onCompleted: dlg.open()\n}\n"));
+        QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("dlg"));
+        QTRY_VERIFY(dlg->property("opened").toBool());
+        QObject *confirm = find(dlg, "confirmButton");
+        qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"))->setProperty("text", "4711");
+        // Counts event-loop turns until the answer.
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        connect(root.get(), SIGNAL(truesChanged()), &timer, SLOT(stop()));
+        timer.start(5);
+        click(confirm);
+        QVERIFY(dlg->property("checking").toBool());
+        QVERIFY(find(dlg, "checkingText")->property("visible").toBool());
+        QVERIFY(!find(dlg, "checkPasswordText")->property("visible").toBool());
+        QVERIFY(!confirm->property("enabled").toBool());
+        QCOMPARE(root->property("trues").toInt(), 0);
+        QTRY_COMPARE(root->property("trues").toInt(), 1);
+        QVERIFY2(ticks > 0, "the event loop stood still while the code was checked");
+        QTRY_VERIFY(dlg.isNull());
+    }
+
+    // Cancel still works while a check runs; the late answer reaches nobody.
+    void passwordCancelWhileChecking()
+    {
+        std::unique_ptr<QObject> root(host("Window { visible: true; property var dlg: dlg; property int results: 0\n"
+                                           "  PasswordDlg { id: dlg; onResult: results++ }\n"
+                                           "  Component.onCompleted: dlg.open()\n}\n"));
+        QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("dlg"));
+        QTRY_VERIFY(dlg->property("opened").toBool());
+        qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"))->setProperty("text", "4711");
+        click(find(dlg, "confirmButton"));
+        QVERIFY(dlg->property("checking").toBool());
+        QObject *cancel = find(dlg, "cancelButton");
+        QVERIFY(cancel->property("enabled").toBool());
+        click(cancel);
+        QTRY_VERIFY(!dlg || !dlg->property("visible").toBool());
+        QThreadPool::globalInstance()->waitForDone();
+        settle();
+        QCOMPARE(root->property("results").toInt(), 0);
     }
 
     void noticeConfirms()

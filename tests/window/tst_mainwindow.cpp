@@ -590,8 +590,7 @@ private slots:
         QVERIFY(openDialogs(dialog).isEmpty());
         find(pins.first(), "inputPIN")->property("textField").value<QObject *>()->setProperty("text", "4711");
         QMetaObject::invokeMethod(pins.first(), "confirm");
-        settle();
-        QCOMPARE(openDialogs(dialog).size(), 1);
+        QTRY_COMPARE(openDialogs(dialog).size(), 1);
     }
 
     void interfaceChoice_data()
