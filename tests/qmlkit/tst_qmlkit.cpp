@@ -97,6 +97,22 @@ private:
         return call(factory, "make", props, true).value<QObject *>();
     }
 
+    // A shown window with an open PIN dialog (dlg); trues and falses count its results.
+    QObject *passwordHost()
+    {
+        return host("Window { visible: true; width: 800; height: 600\n"
+                    "  property var dlg: dlg\n  property int trues: 0\n  property int falses: 0\n"
+                    "  PasswordDlg { id: dlg; onResult: { if (value) trues++; else falses++ } }\n"
+                    "  Component.onCompleted: dlg.open()\n}\n");
+    }
+
+    // Types entry into the PIN dialog and presses Confirm.
+    static void confirmEntry(QObject *dlg, const QString &entry)
+    {
+        qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"))->setProperty("text", entry);
+        click(find(dlg, "confirmButton"));
+    }
+
     static void typeText(QWindow *window, const char *text)
     {
         for (const char *c = text; *c; ++c)
@@ -629,24 +645,20 @@ private slots:
     // the answer arrives.
     void passwordCheckKeepsTheDialogResponsive()
     {
-        std::unique_ptr<QObject> root(host("Window { visible: true; property var dlg: dlg; property int trues: 0\n"
-                                           "  PasswordDlg { id: dlg; onResult: if (value) trues++ }\n"
-                                           "  Component.onCompleted: dlg.open()\n}\n"));
+        std::unique_ptr<QObject> root(passwordHost());
         QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("dlg"));
         QTRY_VERIFY(dlg->property("opened").toBool());
-        QObject *confirm = find(dlg, "confirmButton");
-        qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"))->setProperty("text", "4711");
         // Counts event-loop turns until the answer.
         int ticks = 0;
         QTimer timer;
         connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         connect(root.get(), SIGNAL(truesChanged()), &timer, SLOT(stop()));
         timer.start(5);
-        click(confirm);
+        confirmEntry(dlg, "4711");
         QVERIFY(dlg->property("checking").toBool());
         QVERIFY(find(dlg, "checkingText")->property("visible").toBool());
         QVERIFY(!find(dlg, "checkPasswordText")->property("visible").toBool());
-        QVERIFY(!confirm->property("enabled").toBool());
+        QVERIFY(!find(dlg, "confirmButton")->property("enabled").toBool());
         QCOMPARE(root->property("trues").toInt(), 0);
         QTRY_COMPARE(root->property("trues").toInt(), 1);
         QVERIFY2(ticks > 0, "the event loop stood still while the code was checked");
@@ -656,13 +668,10 @@ private slots:
     // Cancel still works while a check runs; the late answer reaches nobody.
     void passwordCancelWhileChecking()
     {
-        std::unique_ptr<QObject> root(host("Window { visible: true; property var dlg: dlg; property int results: 0\n"
-                                           "  PasswordDlg { id: dlg; onResult: results++ }\n"
-                                           "  Component.onCompleted: dlg.open()\n}\n"));
+        std::unique_ptr<QObject> root(passwordHost());
         QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("dlg"));
         QTRY_VERIFY(dlg->property("opened").toBool());
-        qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"))->setProperty("text", "4711");
-        click(find(dlg, "confirmButton"));
+        confirmEntry(dlg, "4711");
         QVERIFY(dlg->property("checking").toBool());
         QObject *cancel = find(dlg, "cancelButton");
         QVERIFY(cancel->property("enabled").toBool());
@@ -670,7 +679,7 @@ private slots:
         QTRY_VERIFY(!dlg || !dlg->property("visible").toBool());
         QThreadPool::globalInstance()->waitForDone();
         settle();
-        QCOMPARE(root->property("results").toInt(), 0);
+        QCOMPARE(root->property("trues").toInt() + root->property("falses").toInt(), 0);
     }
 
     void noticeConfirms()
