@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     bool ok = writer.open(dir.path(), QStringLiteral("bench.txt"));
     for (int i = 0; ok && i < kLines; ++i)
         ok = writer.writeLine(lines.at(i % lines.size()));
-    writer.close();
+    ok = writer.close() && ok;
     const double seconds = timer.nsecsElapsed() / 1e9;
 
     const qint64 bytes = QFileInfo(dir.path() + QStringLiteral("/bench.txt")).size();
