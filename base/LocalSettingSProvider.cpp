@@ -59,7 +59,7 @@ void LocalSettingSProvider::start()
 
 void LocalSettingSProvider::loadVersionText()
 {
-    const QString path = AppPaths::path(QStringLiteral("config/ui/version.txt"));
+    const QString path = AppPaths::readPath(QStringLiteral("config/ui/version.txt"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning() << "파일을 열 수 없습니다:" << path;
