@@ -30,4 +30,8 @@
     KEY(SequencerPerformedCnt, "sequencer/performedcounter",      qint64, qint64, 0,     0,     LLONG_MAX, PLAIN) \
     KEY(DevModeIsOn,           "dev/is_on",                       bool,   bool,   false, false, true,      NONE)
 
+// LOCAL_SETTINGS_SETTER_##setter(X, Name, Type) expands X(Name, Type) for the PLAIN rows only.
+#define LOCAL_SETTINGS_SETTER_PLAIN(X, Name, Type) X(Name, Type)
+#define LOCAL_SETTINGS_SETTER_NONE(X, Name, Type)
+
 // clang-format on

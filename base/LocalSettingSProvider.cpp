@@ -128,17 +128,16 @@ void LocalSettingSProvider::writeThrough(T &member, T value, const QString &key,
     emit(this->*changed)();
 }
 
-#define LSP_SETTER_PLAIN(Name, Type) \
+#define LSP_DEFINE_SETTER(Name, Type) \
     void LocalSettingSProvider::set##Name(Type value) \
     { \
         writeThrough(m##Name, value, kKey##Name, &LocalSettingSProvider::signalEventChanged##Name); \
     }
-#define LSP_SETTER_NONE(Name, Type)
-#define LSP_SETTER(Name, key, ReadAs, Type, def, lo, hi, setter) LSP_SETTER_##setter(Name, Type)
+#define LSP_SETTER(Name, key, ReadAs, Type, def, lo, hi, setter) \
+    LOCAL_SETTINGS_SETTER_##setter(LSP_DEFINE_SETTER, Name, Type)
 LOCAL_SETTINGS_KEYS(LSP_SETTER)
 #undef LSP_SETTER
-#undef LSP_SETTER_NONE
-#undef LSP_SETTER_PLAIN
+#undef LSP_DEFINE_SETTER
 
 void LocalSettingSProvider::setChartMSecIdx(int idx)
 {

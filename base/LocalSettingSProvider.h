@@ -45,13 +45,12 @@ public:
     // Index of the current span in getChartMSecList(); 0 when the span is not one of them.
     int getChartMSecIdx() const;
 
-#define LSP_SETTER_PLAIN(Name, Type) void set##Name(Type value);
-#define LSP_SETTER_NONE(Name, Type)
-#define LSP_SETTER(Name, key, ReadAs, Type, def, lo, hi, setter) LSP_SETTER_##setter(Name, Type)
+#define LSP_DECLARE_SETTER(Name, Type) void set##Name(Type value);
+#define LSP_SETTER(Name, key, ReadAs, Type, def, lo, hi, setter) \
+    LOCAL_SETTINGS_SETTER_##setter(LSP_DECLARE_SETTER, Name, Type)
     LOCAL_SETTINGS_KEYS(LSP_SETTER)
 #undef LSP_SETTER
-#undef LSP_SETTER_NONE
-#undef LSP_SETTER_PLAIN
+#undef LSP_DECLARE_SETTER
     // The span becomes entry idx of getChartMSecList(), or entry 0 for an index outside the list.
     void setChartMSecIdx(int idx);
     void increaseSequencerPerformedCnt();

@@ -7,6 +7,7 @@
 #include "base/RSDebug.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/QmlCoreModel.h"
+#include "mainwindow/SearchDeviceDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
 
 #include <QApplication>
@@ -46,12 +47,11 @@ bool waitFor(const std::function<bool()> &done, int timeoutMs)
     return true;
 }
 
-int readyRow(QObject *listModel, const QString &port)
+// The search list's row of the port once the valve on it has answered, or -1.
+int answeredRow(SearchDeviceDlgModel *search, const QString &port)
 {
-    const int count = listModel->property("count").toInt();
-    for (int i = 0; i < count; ++i) {
-        const QJSValue r = listRow(listModel, i);
-        if (r.property("portName").toString() == port && r.property("isReady").toBool())
+    for (int i = 0; i < search->onCommandGetPortListCount(); ++i) {
+        if (search->onCommandGetPortName(i) == port && search->onCommandIsReady(i))
             return i;
     }
     return -1;
@@ -61,6 +61,51 @@ int fail(const char *what)
 {
     std::fprintf(stderr, "bench_window_cpu: %s\n", what);
     return 1;
+}
+
+// Connects the window to the valve on port as a user does, then measures; 0 when the figure
+// meets its goal.
+int connectAndMeasure(double seconds, const QString &port, const QString &sceneGraph)
+{
+    QQmlApplicationEngine engine;
+    engine.load(QUrl(QStringLiteral("qrc:/ui/BaseWindow.qml")));
+    auto *window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return fail("the main window did not show");
+    auto *core = qobject_cast<QmlCoreModel *>(findAny(window, QStringLiteral("coreModel")));
+
+    // The device search opens by itself; a double-click on the valve's row connects.
+    QPointer<QQuickWindow> search = qobject_cast<QQuickWindow *>(findAny(window, QStringLiteral("searchDeviceDlg")));
+    auto *searchModel =
+        search ? qobject_cast<SearchDeviceDlgModel *>(findAny(search, QStringLiteral("model"))) : nullptr;
+    if (!core || !searchModel || !waitFor([&] { return answeredRow(searchModel, port) >= 0; }, 20000))
+        return fail("the device search did not find the valve");
+    const QString rowName = QStringLiteral("port") + QString::number(answeredRow(searchModel, port));
+    QQuickItem *row = nullptr;
+    waitFor([&] { return (row = qobject_cast<QQuickItem *>(findAny(search, rowName))) != nullptr; }, 5000);
+    if (!row || !QTest::qWaitForWindowExposed(search))
+        return fail("the valve's row did not show");
+    QTest::mouseDClick(search, Qt::LeftButton, Qt::NoModifier,
+                       row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    if (!waitFor([&] { return search.isNull() && core->property("mLoadProgress").toInt() == 100; }, 30000))
+        return fail("connecting and loading did not complete");
+
+    int polls = 0;
+    QObject::connect(core, &QmlCoreModel::signalEventAddGraphPoint, [&polls]() { ++polls; });
+    QElapsedTimer wall;
+    const double cpuBefore = cpuSeconds();
+    wall.start();
+    QTest::qWait(int(seconds * 1000));
+    const double cpu = cpuSeconds() - cpuBefore;
+    const double elapsed = wall.nsecsElapsed() / 1e9;
+
+    const double share = 100.0 * cpu / elapsed;
+    std::printf("connected window, %.1f s: %.1f %% of one core (goal < 20 %%); %d status polls (%.1f per "
+                "second); %s; platform %s\n",
+                elapsed, share, polls, polls / elapsed, qPrintable(sceneGraph),
+                qPrintable(QGuiApplication::platformName()));
+    return share < 20.0 && polls > 0 ? 0 : 2;
 }
 
 } // namespace
@@ -78,54 +123,7 @@ int main(int argc, char *argv[])
     registerAllTypes();
     RSDebug::openLogFile();
     qInstallMessageHandler(messageHandler);
-
-    int code = 0;
-    {
-        QQmlApplicationEngine engine;
-        engine.load(QUrl(QStringLiteral("qrc:/ui/BaseWindow.qml")));
-        auto *window =
-            engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(engine.rootObjects().first());
-        if (!window || !QTest::qWaitForWindowExposed(window))
-            return fail("the main window did not show");
-        auto *core = qobject_cast<QmlCoreModel *>(findAny(window, QStringLiteral("coreModel")));
-
-        // The device search opens by itself; a double-click on the valve's row connects.
-        QPointer<QQuickWindow> search =
-            qobject_cast<QQuickWindow *>(findAny(window, QStringLiteral("searchDeviceDlg")));
-        QObject *listModel = search ? findAny(search, QStringLiteral("listModel")) : nullptr;
-        if (!core || !listModel || !waitFor([&] { return readyRow(listModel, port) >= 0; }, 20000))
-            return fail("the device search did not find the valve");
-        QQuickItem *row = nullptr;
-        waitFor(
-            [&] {
-                row = qobject_cast<QQuickItem *>(
-                    findAny(search, QStringLiteral("port") + QString::number(readyRow(listModel, port))));
-                return row != nullptr;
-            },
-            5000);
-        if (!row || !QTest::qWaitForWindowExposed(search))
-            return fail("the valve's row did not show");
-        QTest::mouseDClick(search, Qt::LeftButton, Qt::NoModifier,
-                           row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-        if (!waitFor([&] { return search.isNull() && core->property("mLoadProgress").toInt() == 100; }, 30000))
-            return fail("connecting and loading did not complete");
-
-        int polls = 0;
-        QObject::connect(core, &QmlCoreModel::signalEventAddGraphPoint, [&polls]() { ++polls; });
-        QElapsedTimer wall;
-        const double cpuBefore = cpuSeconds();
-        wall.start();
-        QTest::qWait(int(seconds * 1000));
-        const double cpu = cpuSeconds() - cpuBefore;
-        const double elapsed = wall.nsecsElapsed() / 1e9;
-
-        const double share = 100.0 * cpu / elapsed;
-        std::printf("connected window, %.1f s: %.1f %% of one core (goal < 20 %%); %d status polls (%.1f per "
-                    "second); %s; platform %s\n",
-                    elapsed, share, polls, polls / elapsed, qPrintable(sceneGraph),
-                    qPrintable(QGuiApplication::platformName()));
-        code = share < 20.0 && polls > 0 ? 0 : 2;
-    }
+    const int code = connectAndMeasure(seconds, port, sceneGraph);
     ValveSProvider::getInstance()->stop();
     qInstallMessageHandler(nullptr);
     RSDebug::closeLogFile();

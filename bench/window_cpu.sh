@@ -11,13 +11,8 @@ cd "$(dirname "$0")/.."
 build=${BUILD:-build/bench}
 seconds=${1:-60}
 
-work=$(mktemp -d)
-sim_pid=""
-cleanup() {
-    if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source scripts/valve-sim.sh
+make_work_dir
 
 {
     if [ ! -f "$build/CMakeCache.txt" ]; then
@@ -26,12 +21,8 @@ trap cleanup EXIT
     cmake --build "$build" -j"${JOBS:-$(nproc)}" --target bench_window_cpu valve-sim
 } > "$work/build.log" 2>&1 || { tail -30 "$work/build.log" >&2; exit 1; }
 
-# valve-sim prints its device path on its first line.
-mkfifo "$work/sim.out"
-"$build/bin/valve-sim" --baud 38400 > "$work/sim.out" &
-sim_pid=$!
-exec 3< "$work/sim.out"
-read -r -t 10 port <&3 || { echo "valve-sim did not start" >&2; exit 1; }
+start_valve_sim "$build/bin/valve-sim" --baud 38400
+port=$valve_sim_port
 
 # An empty base folder and settings of its own: the installed tables, the default 10 ms cycle.
 mkdir -p "$work/app" "$work/settings"

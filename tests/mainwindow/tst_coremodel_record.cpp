@@ -57,6 +57,18 @@ class TestCoreModelRecord : public QObject
         return spy.first().at(1).toBool();
     }
 
+    // Blocks the autosave folder with a file, starts the automatic recording at 10:00 and records
+    // one sample at 10:30; returns the blocking file.
+    QString startAutoRecordThatCannotSave()
+    {
+        const QString blocker = mEnv.writeFile(QStringLiteral("autosave"), "not a folder");
+        f.clock = localMs(26, 10, 0, 0, 0);
+        f.model->onCommandClickAutoRecord();
+        f.clock = localMs(26, 10, 30, 0, 0);
+        f.status(f.clock, 1, 1, 1, 1);
+        return blocker;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -159,11 +171,7 @@ private slots:
     void failedAutosaveKeepsSamples()
     {
         QmlCoreModel *m = f.model.get();
-        const QString blocker = mEnv.writeFile(QStringLiteral("autosave"), "not a folder");
-        f.clock = localMs(26, 10, 0, 0, 0);
-        m->onCommandClickAutoRecord();
-        f.clock = localMs(26, 10, 30, 0, 0);
-        f.status(f.clock, 1, 1, 1, 1);
+        const QString blocker = startAutoRecordThatCannotSave();
 
         QSignalSpy errors(m, &QmlCoreModel::signalEventOccurError);
         f.clock = localMs(26, 11, 0, 0, 0);
@@ -186,11 +194,7 @@ private slots:
     void twoFailedAutosavesMergeInTimeOrder()
     {
         QmlCoreModel *m = f.model.get();
-        const QString blocker = mEnv.writeFile(QStringLiteral("autosave"), "not a folder");
-        f.clock = localMs(26, 10, 0, 0, 0);
-        m->onCommandClickAutoRecord();
-        f.clock = localMs(26, 10, 30, 0, 0);
-        f.status(f.clock, 1, 1, 1, 1);
+        const QString blocker = startAutoRecordThatCannotSave();
 
         // The hour's sample starts the first save; stopping at once starts the second.
         QSignalSpy results(m, &QmlCoreModel::signalEventRecordSaved);
