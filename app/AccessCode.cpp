@@ -97,7 +97,19 @@ bool AccessCode::isValidCode(const QString &code)
 
 QString AccessCode::filePath()
 {
+    const QString set = setCodeFilePath();
+    // A set file that exists but is broken accepts nothing: it never falls back to the default.
+    return QFileInfo::exists(set) ? set : defaultFilePath();
+}
+
+QString AccessCode::setCodeFilePath()
+{
     return AppPaths::path(QStringLiteral("config/access_code.json"));
+}
+
+QString AccessCode::defaultFilePath()
+{
+    return AppPaths::readPath(QStringLiteral("config/access_code_default.json"));
 }
 
 bool AccessCode::checkFile(const QString &entry, const QString &path)
@@ -122,7 +134,7 @@ QByteArray AccessCode::makeRecord(const QString &code, const QByteArray &salt, i
 
 bool AccessCode::setCode(const QString &code, QString *errorText)
 {
-    return setCodeInFile(code, filePath(), errorText);
+    return setCodeInFile(code, setCodeFilePath(), errorText);
 }
 
 bool AccessCode::setCodeInFile(const QString &code, const QString &path, QString *errorText)

@@ -5,9 +5,10 @@
 #include <QString>
 
 // The four-digit access code that guards protected actions (the PIN dialog).
-// The code is a setting of the installation: only a salted PBKDF2 hash of it is kept,
-// in "config/access_code.json" beside the executable. A missing or malformed file
-// means that no code matches.
+// Only a salted PBKDF2 hash of a code is kept. The code set with --set-access-code lives in
+// "config/access_code.json" of the base folder, which the build never writes; until one is set,
+// the shipped default "config/access_code_default.json" applies, which the program never writes.
+// A set file that is malformed, or no file at all, means that no code matches.
 class AccessCode : public QObject
 {
     Q_OBJECT
@@ -21,8 +22,12 @@ public:
     // Exactly four ASCII digits.
     static bool isValidCode(const QString &code);
 
-    // AppPaths::path("config/access_code.json").
+    // The file check() reads: the set code's file when there is one, otherwise the default.
     static QString filePath();
+    // Where setCode() writes: AppPaths::path("config/access_code.json").
+    static QString setCodeFilePath();
+    // The shipped default, from the base folder or else from beside the executable.
+    static QString defaultFilePath();
 
     static bool checkFile(const QString &entry, const QString &path);
 

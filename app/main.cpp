@@ -1,4 +1,5 @@
 #include "app/AccessCode.h"
+#include "app/SceneGraphBackend.h"
 #include "app/TypeRegistration.h"
 #include "base/RSDebug.h"
 
@@ -6,14 +7,28 @@
 #include <QDebug>
 #include <QIcon>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTextStream>
 #include <QUrl>
+
+#include <cstring>
 
 namespace {
 
 const char *const kSetAccessCode = "--set-access-code";
 
-// "--set-access-code NNNN" stores a new access code and ends the process without a window.
+// Actions of the command line that need no window; they run under a core application object,
+// so they work on a shell without a display.
+bool hasWindowlessAction(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], kSetAccessCode) == 0)
+            return true;
+    }
+    return false;
+}
+
+// "--set-access-code NNNN" stores a new access code and ends the process.
 int setAccessCode(const QStringList &args)
 {
     const int at = args.indexOf(QLatin1String(kSetAccessCode));
@@ -42,10 +57,14 @@ QUrl mainWindowUrl()
 
 int main(int argc, char *argv[])
 {
+    if (hasWindowlessAction(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        return setAccessCode(app.arguments());
+    }
+
+    const QString sceneGraph = SceneGraphBackend::selectDefault();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
-    if (app.arguments().contains(QLatin1String(kSetAccessCode)))
-        return setAccessCode(app.arguments());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/icon-ravelto.png")));
 
     auto *engine = new QQmlApplicationEngine();
@@ -65,10 +84,16 @@ int main(int argc, char *argv[])
         // From here on every message, QML load errors included, reaches the log file.
         RSDebug::openLogFile();
         qInstallMessageHandler(messageHandler);
+        qDebug() << "[main]" << qUtf8Printable(sceneGraph);
         if (url.isLocalFile())
             qDebug() << "[main]main window from VALVE_MAIN_QML:" << url.toLocalFile();
 
         engine->load(url);
+        // The window is first drawn once the event loop runs, so this is in time.
+        for (QObject *root : engine->rootObjects()) {
+            if (auto *window = qobject_cast<QQuickWindow *>(root))
+                SceneGraphBackend::exitOnError(window);
+        }
         code = app.exec();
 
         // The handler goes before the logger, so no message reaches a deleted logger.

@@ -119,7 +119,7 @@ ConfigSProvider *ConfigSProvider::getInstance()
 void ConfigSProvider::loadValveParams()
 {
     const char *const signature = "void ConfigSProvider::loadValveParams()";
-    const QString path = AppPaths::path(QStringLiteral("config/ui/valve_param.json"));
+    const QString path = AppPaths::readPath(QStringLiteral("config/ui/valve_param.json"));
     mValveParams.clear();
 
     TableProblems problems;
@@ -144,7 +144,7 @@ void ConfigSProvider::loadValveParams()
 void ConfigSProvider::loadInterfaceDNetAssembly()
 {
     const char *const signature = "void ConfigSProvider::loadInterfaceDNetAssembly()";
-    const QString path = AppPaths::path(QStringLiteral("config/dnet/assembly.json"));
+    const QString path = AppPaths::readPath(QStringLiteral("config/dnet/assembly.json"));
     mInputAssemblies.clear();
     mOutputAssemblies.clear();
 

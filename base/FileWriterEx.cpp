@@ -36,6 +36,7 @@ bool FileWriterEx::open(const QString &folder, const QString &fileName)
 
     const QString fullPath = QStringLiteral("%1/%2").arg(folder, fileName);
     mFile = new QFile(fullPath, this);
+    mFailed = false;
     // No text translation: "\n" is written as it is.
     if (!mFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         qDebug() << "[FileWriterEx::open] file name =" << fullPath
@@ -53,20 +54,37 @@ bool FileWriterEx::writeLine(const QString &line)
         return false;
     }
     const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
-    bool written = mFile->write(bytes) == bytes.size();
-    written = mFile->flush() && written;
-    // A full disk or a vanished drive must not look like a saved line.
-    if (!written)
-        qDebug() << "[FileWriterEx::writeLine] write failed," << mFile->fileName() << mFile->errorString();
-    return written;
+    // A full disk or a vanished drive must not look like a saved line; logged once per file.
+    if (mFile->write(bytes) != bytes.size()) {
+        if (!mFailed)
+            logFailure("[FileWriterEx::writeLine] write failed,");
+        mFailed = true;
+    }
+    return !mFailed;
 }
 
-void FileWriterEx::close()
+bool FileWriterEx::close()
 {
     if (!mFile)
-        return;
-    if (mFile->isOpen())
+        return true;
+    bool ok = !mFailed;
+    if (mFile->isOpen()) {
+        // QFileDevice::close() flushes too, but says nothing when that fails.
+        const bool flushed = mFile->flush();
         mFile->close();
+        if (!flushed || mFile->error() != QFileDevice::NoError) {
+            if (!mFailed)
+                logFailure("[FileWriterEx::close] write failed,");
+            ok = false;
+        }
+    }
     delete mFile;
     mFile = nullptr;
+    mFailed = false;
+    return ok;
+}
+
+void FileWriterEx::logFailure(const char *where)
+{
+    qDebug() << where << mFile->fileName() << mFile->errorString();
 }

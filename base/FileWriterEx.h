@@ -5,22 +5,27 @@
 
 class QFile;
 
-// Writes one text file line by line: UTF-8 without BOM, LF line ends, flushed after every line,
-// so the file is complete up to the last line written. One writer per file, used by one thread.
+// Writes one text file line by line: UTF-8 without BOM, LF line ends. Lines go through the
+// file's buffer and reach the disk when it fills and at close(), which is where a failed write
+// is reported. One writer per file, used by one thread. (The log keeps its own per-line flush.)
 class FileWriterEx : public QObject
 {
     Q_OBJECT
 
 public:
     explicit FileWriterEx(QObject *parent = nullptr);
+    // Closes the file; a failure is logged, as close() logs it.
     ~FileWriterEx() override;
 
     // Creates the folder if needed, closes any open file, then opens "folder/fileName" for writing,
     // emptying an existing file. False (and logged) when the file cannot be opened.
     bool open(const QString &folder, const QString &fileName);
-    // Appends the line and "\n"; false (and logged) when no file is open or the write fails.
+    // Appends the line and "\n" to the buffer; false (and logged) when no file is open or a write
+    // of the buffer to the disk has failed.
     bool writeLine(const QString &line);
-    void close();
+    // Flushes and closes. False (and logged) when any line since open() did not reach the file;
+    // true without an open file.
+    bool close();
 
     bool isOpen() const { return mFile != nullptr; }
 
@@ -28,5 +33,9 @@ public:
     static void makePath(const QString &path);
 
 private:
+    void logFailure(const char *where);
+
     QFile *mFile = nullptr;
+    // A write failed since open(): close() must not report the file as written.
+    bool mFailed = false;
 };

@@ -8,39 +8,24 @@
 #include <QTextCodec>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 namespace {
 
 const QString kKeyVersion = QStringLiteral("build/version");
-const QString kKeyMonitoringCycle = QStringLiteral("monitoring/monitoring_cycle");
-const QString kKeyIsDrawCurrPos = QStringLiteral("display/is_draw_curr_pos");
-const QString kKeyIsDrawTargetPos = QStringLiteral("display/is_draw_target_pos");
-const QString kKeyIsDrawCurrPressure = QStringLiteral("display/is_draw_curr_pressure");
-const QString kKeyIsDrawTargetPressure = QStringLiteral("display/is_draw_target_pressure");
-const QString kKeyIsAutoScalePos = QStringLiteral("display/is_auto_scale_posKey");
-const QString kKeyIsAutoScalePressure = QStringLiteral("display/is_auto_scale_pressure");
-const QString kKeyChartMSec = QStringLiteral("display/chart_msec");
-const QString kKeyUserPressureFixedN = QStringLiteral("display/user_pressure_percision");
-const QString kKeyAutoScaleMinMargin = QStringLiteral("display/auto_scale_min_margin");
-const QString kKeySequencerPerformedCnt = QStringLiteral("sequencer/performedcounter");
-const QString kKeyDevModeIsOn = QStringLiteral("dev/is_on");
+#define LSP_KEY(Name, key, ReadAs, Type, def, lo, hi, setter) const QString kKey##Name = QStringLiteral(key);
+LOCAL_SETTINGS_KEYS(LSP_KEY)
+#undef LSP_KEY
 
 const char *const kLoadTag = "[LocalSettingSProvider::load]";
 
-constexpr qint64 kDefaultMonitoringCycle = 10;
-constexpr qint64 kDefaultChartMSec = 30000;
-constexpr uint kDefaultUserPressureFixedN = 0;
-constexpr uint kMaxUserPressureFixedN = 8;
-constexpr double kDefaultAutoScaleMinMargin = 0.1;
-constexpr double kMaxAutoScaleMinMargin = 100.0;
-
-// A stored value the program cannot work with gives the default, once logged.
-template<typename T> T checked(const QString &key, T value, bool valid, T fallback)
+// The stored value converted as the store converts it; a value the program cannot work with
+// (outside [lo, hi], NaN included) gives the default, once logged.
+template<typename ReadAs, typename Type>
+Type readChecked(const QSettings &settings, const QString &key, Type fallback, ReadAs lo, ReadAs hi)
 {
-    if (valid)
-        return value;
+    const ReadAs value = settings.value(key, QVariant::fromValue(ReadAs(fallback))).template value<ReadAs>();
+    if (value >= lo && value <= hi)
+        return Type(value);
     qDebug() << kLoadTag << key << "out of range:" << value << "- using" << fallback;
     return fallback;
 }
@@ -74,7 +59,7 @@ void LocalSettingSProvider::start()
 
 void LocalSettingSProvider::loadVersionText()
 {
-    const QString path = AppPaths::path(QStringLiteral("config/ui/version.txt"));
+    const QString path = AppPaths::readPath(QStringLiteral("config/ui/version.txt"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         qWarning() << "파일을 열 수 없습니다:" << path;
@@ -108,43 +93,15 @@ void LocalSettingSProvider::load()
     loadVersionText();
     mSettings->setValue(kKeyVersion, mVersion);
 
-    const qint64 cycle = mSettings->value(kKeyMonitoringCycle, kDefaultMonitoringCycle).toLongLong();
-    // The poll timer needs a positive interval that fits its int.
-    mMonitoringCycle = checked(kKeyMonitoringCycle, cycle, cycle >= 1 && cycle <= std::numeric_limits<int>::max(),
-                               kDefaultMonitoringCycle);
-    mIsDrawCurrPos = mSettings->value(kKeyIsDrawCurrPos, true).toBool();
-    mIsDrawTargetPos = mSettings->value(kKeyIsDrawTargetPos, true).toBool();
-    mIsDrawCurrPressure = mSettings->value(kKeyIsDrawCurrPressure, true).toBool();
-    mIsDrawTargetPressure = mSettings->value(kKeyIsDrawTargetPressure, true).toBool();
-    mIsAutoScalePos = mSettings->value(kKeyIsAutoScalePos, false).toBool();
-    mIsAutoScalePressure = mSettings->value(kKeyIsAutoScalePressure, false).toBool();
-    // A span off the list is kept as it is; only a span the chart cannot draw is replaced.
-    const qint64 span = mSettings->value(kKeyChartMSec, kDefaultChartMSec).toLongLong();
-    mChartMSec = checked(kKeyChartMSec, span, span > 0, kDefaultChartMSec);
-    const uint fixedN = mSettings->value(kKeyUserPressureFixedN, kDefaultUserPressureFixedN).toUInt();
-    mUserPressureFixedN = static_cast<int>(
-        checked(kKeyUserPressureFixedN, fixedN, fixedN <= kMaxUserPressureFixedN, kDefaultUserPressureFixedN));
-    const double margin = mSettings->value(kKeyAutoScaleMinMargin, kDefaultAutoScaleMinMargin).toDouble();
-    mAutoScaleMinMargin =
-        checked(kKeyAutoScaleMinMargin, margin,
-                std::isfinite(margin) && margin >= 0.0 && margin <= kMaxAutoScaleMinMargin, kDefaultAutoScaleMinMargin);
-    const qint64 performed = mSettings->value(kKeySequencerPerformedCnt, 0).toLongLong();
-    mSequencerPerformedCnt = checked(kKeySequencerPerformedCnt, performed, performed >= 0, qint64(0));
-    mDevModeIsOn = mSettings->value(kKeyDevModeIsOn, false).toBool();
+#define LSP_READ(Name, key, ReadAs, Type, def, lo, hi, setter) \
+    m##Name = readChecked<ReadAs, Type>(*mSettings, kKey##Name, def, lo, hi);
+    LOCAL_SETTINGS_KEYS(LSP_READ)
+#undef LSP_READ
 
     // Written back at once, so that the store holds every key from the first run on.
-    mSettings->setValue(kKeyMonitoringCycle, mMonitoringCycle);
-    mSettings->setValue(kKeyIsDrawCurrPos, mIsDrawCurrPos);
-    mSettings->setValue(kKeyIsDrawTargetPos, mIsDrawTargetPos);
-    mSettings->setValue(kKeyIsDrawCurrPressure, mIsDrawCurrPressure);
-    mSettings->setValue(kKeyIsDrawTargetPressure, mIsDrawTargetPressure);
-    mSettings->setValue(kKeyIsAutoScalePos, mIsAutoScalePos);
-    mSettings->setValue(kKeyIsAutoScalePressure, mIsAutoScalePressure);
-    mSettings->setValue(kKeyChartMSec, mChartMSec);
-    mSettings->setValue(kKeyUserPressureFixedN, mUserPressureFixedN);
-    mSettings->setValue(kKeyAutoScaleMinMargin, mAutoScaleMinMargin);
-    mSettings->setValue(kKeySequencerPerformedCnt, mSequencerPerformedCnt);
-    mSettings->setValue(kKeyDevModeIsOn, mDevModeIsOn);
+#define LSP_WRITE(Name, key, ReadAs, Type, def, lo, hi, setter) mSettings->setValue(kKey##Name, m##Name);
+    LOCAL_SETTINGS_KEYS(LSP_WRITE)
+#undef LSP_WRITE
     mSettings->sync();
 }
 
@@ -160,104 +117,41 @@ void LocalSettingSProvider::writeValue(const QString &key, const QVariant &value
     mSettings->sync();
 }
 
-void LocalSettingSProvider::setIsDrawCurrPos(bool value)
+template<typename T>
+void LocalSettingSProvider::writeThrough(T &member, T value, const QString &key,
+                                         void (LocalSettingSProvider::*changed)())
 {
     if (!mIsStarted)
         return;
-    mIsDrawCurrPos = value;
-    writeValue(kKeyIsDrawCurrPos, value);
-    emit signalEventChangedIsDrawCurrPos();
+    member = value;
+    writeValue(key, value);
+    emit(this->*changed)();
 }
 
-void LocalSettingSProvider::setIsDrawTargetPos(bool value)
-{
-    if (!mIsStarted)
-        return;
-    mIsDrawTargetPos = value;
-    writeValue(kKeyIsDrawTargetPos, value);
-    emit signalEventChangedIsDrawTargetPos();
-}
-
-void LocalSettingSProvider::setIsDrawCurrPressure(bool value)
-{
-    if (!mIsStarted)
-        return;
-    mIsDrawCurrPressure = value;
-    writeValue(kKeyIsDrawCurrPressure, value);
-    emit signalEventChangedIsDrawCurrPressure();
-}
-
-void LocalSettingSProvider::setIsDrawTargetPressure(bool value)
-{
-    if (!mIsStarted)
-        return;
-    mIsDrawTargetPressure = value;
-    writeValue(kKeyIsDrawTargetPressure, value);
-    emit signalEventChangedIsDrawTargetPressure();
-}
-
-void LocalSettingSProvider::setIsAutoScalePos(bool value)
-{
-    if (!mIsStarted)
-        return;
-    mIsAutoScalePos = value;
-    writeValue(kKeyIsAutoScalePos, value);
-    emit signalEventChangedIsAutoScalePos();
-}
-
-void LocalSettingSProvider::setIsAutoScalePressure(bool value)
-{
-    if (!mIsStarted)
-        return;
-    mIsAutoScalePressure = value;
-    writeValue(kKeyIsAutoScalePressure, value);
-    emit signalEventChangedIsAutoScalePressure();
-}
+#define LSP_DEFINE_SETTER(Name, Type) \
+    void LocalSettingSProvider::set##Name(Type value) \
+    { \
+        writeThrough(m##Name, value, kKey##Name, &LocalSettingSProvider::signalEventChanged##Name); \
+    }
+#define LSP_SETTER(Name, key, ReadAs, Type, def, lo, hi, setter) \
+    LOCAL_SETTINGS_SETTER_##setter(LSP_DEFINE_SETTER, Name, Type)
+LOCAL_SETTINGS_KEYS(LSP_SETTER)
+#undef LSP_SETTER
+#undef LSP_DEFINE_SETTER
 
 void LocalSettingSProvider::setChartMSecIdx(int idx)
 {
-    if (!mIsStarted)
-        return;
-    mChartMSec = (idx >= 0 && idx < mChartMSecList.size()) ? mChartMSecList.at(idx) : mChartMSecList.at(0);
-    writeValue(kKeyChartMSec, mChartMSec);
-    emit signalEventChangedChartMSec();
-}
-
-void LocalSettingSProvider::setUserPressureFixedN(int value)
-{
-    if (!mIsStarted)
-        return;
-    mUserPressureFixedN = value;
-    writeValue(kKeyUserPressureFixedN, value);
-    emit signalEventChangedUserPressureFixedN();
-}
-
-void LocalSettingSProvider::setAutoScaleMinMargin(double value)
-{
-    if (!mIsStarted)
-        return;
-    mAutoScaleMinMargin = value;
-    writeValue(kKeyAutoScaleMinMargin, value);
-    emit signalEventChangedAutoScaleMinMargin();
+    const bool listed = idx >= 0 && idx < mChartMSecList.size();
+    writeThrough(mChartMSec, mChartMSecList.at(listed ? idx : 0), kKeyChartMSec,
+                 &LocalSettingSProvider::signalEventChangedChartMSec);
 }
 
 void LocalSettingSProvider::increaseSequencerPerformedCnt()
 {
-    if (!mIsStarted)
-        return;
     setSequencerPerformedCnt(mSequencerPerformedCnt + 1);
 }
 
 void LocalSettingSProvider::resetSequencerPerformedCnt()
 {
     setSequencerPerformedCnt(0);
-}
-
-void LocalSettingSProvider::setSequencerPerformedCnt(qint64 value)
-{
-    if (!mIsStarted)
-        return;
-    mSequencerPerformedCnt = value;
-    writeValue(kKeySequencerPerformedCnt, value);
-    emit signalEventChangedSequencerPerformedCnt();
 }

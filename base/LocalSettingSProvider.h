@@ -1,5 +1,10 @@
 #pragma once
 
+// Laid out by hand around its key table.
+// clang-format off
+
+#include "base/LocalSettingSKeys.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -29,76 +34,50 @@ public:
     void load();
     bool isStarted() const { return mIsStarted; }
 
-    qint64 getMonitoringCycle() const { return mMonitoringCycle; }
     QString getVersion() const { return mVersion; }
     int getCompany() const { return mCompany; }
     bool getIsWithoutLogo() const { return mIsWithoutLogo; }
-    bool getIsDrawCurrPos() const { return mIsDrawCurrPos; }
-    bool getIsDrawTargetPos() const { return mIsDrawTargetPos; }
-    bool getIsDrawCurrPressure() const { return mIsDrawCurrPressure; }
-    bool getIsDrawTargetPressure() const { return mIsDrawTargetPressure; }
-    bool getIsAutoScalePos() const { return mIsAutoScalePos; }
-    bool getIsAutoScalePressure() const { return mIsAutoScalePressure; }
-    qint64 getChartMSec() const { return mChartMSec; }
-    int getUserPressureFixedN() const { return mUserPressureFixedN; }
-    double getAutoScaleMinMargin() const { return mAutoScaleMinMargin; }
-    qint64 getSequencerPerformedCnt() const { return mSequencerPerformedCnt; }
-    bool getDevModeIsOn() const { return mDevModeIsOn; }
+#define LSP_GETTER(Name, key, ReadAs, Type, def, lo, hi, setter) Type get##Name() const { return m##Name; }
+    LOCAL_SETTINGS_KEYS(LSP_GETTER)
+#undef LSP_GETTER
     // The selectable chart spans in ms: 30000, 60000, 120000, 300000.
     QList<qint64> getChartMSecList() const { return mChartMSecList; }
     // Index of the current span in getChartMSecList(); 0 when the span is not one of them.
     int getChartMSecIdx() const;
 
-    void setIsDrawCurrPos(bool value);
-    void setIsDrawTargetPos(bool value);
-    void setIsDrawCurrPressure(bool value);
-    void setIsDrawTargetPressure(bool value);
-    void setIsAutoScalePos(bool value);
-    void setIsAutoScalePressure(bool value);
+#define LSP_DECLARE_SETTER(Name, Type) void set##Name(Type value);
+#define LSP_SETTER(Name, key, ReadAs, Type, def, lo, hi, setter) \
+    LOCAL_SETTINGS_SETTER_##setter(LSP_DECLARE_SETTER, Name, Type)
+    LOCAL_SETTINGS_KEYS(LSP_SETTER)
+#undef LSP_SETTER
+#undef LSP_DECLARE_SETTER
     // The span becomes entry idx of getChartMSecList(), or entry 0 for an index outside the list.
     void setChartMSecIdx(int idx);
-    void setUserPressureFixedN(int value);
-    void setAutoScaleMinMargin(double value);
     void increaseSequencerPerformedCnt();
     void resetSequencerPerformedCnt();
-    void setSequencerPerformedCnt(qint64 value);
 
 signals:
     void signalEventStarted();
-    void signalEventChangedMonitoringCycle();
-    void signalEventChangedIsDrawCurrPos();
-    void signalEventChangedIsDrawTargetPos();
-    void signalEventChangedIsDrawCurrPressure();
-    void signalEventChangedIsDrawTargetPressure();
-    void signalEventChangedIsAutoScalePos();
-    void signalEventChangedIsAutoScalePressure();
-    void signalEventChangedChartMSec();
-    void signalEventChangedUserPressureFixedN();
-    void signalEventChangedAutoScaleMinMargin();
-    void signalEventChangedSequencerPerformedCnt();
-    void signalEventChangedDevModeIsOn();
+#define LSP_SIGNAL(Name, key, ReadAs, Type, def, lo, hi, setter) void signalEventChanged##Name();
+    LOCAL_SETTINGS_KEYS(LSP_SIGNAL)
+#undef LSP_SIGNAL
 
 private:
     void loadVersionText();
     void writeValue(const QString &key, const QVariant &value);
+    // Stores, writes and emits once the store has started; does nothing before.
+    template<typename T>
+    void writeThrough(T &member, T value, const QString &key, void (LocalSettingSProvider::*changed)());
 
     const QList<qint64> mChartMSecList {30000, 60000, 120000, 300000};
-    qint64 mMonitoringCycle = 10;
     QString mVersion = QStringLiteral("1.9.69");
     // Fixed by the edition; never read from or written to the store.
     const bool mIsWithoutLogo = false;
     const int mCompany = 1; // COMPANY_RAVE
-    bool mIsDrawCurrPos = true;
-    bool mIsDrawTargetPos = true;
-    bool mIsDrawCurrPressure = true;
-    bool mIsDrawTargetPressure = true;
-    bool mIsAutoScalePos = false;
-    bool mIsAutoScalePressure = false;
-    qint64 mChartMSec = 30000;
-    int mUserPressureFixedN = 0;
-    double mAutoScaleMinMargin = 0.1;
-    qint64 mSequencerPerformedCnt = 0;
-    bool mDevModeIsOn = false;
+#define LSP_MEMBER(Name, key, ReadAs, Type, def, lo, hi, setter) Type m##Name = def;
+    LOCAL_SETTINGS_KEYS(LSP_MEMBER)
+#undef LSP_MEMBER
     QSettings *mSettings = nullptr;
     bool mIsStarted = false;
 };
+// clang-format on

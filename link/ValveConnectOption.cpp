@@ -62,7 +62,8 @@ QString ValveConnectOption::parityName(int v)
 QByteArray ValveConnectOption::readFile()
 {
     QMutexLocker lock(&mMutex);
-    QFile file(AppPaths::path(QLatin1String(kRelPath)));
+    // The user's own selection in the base folder, else the candidates installed with the program.
+    QFile file(AppPaths::readPath(QLatin1String(kRelPath)));
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]fail";
         return QByteArray();

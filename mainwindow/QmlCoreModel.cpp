@@ -669,11 +669,10 @@ void QmlCoreModel::onRecordSaved(quint64 job, QString path, bool ok)
     if (!ok) {
         emit signalEventOccurError(QStringLiteral("File save failed."));
         if (!autoJob.columns.isEmpty()) {
-            // Kept for the next automatic file, in front of what came since.
-            RecordColumns kept = autoJob.columns;
-            kept.append(mAutoRecord);
-            mAutoRecord = kept;
-            mAutoFileStart = autoJob.fileStart;
+            // Kept for the next automatic file, which is named after its earliest period. Two
+            // failed saves come back after what came since and may follow each other: merge by time.
+            mAutoRecord.mergeInTimeOrder(autoJob.columns);
+            mAutoFileStart = std::min(mAutoFileStart, autoJob.fileStart);
         }
     }
     emit signalEventRecordSaved(path, ok);

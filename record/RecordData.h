@@ -96,6 +96,10 @@ struct RecordColumns
     {
         return time.isEmpty();
     }
+
+    // Puts the samples of other among these by time, other's first where times are equal, so
+    // samples given back by failed saves land in time order whatever order they come back in.
+    void mergeInTimeOrder(const RecordColumns &other);
 };
 
 // One record as it is saved: header values plus the samples.

@@ -17,20 +17,11 @@ if [ ! -x "$build/bin/tst_mainwindow_sim" ] || [ ! -x "$build/bin/valve-sim" ]; 
     cmake --build "$build" -j6 --target valve-sim tst_mainwindow_sim
 fi
 
-work=$(mktemp -d)
-sim_pid=""
-cleanup() {
-    if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source scripts/valve-sim.sh
+make_work_dir
 
-# valve-sim prints its device path on its first line.
-mkfifo "$work/sim.out"
-"$build/bin/valve-sim" > "$work/sim.out" &
-sim_pid=$!
-exec 3< "$work/sim.out"
-read -r -t 10 port <&3 || { echo "valve-sim did not start" >&2; exit 1; }
+start_valve_sim "$build/bin/valve-sim"
+port=$valve_sim_port
 echo "simulated valve on $port"
 
 mkdir -p "$(dirname "$out")" "$work/app"

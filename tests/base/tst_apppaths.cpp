@@ -1,4 +1,5 @@
 #include "base/AppPaths.h"
+#include "support/AppLogCapture.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -12,6 +13,55 @@ private slots:
         TestEnvironment env;
         QCOMPARE(AppPaths::baseDir(), QDir::cleanPath(env.baseDir()));
         QCOMPARE(AppPaths::path("config/x.json"), QDir::cleanPath(env.baseDir()) + "/config/x.json");
+    }
+
+    // A table the program only reads comes from the base folder when it is there, else from beside
+    // the executable; one log line names the file, and only when the answer changes.
+    void readPathFallsBackBesideTheExecutable_data()
+    {
+        QTest::addColumn<bool>("inBase");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("from"); // "base" or "install"
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("both") << true << true << "base"
+                              << "in the base folder";
+        QTest::newRow("base only") << true << false << "base"
+                                   << "in the base folder";
+        QTest::newRow("installed only") << false << true << "install"
+                                        << "beside the executable, the base folder has none";
+        QTest::newRow("neither") << false << false << "base"
+                                 << "missing from the base folder and from beside the executable";
+    }
+    void readPathFallsBackBesideTheExecutable()
+    {
+        QFETCH(bool, inBase);
+        QFETCH(bool, installed);
+        QFETCH(QString, from);
+        QFETCH(QString, reason);
+        TestEnvironment env;
+        QTemporaryDir install;
+        AppPaths::setInstallDirForTest(install.path());
+        const QString relative = QStringLiteral("config/ui/table.json");
+        const QString basePath = env.writeFile(relative, "{}");
+        if (!inBase)
+            QFile::remove(basePath);
+        const QString installPath = install.path() + QLatin1Char('/') + relative;
+        if (installed) {
+            QDir().mkpath(QFileInfo(installPath).absolutePath());
+            QFile f(installPath);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+
+        AppLogCapture log;
+        const QString chosen = AppPaths::readPath(relative);
+        AppPaths::readPath(relative);
+        AppPaths::setInstallDirForTest(QString());
+        QCOMPARE(chosen, from == "base" ? basePath : installPath);
+        const QStringList said = log.linesContaining(QStringLiteral("[AppPaths]"));
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().contains(chosen) && said.first().contains(reason), qPrintable(said.first()));
+        // Writing always goes to the base folder.
+        QCOMPARE(AppPaths::path(relative), basePath);
     }
 
     void localPathFromUrl_data()

@@ -1,3 +1,4 @@
+#include "base/AppPaths.h"
 #include "base/ConfigSProvider.h"
 #include "support/AppLogCapture.h"
 #include "support/TestEnvironment.h"
@@ -8,12 +9,22 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 const QString kValveParams = QStringLiteral("config/ui/valve_param.json");
 const QString kAssembly = QStringLiteral("config/dnet/assembly.json");
+
+// The loader's own lines that name part, without the line that says which file was read.
+QStringList problemLines(const AppLogCapture &log, const QString &part)
+{
+    QStringList lines = log.linesContaining(part);
+    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("[AppPaths]"); }),
+                lines.end());
+    return lines;
+}
 
 QList<int> seqsOf(const QList<ValveParamDescRecord> &rows)
 {
@@ -38,10 +49,22 @@ class TestConfigSProvider : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> mEnv;
+    // Stands in for the executable's folder, so that a table missing from the base folder is missing.
+    std::unique_ptr<QTemporaryDir> mInstall;
 
 private slots:
-    void init() { mEnv = std::make_unique<TestEnvironment>(); }
-    void cleanup() { mEnv.reset(); }
+    void init()
+    {
+        mEnv = std::make_unique<TestEnvironment>();
+        mInstall = std::make_unique<QTemporaryDir>();
+        AppPaths::setInstallDirForTest(mInstall->path());
+    }
+    void cleanup()
+    {
+        AppPaths::setInstallDirForTest(QString());
+        mInstall.reset();
+        mEnv.reset();
+    }
 
     // Every broken file gives an empty (or partly defaulted) table and one log line that names it.
     void valveParams_data()
@@ -108,7 +131,7 @@ private slots:
         for (int i = 0; i < rows.size(); ++i)
             QCOMPARE(rows.at(i).desc, descs.at(i));
 
-        const QStringList named = log.linesContaining(path);
+        const QStringList named = problemLines(log, path);
         if (problem.isEmpty()) {
             QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
         } else {
@@ -154,7 +177,7 @@ private slots:
         QCOMPARE(outputs.at(0).name, QStringLiteral("Mode"));
         QCOMPARE(outputs.at(0).additionalInfo, QString());
         QCOMPARE(outputs.at(0).dependentSeq, 0);
-        QVERIFY(log.linesContaining(QStringLiteral("assembly.json")).isEmpty());
+        QVERIFY(problemLines(log, QStringLiteral("assembly.json")).isEmpty());
     }
 
     void assemblyFiles_data()
@@ -196,7 +219,7 @@ private slots:
         ConfigSProvider::getInstance()->loadInterfaceDNetAssembly();
         QCOMPARE(seqsOf(ConfigSProvider::getInstance()->getInputAssemblies()), inputSeqs);
         QCOMPARE(seqsOf(ConfigSProvider::getInstance()->getOutputAssemblies()), outputSeqs);
-        const QStringList named = log.linesContaining(path);
+        const QStringList named = problemLines(log, path);
         if (problem.isEmpty()) {
             QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
         } else {
@@ -213,7 +236,7 @@ private slots:
         ConfigSProvider *config = ConfigSProvider::getInstance();
         config->loadValveParams();
         config->loadInterfaceDNetAssembly();
-        QVERIFY2(log.linesContaining(QStringLiteral("config/")).isEmpty(), qPrintable(log.lines().join('\n')));
+        QVERIFY2(problemLines(log, QStringLiteral("config/")).isEmpty(), qPrintable(log.lines().join('\n')));
 
         const QList<ValveParamDescRecord> params = config->getValveParams();
         QVERIFY(!params.isEmpty());

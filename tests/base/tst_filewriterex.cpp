@@ -54,7 +54,7 @@ private slots:
         FileWriterEx writer;
         QVERIFY(writer.open(dir() + QLatin1Char('/') + folder, QStringLiteral("rec.txt")));
         QVERIFY(writer.writeLine(QStringLiteral("x")));
-        writer.close();
+        QVERIFY(writer.close());
         QCOMPARE(readAll(dir() + QLatin1Char('/') + created + QStringLiteral("/rec.txt")), QByteArray("x\n"));
     }
 
@@ -79,11 +79,12 @@ private slots:
         QVERIFY(writer.open(dir(), QStringLiteral("old.txt")));
         QCOMPARE(QFileInfo(path).size(), qint64(0));
         QVERIFY(writer.writeLine(QStringLiteral("new")));
+        QVERIFY(writer.close());
         QCOMPARE(readAll(path), QByteArray("new\n"));
     }
 
-    // Every line is on disk as soon as writeLine returns, as UTF-8 without BOM and with LF.
-    void writesUtf8LinesFlushed_data()
+    // Lines are UTF-8 without BOM, with LF; they are in the file once it is closed.
+    void writesUtf8Lines_data()
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QByteArray>("bytes");
@@ -95,15 +96,19 @@ private slots:
         QTest::newRow("ends with line feed") << "last\n" << QByteArray("last\n\n");
         QTest::newRow("empty") << QString() << QByteArray("\n");
         QTest::newRow("percent signs kept") << "%1 %2" << QByteArray("%1 %2\n");
+        QTest::newRow("longer than the buffer") << QString(40000, QLatin1Char('x')) << QByteArray(40000, 'x') + '\n';
     }
-    void writesUtf8LinesFlushed()
+    void writesUtf8Lines()
     {
         QFETCH(QString, line);
         QFETCH(QByteArray, bytes);
         FileWriterEx writer;
         QVERIFY(writer.open(dir(), QStringLiteral("utf8.txt")));
         QVERIFY(writer.writeLine(line));
-        QCOMPARE(readAll(dir() + QStringLiteral("/utf8.txt")), bytes);
+        QVERIFY(writer.writeLine(QStringLiteral("next")));
+        QVERIFY(writer.close());
+        QVERIFY(!writer.isOpen());
+        QCOMPARE(readAll(dir() + QStringLiteral("/utf8.txt")), bytes + "next\n");
     }
 
     void secondOpenClosesTheFirstFile()
@@ -112,8 +117,9 @@ private slots:
         QVERIFY(writer.open(dir(), QStringLiteral("first.txt")));
         QVERIFY(writer.writeLine(QStringLiteral("one")));
         QVERIFY(writer.open(dir(), QStringLiteral("second.txt")));
-        QVERIFY(writer.writeLine(QStringLiteral("two")));
         QCOMPARE(readAll(dir() + QStringLiteral("/first.txt")), QByteArray("one\n"));
+        QVERIFY(writer.writeLine(QStringLiteral("two")));
+        QVERIFY(writer.close());
         QCOMPARE(readAll(dir() + QStringLiteral("/second.txt")), QByteArray("two\n"));
     }
 
@@ -157,16 +163,42 @@ private slots:
         QCOMPARE(log.linesContaining(QStringLiteral("[FileWriterEx::writeLine] file not opened")).size(), 1);
     }
 
-    // A full disk must not look like a saved line.
+    // A full disk must not look like a saved file: a line that fits the buffer fails at close,
+    // a longer one at once; either way close() says so, and the failure is logged once.
+    void failedWriteIsReported_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("lineAccepted");
+        QTest::newRow("fits the buffer") << 20 << true;
+        QTest::newRow("longer than the buffer") << 40000 << false;
+    }
     void failedWriteIsReported()
     {
+        QFETCH(int, length);
+        QFETCH(bool, lineAccepted);
         if (!QFileInfo::exists(QStringLiteral("/dev/full")))
             QSKIP("no /dev/full here");
         AppLogCapture log;
         FileWriterEx writer;
         QVERIFY(writer.open(QStringLiteral("/dev"), QStringLiteral("full")));
-        QVERIFY(!writer.writeLine(QStringLiteral("does not fit")));
-        QCOMPARE(log.linesContaining(QStringLiteral("[FileWriterEx::writeLine] write failed")).size(), 1);
+        QCOMPARE(writer.writeLine(QString(length, QLatin1Char('x'))), lineAccepted);
+        QVERIFY(!writer.close());
+        QCOMPARE(log.linesContaining(QStringLiteral("write failed")).size(), 1);
+        QVERIFY(log.linesContaining(QStringLiteral("write failed")).first().contains(QStringLiteral("/dev/full")));
+    }
+
+    // Destruction closes as close() does, so a failure there is logged too.
+    void destructionReportsAFailedFlush()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full here");
+        AppLogCapture log;
+        {
+            FileWriterEx writer;
+            QVERIFY(writer.open(QStringLiteral("/dev"), QStringLiteral("full")));
+            QVERIFY(writer.writeLine(QStringLiteral("lost")));
+        }
+        QCOMPARE(log.linesContaining(QStringLiteral("[FileWriterEx::close] write failed")).size(), 1);
     }
 };
 

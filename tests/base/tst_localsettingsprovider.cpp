@@ -1,3 +1,4 @@
+#include "base/AppPaths.h"
 #include "base/LocalSettingSProvider.h"
 #include "support/AppLogCapture.h"
 #include "support/TestEnvironment.h"
@@ -6,6 +7,7 @@
 
 #include <QSettings>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -44,6 +46,8 @@ class TestLocalSettingSProvider : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestEnvironment> mEnv;
+    // Stands in for the executable's folder, so that only the test's own version file is found.
+    std::unique_ptr<QTemporaryDir> mInstall;
 
     QString versionPath() const { return mEnv->baseDir() + QStringLiteral("/config/ui/version.txt"); }
 
@@ -51,11 +55,18 @@ private slots:
     void init()
     {
         mEnv = std::make_unique<TestEnvironment>();
+        mInstall = std::make_unique<QTemporaryDir>();
+        AppPaths::setInstallDirForTest(mInstall->path());
         std::unique_ptr<QSettings> store(newStore());
         store->clear();
         store->sync();
     }
-    void cleanup() { mEnv.reset(); }
+    void cleanup()
+    {
+        AppPaths::setInstallDirForTest(QString());
+        mInstall.reset();
+        mEnv.reset();
+    }
 
     void firstRunWritesEveryKey()
     {
@@ -114,7 +125,10 @@ private slots:
         std::unique_ptr<QSettings> store(newStore());
         QCOMPARE(store->value("build/version").toString(), expected);
 
-        const QStringList named = log.linesContaining(versionPath());
+        QStringList named = log.linesContaining(versionPath());
+        named.erase(
+            std::remove_if(named.begin(), named.end(), [](const QString &l) { return l.startsWith("[AppPaths]"); }),
+            named.end());
         if (!present) {
             QCOMPARE(named.size(), 1);
             QCOMPARE(named.first(), QString::fromUtf8("파일을 열 수 없습니다: \"%1\"").arg(versionPath()));

@@ -57,6 +57,18 @@ class TestCoreModelRecord : public QObject
         return spy.first().at(1).toBool();
     }
 
+    // Blocks the autosave folder with a file, starts the automatic recording at 10:00 and records
+    // one sample at 10:30; returns the blocking file.
+    QString startAutoRecordThatCannotSave()
+    {
+        const QString blocker = mEnv.writeFile(QStringLiteral("autosave"), "not a folder");
+        f.clock = localMs(26, 10, 0, 0, 0);
+        f.model->onCommandClickAutoRecord();
+        f.clock = localMs(26, 10, 30, 0, 0);
+        f.status(f.clock, 1, 1, 1, 1);
+        return blocker;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -159,11 +171,7 @@ private slots:
     void failedAutosaveKeepsSamples()
     {
         QmlCoreModel *m = f.model.get();
-        const QString blocker = mEnv.writeFile(QStringLiteral("autosave"), "not a folder");
-        f.clock = localMs(26, 10, 0, 0, 0);
-        m->onCommandClickAutoRecord();
-        f.clock = localMs(26, 10, 30, 0, 0);
-        f.status(f.clock, 1, 1, 1, 1);
+        const QString blocker = startAutoRecordThatCannotSave();
 
         QSignalSpy errors(m, &QmlCoreModel::signalEventOccurError);
         f.clock = localMs(26, 11, 0, 0, 0);
@@ -179,6 +187,41 @@ private slots:
         QVERIFY(saved([&]() { f.status(f.clock, 4, 4, 4, 4); }, &path));
         QCOMPARE(path, autosaveFile(10, 0, 0));
         QCOMPARE(rowCount(path), 3);
+    }
+
+    // Two failed autosaves in flight give their samples back one after the other, after newer
+    // samples were taken: the next file holds all of them in time order, named after the first.
+    void twoFailedAutosavesMergeInTimeOrder()
+    {
+        QmlCoreModel *m = f.model.get();
+        const QString blocker = startAutoRecordThatCannotSave();
+
+        // The hour's sample starts the first save; stopping at once starts the second.
+        QSignalSpy results(m, &QmlCoreModel::signalEventRecordSaved);
+        f.clock = localMs(26, 11, 0, 0, 0);
+        f.status(f.clock, 2, 2, 2, 2);
+        f.clock = localMs(26, 11, 0, 1, 0);
+        m->onCommandClickAutoRecord();
+        QVERIFY(m->hasPendingSaves());
+        QTRY_COMPARE(results.count(), 2);
+        QVERIFY(!results.at(0).at(1).toBool());
+        QVERIFY(!results.at(1).at(1).toBool());
+
+        QVERIFY(QFile::remove(blocker));
+        f.clock = localMs(26, 12, 0, 0, 0);
+        m->onCommandClickAutoRecord();
+        f.clock = localMs(26, 12, 0, 5, 0);
+        f.status(f.clock, 3, 3, 3, 3);
+        QString path;
+        QVERIFY(saved([&]() { m->onCommandClickAutoRecord(); }, &path));
+        QCOMPARE(path, autosaveFile(10, 0, 0));
+        const QList<QByteArray> rows = readAll(path).split('\n').mid(18, 3);
+        QCOMPARE(rows.size(), 3);
+        // Seconds since the first sample: 10:30:00, 11:00:00, then 12:00:05.
+        const QList<QByteArray> expected = {"000000000000000000.000", "000000000000001800.000",
+                                            "000000000000005405.000"};
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(rows.at(i).startsWith(expected.at(i)), rows.at(i).constData());
     }
 
     // Closing the window during an automatic recording writes what it took since the last file.

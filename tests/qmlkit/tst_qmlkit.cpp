@@ -1,4 +1,5 @@
 #include "app/TypeRegistration.h"
+#include "base/AppPaths.h"
 #include "base/PressureUnitTable.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
@@ -606,6 +607,9 @@ private slots:
     void passwordDialogWithoutCodeFile()
     {
         TestEnvironment empty;
+        QTemporaryDir install; // no shipped default either
+        AppPaths::setInstallDirForTest(install.path());
+        auto restore = qScopeGuard([] { AppPaths::setInstallDirForTest(QString()); });
         std::unique_ptr<QObject> root(host("Window { visible: true; property var dlg: dlg; property int trues: 0\n"
                                            "  PasswordDlg { id: dlg; onResult: if (value) trues++ }\n"
                                            "  Component.onCompleted: dlg.open()\n}\n"));

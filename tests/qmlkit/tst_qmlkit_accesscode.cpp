@@ -1,4 +1,5 @@
 #include "app/AccessCode.h"
+#include "base/AppPaths.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,7 @@
 #include <QtTest>
 
 // Set ACCESS_CODE_WRITE_DEFAULT=<path> to (re)generate the shipped default file
-// config/access_code.json for the code "0000" with this test.
+// config/access_code_default.json for the code "0000" with this test.
 class TestAccessCode : public QObject
 {
     Q_OBJECT
@@ -129,6 +130,9 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, logPattern);
         TestEnvironment env;
+        QTemporaryDir install; // no shipped default to fall back on
+        AppPaths::setInstallDirForTest(install.path());
+        auto restore = qScopeGuard([] { AppPaths::setInstallDirForTest(QString()); });
         if (!content.isNull())
             env.writeFile("config/access_code.json", content);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logPattern));
@@ -138,10 +142,35 @@ private slots:
     // The shipped default is the code "0000".
     void shippedDefaultIsZeros()
     {
-        const QString shipped = QCoreApplication::applicationDirPath() + "/config/access_code.json";
+        const QString shipped = QCoreApplication::applicationDirPath() + "/config/access_code_default.json";
         QVERIFY2(QFile::exists(shipped), qPrintable(shipped));
         QVERIFY(AccessCode::checkFile("0000", shipped));
         QVERIFY(!AccessCode::checkFile("0001", shipped));
+    }
+
+    // Until a code is set the shipped default applies; a set code replaces it without touching the
+    // default's file; a broken set file accepts nothing rather than falling back to "0000".
+    void setCodeTakesOverFromTheDefault()
+    {
+        TestEnvironment env; // an empty base folder: the default comes from beside the executable
+        QCOMPARE(AccessCode::filePath(), AccessCode::defaultFilePath());
+        QVERIFY(AccessCode().check("0000"));
+
+        const QByteArray shipped = [] {
+            QFile f(AccessCode::defaultFilePath());
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(AccessCode::setCode("4711"));
+        QCOMPARE(AccessCode::filePath(), env.baseDir() + "/config/access_code.json");
+        QVERIFY(AccessCode().check("4711"));
+        QVERIFY(!AccessCode().check("0000"));
+        QFile f(AccessCode::defaultFilePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), shipped);
+
+        env.writeFile("config/access_code.json", "{ broken");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("access code file is malformed"));
+        QVERIFY(!AccessCode().check("0000"));
     }
 
     void writeDefaultFile()

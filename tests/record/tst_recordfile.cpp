@@ -695,6 +695,51 @@ private slots:
         QCOMPARE(AutosavePeriod::fileName(start), QStringLiteral("2026-12-26-10-00-00.txt"));
         QCOMPARE(AutosavePeriod::filePath("/b/autosave", start), QStringLiteral("/b/autosave/2026-12-26-10-00-00.txt"));
     }
+
+    // Samples that failed saves give back join the record by time, whatever order they come back
+    // in; the other columns travel with their time.
+    void mergeInTimeOrder_data()
+    {
+        using Times = QVector<qint64>;
+        QTest::addColumn<Times>("current");
+        QTest::addColumn<QVector<Times>>("givenBack"); // in the order the results arrive
+        QTest::addColumn<Times>("expected");
+        QTest::newRow("one period before what came since")
+            << Times {30, 31} << QVector<Times> {{10, 11}} << Times {10, 11, 30, 31};
+        QTest::newRow("two periods, in order")
+            << Times {30} << QVector<Times> {{10, 11}, {20, 21}} << Times {10, 11, 20, 21, 30};
+        QTest::newRow("two periods, later one first")
+            << Times {30} << QVector<Times> {{20, 21}, {10, 11}} << Times {10, 11, 20, 21, 30};
+        QTest::newRow("nothing since") << Times {} << QVector<Times> {{20}, {10}} << Times {10, 20};
+        QTest::newRow("equal times") << Times {20, 21} << QVector<Times> {{20}} << Times {20, 20, 21};
+        QTest::newRow("empty period given back") << Times {5} << QVector<Times> {{}} << Times {5};
+    }
+    void mergeInTimeOrder()
+    {
+        using Times = QVector<qint64>;
+        QFETCH(Times, current);
+        QFETCH(QVector<Times>, givenBack);
+        QFETCH(Times, expected);
+        // Each sample's values are derived from its time and which block it came from.
+        auto columns = [](const Times &times, qint64 block) {
+            RecordColumns c;
+            for (qint64 t : times)
+                c.append(t, t * 10 + block, t * 100 + block, t * 1000 + block, t * 10000 + block);
+            return c;
+        };
+        RecordColumns record = columns(current, 0);
+        for (int b = 0; b < givenBack.size(); ++b)
+            record.mergeInTimeOrder(columns(givenBack.at(b), b + 1));
+
+        QCOMPARE(record.time, expected);
+        for (int k = 0; k < record.size(); ++k) {
+            const qint64 block = record.currPosition.at(k) - record.time.at(k) * 10;
+            QVERIFY(block >= 0 && block <= givenBack.size());
+            QCOMPARE(record.targetPosition.at(k), record.time.at(k) * 100 + block);
+            QCOMPARE(record.currPressure.at(k), record.time.at(k) * 1000 + block);
+            QCOMPARE(record.targetPressure.at(k), record.time.at(k) * 10000 + block);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestRecordFile)

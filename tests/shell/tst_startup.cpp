@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <functional>
 
 // Runs the real program as a child process, with its own base folder and settings, and a
 // main window file of the test's own given through VALVE_MAIN_QML where a case needs one.
@@ -31,7 +34,10 @@ class TestStartup : public QObject
         QTemporaryDir settings;
     };
 
-    static Run run(const Place &place, const QStringList &args, const QByteArray &mainQml = QByteArray())
+    using EnvChange = std::function<void(QProcessEnvironment &)>;
+
+    static Run run(const Place &place, const QStringList &args, const QByteArray &mainQml = QByteArray(),
+                   const EnvChange &change = EnvChange())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("VALVE_APP_DIR"), place.env.baseDir());
@@ -43,6 +49,8 @@ class TestStartup : public QObject
                        env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":fast_unwind_on_malloc=0"));
         if (!mainQml.isEmpty())
             env.insert(QStringLiteral("VALVE_MAIN_QML"), place.env.writeFile(QStringLiteral("main.qml"), mainQml));
+        if (change)
+            change(env);
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(program(), args);
@@ -134,7 +142,7 @@ private slots:
         QTest::newRow("five digits") << QStringList {"--set-access-code", "12345"} << 1 << "";
         QTest::newRow("no code") << QStringList {"--set-access-code"} << 1 << "";
     }
-    // Without a window: the process ends at once, and never opens a log.
+    // Without a window, on a shell without a display: the process ends at once, and never opens a log.
     void setAccessCode()
     {
         QFETCH(QStringList, args);
@@ -142,8 +150,9 @@ private slots:
         QFETCH(QString, code);
         Place place;
         const QString file = place.env.baseDir() + QStringLiteral("/config/access_code.json");
-        const Run r = run(place, args);
-        QCOMPARE(r.exitCode, exitCode);
+        const Run r = run(place, args, QByteArray(), withoutDisplay);
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QVERIFY2(r.exitCode == exitCode, qPrintable(QString::number(r.exitCode) + "\n" + r.err));
         QVERIFY(r.log.isEmpty());
         QCOMPARE(QFile::exists(file), !code.isEmpty());
         if (!code.isEmpty()) {
@@ -152,6 +161,112 @@ private slots:
         } else {
             QVERIFY(!r.err.trimmed().isEmpty());
         }
+    }
+
+    // The window draws with the software scene graph unless the user names a backend; one the
+    // machine cannot start is reported and ends the program, never aborts it.
+    void sceneGraph_data()
+    {
+        QTest::addColumn<QString>("backend"); // QT_QUICK_BACKEND; empty: not set
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("not set") << QString() << 0 << "scene graph: software (QT_QUICK_BACKEND is not set)";
+        QTest::newRow("software asked for") << "software" << 0 << "scene graph: \"software\", as QT_QUICK_BACKEND asks";
+        QTest::newRow("opengl without OpenGL") << "opengl" << 255 << "the window cannot be drawn";
+    }
+    void sceneGraph()
+    {
+#ifndef VALVE_TEST_SEAMS
+        QSKIP("the program was built without its test seams (VALVE_TEST_SEAMS)");
+#endif
+        QFETCH(QString, backend);
+        QFETCH(int, exitCode);
+        QFETCH(QString, logged);
+        Place place;
+        // Offscreen and without a display: no OpenGL to be had.
+        const Run r = run(place, {},
+                          "import QtQuick 2.12\nimport QtQuick.Window 2.12\n"
+                          "Window { visible: true; Item { id: probe }\n"
+                          "  onFrameSwapped: { console.log('software drawing: '\n"
+                          "    + (probe.GraphicsInfo.api === GraphicsInfo.Software)); Qt.callLater(close) } }\n",
+                          [&](QProcessEnvironment &env) {
+                              withoutDisplay(env);
+                              env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+                              env.remove(QStringLiteral("QT_QUICK_BACKEND"));
+                              if (!backend.isEmpty())
+                                  env.insert(QStringLiteral("QT_QUICK_BACKEND"), backend);
+                          });
+        QCOMPARE(r.status, QProcess::NormalExit);
+        QVERIFY2(r.exitCode == exitCode, qPrintable(QString::number(r.exitCode) + "\n" + r.err + r.log));
+        QVERIFY2(r.log.contains(logged), qPrintable(r.log));
+        if (exitCode == 0)
+            QVERIFY2(r.log.contains("software drawing: true"), qPrintable(r.log));
+    }
+
+    // A rebuild copies the runtime data again: a code set in between stays set, and a connection
+    // choice the program wrote stays as written; the shipped default is left as shipped.
+    void setCodeSurvivesTheCopyStep()
+    {
+        const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
+        const QString script = QFINDTESTDATA("../../cmake/CopyRuntimeData.cmake");
+        if (cmake.isEmpty() || script.isEmpty())
+            QSKIP("needs cmake and the source tree");
+        const QString source = QFileInfo(script).absolutePath() + QStringLiteral("/..");
+        Place place; // its base folder stands for the executable's folder
+        auto copyStep = [&] {
+            return QProcess::execute(cmake,
+                                     {"-DSOURCE_DIR=" + source, "-DDEST_DIR=" + place.env.baseDir(), "-P", script});
+        };
+        const QString config = place.env.baseDir() + QStringLiteral("/config/");
+        auto content = [&](const QString &name) {
+            QFile f(config + name);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+
+        QCOMPARE(copyStep(), 0);
+        QVERIFY(AccessCode::checkFile("0000", AccessCode::filePath()));
+        const QByteArray shippedDefault = content("access_code_default.json");
+        QVERIFY(!shippedDefault.isEmpty());
+
+        const Run r = run(place, {"--set-access-code", "4711"});
+        QCOMPARE(r.exitCode, 0);
+        const QByteArray userOptions = R"([{"name": "mine", "isSelect": true, "baudrate": 9600}])";
+        place.env.writeFile(QStringLiteral("config/connection_option.json"), userOptions);
+
+        QCOMPARE(copyStep(), 0);
+        QCOMPARE(AccessCode::filePath(), config + QStringLiteral("access_code.json"));
+        QVERIFY(AccessCode::checkFile("4711", AccessCode::filePath()));
+        QVERIFY(!AccessCode::checkFile("0000", AccessCode::filePath()));
+        QCOMPARE(content("access_code_default.json"), shippedDefault);
+        QCOMPARE(content("connection_option.json"), userOptions);
+    }
+
+    // A base folder without tables: the program reads those installed beside it, says which, and
+    // offers their serial candidates.
+    void emptyBaseFolderUsesInstalledTables()
+    {
+#ifndef VALVE_TEST_SEAMS
+        QSKIP("the program was built without its test seams (VALVE_TEST_SEAMS)");
+#endif
+        Place place;
+        const Run r = run(place, {},
+                          "import QtQuick 2.12\nimport \"qrc:/ui\" as Ui\n"
+                          "Ui.BaseWindow { Component.onCompleted: Qt.callLater(close) }\n");
+        QVERIFY2(r.exitCode == 0, qPrintable(QString::number(r.exitCode) + "\n" + r.err));
+        const QString installed =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/config/connection_option.json");
+        QVERIFY2(
+            r.log.contains(QStringLiteral("\"%1\" (beside the executable, the base folder has none)").arg(installed)),
+            qPrintable(r.log));
+        QVERIFY2(r.log.contains("mName =  \"38400 7E1\""), qPrintable(r.log));
+    }
+
+private:
+    static void withoutDisplay(QProcessEnvironment &env)
+    {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     }
 };
 
