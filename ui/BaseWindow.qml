@@ -272,15 +272,19 @@ Window {
         return showDialog(dlg)
     }
 
+    // The set-point dialog converts the valve's numbers with the main window's pressure scale.
+    // Bound by name one by one: a name the dialog does not declare fails loudly.
     function openSetPoint() {
         var dlg = createDialog("SetPointPositionDlg")
-        bindIfPresent(dlg, "mConvertedFullScale", function() { return model.mConvertedFullScale })
-        bindIfPresent(dlg, "mFullScale", function() { return model.mFullScale })
-        bindIfPresent(dlg, "mFullScaleUnit", function() { return model.mFullScaleUnit })
-        bindIfPresent(dlg, "mStdFullScale", function() { return model.mStdFullScale })
-        bindIfPresent(dlg, "mPressureConvertFactor", function() { return model.mPressureConvertFactor })
-        bindIfPresent(dlg, "mPressureFixedN", function() { return model.mPressureFixedN })
-        bindIfPresent(dlg, "mPressureDpUnit", function() { return model.mPressureDpUnit })
+        if (!dlg)
+            return null
+        dlg.convertedFullScale = Qt.binding(function() { return model.mConvertedFullScale })
+        dlg.sensorfullScale = Qt.binding(function() { return model.mFullScale })
+        dlg.sensorFullScaleUnit = Qt.binding(function() { return model.mFullScaleUnit })
+        dlg.stdFullScale = Qt.binding(function() { return model.mStdFullScale })
+        dlg.pressureConvertFactor = Qt.binding(function() { return model.mPressureConvertFactor })
+        dlg.pressureFixedN = Qt.binding(function() { return model.mPressureFixedN })
+        dlg.pressureDpUnit = Qt.binding(function() { return model.mPressureDpUnit })
         return showDialog(dlg)
     }
 

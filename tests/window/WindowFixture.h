@@ -9,8 +9,11 @@
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "pressure/PressureCtrlFloatSetupDlgModel.h"
+#include "pressure/PressureCtrlSetupDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "valve/ChangeAccessDlgModel.h"
+#include "valve/SetPointPositionDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,6 +194,10 @@ public:
         qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
         qmlRegisterType<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel", 1, 0, "GraphAnalyzeDlgModel");
         qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
+        qmlRegisterType<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel", 1, 0,
+                                                        "PressureCtrlFloatSetupDlgModel");
+        qmlRegisterType<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel", 1, 0, "PressureCtrlSetupDlgModel");
+        qmlRegisterType<SetPointPositionDlgModel>("SetPointPositionDlgModel", 1, 0, "SetPointPositionDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;
