@@ -3,8 +3,11 @@
 // Drives a dialog model against the scripted valve: answers each request as the model's step
 // timer sends it, until the condition holds or the time is up.
 
+#include "app/TypeRegistration.h"
 #include "command/ScriptedValve.h"
+#include "dialog/DialogModelBase.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -28,6 +31,54 @@ inline bool answerUntil(ScriptedValve &valve, const std::function<bool()> &done,
     }
     return true;
 }
+
+// What a dialog-model test starts from: a base folder of its own, the types registered as main
+// registers them, QML warnings collected, and a scripted valve for each test. In a test build
+// every step takes 1 ms; a test of the period itself holds an OwnStepPeriods.
+class Fixture
+{
+public:
+    ValveSProvider *p = nullptr;
+    std::unique_ptr<ScriptedValve> valve;
+
+    void initTestCase()
+    {
+        mEnv.installConfig();
+        registerAllTypes();
+        QmlKit::installWarningCollector();
+        p = ValveSProvider::getInstance();
+    }
+    void init()
+    {
+        QmlKit::warnings().clear();
+        valve = std::make_unique<ScriptedValve>(p);
+        setStepPeriod(1);
+    }
+    void cleanup()
+    {
+        setStepPeriod(0);
+        valve.reset();
+    }
+
+    static void setStepPeriod(int ms)
+    {
+#ifdef VALVE_TEST_SEAMS
+        DialogModelBase::setStepPeriodForTest(ms);
+#else
+        Q_UNUSED(ms)
+#endif
+    }
+
+private:
+    TestEnvironment mEnv;
+};
+
+// While it lives, the models run with their own step periods.
+struct OwnStepPeriods
+{
+    OwnStepPeriods() { Fixture::setStepPeriod(0); }
+    ~OwnStepPeriods() { Fixture::setStepPeriod(1); }
+};
 
 // One dialog file of ui/dialog, created and shown in an engine of its own.
 struct View

@@ -1,8 +1,6 @@
-#include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "dialog/DialogTestDriver.h"
 #include "pressure/PressureCtrlFloatSetupDlgModel.h"
-#include "support/TestEnvironment.h"
 
 #include <QtTest>
 
@@ -86,72 +84,50 @@ Q_DECLARE_METATYPE(QList<int>)
 class TestPressureCtrlFloatSetupDlg : public QObject
 {
     Q_OBJECT
-    TestEnvironment mEnv;
-    ValveSProvider *p = nullptr;
-    std::unique_ptr<ScriptedValve> mValve;
+    DialogTestDriver::Fixture mFix;
 
     std::unique_ptr<Model> loaded()
     {
         auto m = std::make_unique<Model>();
-        if (!answerUntil(*mValve, [&] { return isReady(*m); }))
+        if (!answerUntil(*mFix.valve, [&] { return isReady(*m); }))
             return nullptr;
         return m;
     }
 
 private slots:
-    void initTestCase()
-    {
-        mEnv.installConfig();
-        registerAllTypes();
-        installWarningCollector();
-        p = ValveSProvider::getInstance();
-#ifdef VALVE_TEST_SEAMS
-        DialogModelBase::setStepPeriodForTest(1);
-#endif
-    }
-
-    void init()
-    {
-        warnings().clear();
-        mValve = std::make_unique<ScriptedValve>(p);
-    }
-
+    void initTestCase() { mFix.initTestCase(); }
+    void init() { mFix.init(); }
     void cleanup()
     {
-        mValve.reset();
+        mFix.cleanup();
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 
     // The first read goes out one 70 ms step after construction.
     void loadStartsOnTheStepTimer()
     {
-#ifdef VALVE_TEST_SEAMS
-        DialogModelBase::setStepPeriodForTest(0);
-#endif
+        const DialogTestDriver::OwnStepPeriods ownPeriods;
         Model m;
         QCOMPARE(m.strStatus(), QStringLiteral("Loading"));
         QCOMPARE(m.progress(), 50);
         QVERIFY(m.isStepTimerActive());
         QCOMPARE(m.stepTimerInterval(), 70);
-        QCOMPARE(mValve->pending(), 0);
-#ifdef VALVE_TEST_SEAMS
-        DialogModelBase::setStepPeriodForTest(1);
-#endif
+        QCOMPARE(mFix.valve->pending(), 0);
     }
 
     // A load reads the sixteen values in table order, shows them, is announced once and
     // leaves no edit mark, so an immediate Apply sends nothing.
     void loadReadsTheSixteenValues()
     {
-        mValve->model.state().pressureCtrlMode = 2;
+        mFix.valve->model.state().pressureCtrlMode = 2;
         auto m = std::make_unique<Model>();
         QSignalSpy completed(m.get(), &Model::signalEventCompletedLoad);
         QSignalSpy progress(m.get(), &Model::signalEventChangedProgress);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QList<int> all;
         for (int n = 0; n < Model::ValueCount; ++n)
             all << n;
-        QCOMPARE(mValve->sent, reads(all));
+        QCOMPARE(mFix.valve->sent, reads(all));
         QCOMPARE(completed.count(), 1);
         QCOMPARE(m->strStatus(), QStringLiteral("ready"));
         QCOMPARE(m->progress(), 100);
@@ -169,10 +145,10 @@ private slots:
             QVERIFY(!m->isEditMarked(n));
         QVERIFY(!m->isEdit());
 
-        const int before = mValve->sent.size();
+        const int before = mFix.valve->sent.size();
         Apply().to(*m);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
-        QCOMPARE(mValve->sent.size(), before);
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
+        QCOMPARE(mFix.valve->sent.size(), before);
         QCOMPARE(completed.count(), 1);
     }
 
@@ -186,14 +162,14 @@ private slots:
         QCOMPARE(m->strStatus(), QStringLiteral("writting"));
         QCOMPARE(m->progress(), 0);
         QVERIFY(m->isStepTimerActive());
-        const int before = mValve->sent.size();
+        const int before = mFix.valve->sent.size();
         m->onTimeout();
         QVERIFY(isReady(*m));
         QCOMPARE(m->strStatus(), QStringLiteral("ready"));
         QCOMPARE(m->progress(), 100);
         QVERIFY(!m->isStepTimerActive());
         QVERIFY(!m->isEdit());
-        QCOMPARE(mValve->sent.size(), before);
+        QCOMPARE(mFix.valve->sent.size(), before);
     }
 
     // An Apply writes and then reads back exactly the edited values, in table order.
@@ -213,11 +189,11 @@ private slots:
         QFETCH(QList<int>, edited);
         auto m = loaded();
         QVERIFY(m);
-        const int before = mValve->sent.size();
+        const int before = mFix.valve->sent.size();
         markEdited(*m, edited);
         const Apply apply;
         apply.to(*m);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
 
         QList<int> inOrder = edited;
         std::sort(inOrder.begin(), inOrder.end());
@@ -225,15 +201,15 @@ private slots:
         for (int n : inOrder)
             expected << apply.write(n);
         expected << reads(inOrder);
-        QCOMPARE(mValve->sent.mid(before), expected);
+        QCOMPARE(mFix.valve->sent.mid(before), expected);
         QVERIFY(!errFlags(*m).contains(true));
         QVERIFY(!m->isEdit());
         QCOMPARE(m->errMsg2(), QString());
         // The run's marks are gone: the next Apply sends nothing.
-        const int after = mValve->sent.size();
+        const int after = mFix.valve->sent.size();
         apply.to(*m);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
-        QCOMPARE(mValve->sent.size(), after);
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
+        QCOMPARE(mFix.valve->sent.size(), after);
     }
 
     // Texts compare as decimal numbers within 0.00001, a text that is no number as 0;
@@ -257,13 +233,14 @@ private slots:
         QFETCH(bool, flagged);
         auto m = loaded();
         QVERIFY(m);
-        mValve->model.addHandler("i:02A04", [reply](SimValveState &, const QByteArray &) { return "i:02A04" + reply; });
-        ignoreWrites(*mValve, "02A04");
+        mFix.valve->model.addHandler("i:02A04",
+                                     [reply](SimValveState &, const QByteArray &) { return "i:02A04" + reply; });
+        ignoreWrites(*mFix.valve, "02A04");
         Apply apply;
         apply.values[1] = written;
         markEdited(*m, {1});
         apply.to(*m);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QCOMPARE(m->errAdapGainFactor(), flagged);
         QCOMPARE(m->isEdit(), flagged);
         QCOMPARE(m->adapGainFactor(), QStringLiteral("1.2500"));
@@ -275,20 +252,20 @@ private slots:
     {
         auto m = loaded();
         QVERIFY(m);
-        ignoreWrites(*mValve, "02B05");
+        ignoreWrites(*mFix.valve, "02B05");
         markEdited(*m, {7, 11});
         const Apply apply;
         apply.to(*m);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QVERIFY(m->errFixed1IGain());
         QVERIFY(!m->errFixed2PGain());
         QVERIFY(m->isEdit());
 
-        mValve->model = ValveSimModel(); // a valve that keeps what it is sent
-        const int before = mValve->sent.size();
+        mFix.valve->model = ValveSimModel(); // a valve that keeps what it is sent
+        const int before = mFix.valve->sent.size();
         apply.to(*m);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
-        QCOMPARE(mValve->sent.mid(before), QStringList({apply.write(7), "i:02B05"}));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
+        QCOMPARE(mFix.valve->sent.mid(before), QStringList({apply.write(7), "i:02B05"}));
         QVERIFY(!m->errFixed1IGain());
         QVERIFY(!m->isEdit());
     }
@@ -299,10 +276,11 @@ private slots:
     {
         auto m = loaded();
         QVERIFY(m);
-        mValve->model.addHandler("s:02A04", [](SimValveState &, const QByteArray &) { return QByteArray("E:000041"); });
+        mFix.valve->model.addHandler("s:02A04",
+                                     [](SimValveState &, const QByteArray &) { return QByteArray("E:000041"); });
         markEdited(*m, {1, 6, 12});
         Apply().to(*m);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QCOMPARE(m->errMsg2(), QStringLiteral("E:000041"));
         QCOMPARE(m->errMsg(), QString());
         QVERIFY(m->errAdapGainFactor());
@@ -323,9 +301,9 @@ private slots:
             all << n;
         markEdited(*m, all);
         Apply().to(*m);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
-        QCOMPARE(mValve->model.state().config.controller.value("02A04"), QByteArray("2.0000"));
-        QCOMPARE(mValve->model.state().pressureCtrlMode, 1);
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
+        QCOMPARE(mFix.valve->model.state().config.controller.value("02A04"), QByteArray("2.0000"));
+        QCOMPARE(mFix.valve->model.state().pressureCtrlMode, 1);
         QCOMPARE(m->adapGainFactor(), QStringLiteral("1.2500"));
         QCOMPARE(m->selControl(), 0);
         QCOMPARE(m->fixed2CtrlDir(), 0);
@@ -335,13 +313,13 @@ private slots:
     // A silenced read is asked again, showing the failure, until the valve answers.
     void silencedReadRepeats()
     {
-        mValve->model.state().config.silentReads.insert("i:02A00");
+        mFix.valve->model.state().config.silentReads.insert("i:02A00");
         Model m;
-        QVERIFY(answerUntil(*mValve, [&] { return mValve->countSent("i:02A00") >= 3; }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return mFix.valve->countSent("i:02A00") >= 3; }));
         QCOMPARE(m.errMsg(), QStringLiteral("protocol error"));
         QCOMPARE(m.step(), Model::kReadStep + Model::IdxAdapSensorDelay);
-        mValve->model.state().config.silentReads.clear();
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(m); }));
+        mFix.valve->model.state().config.silentReads.clear();
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(m); }));
         QCOMPARE(m.errMsg(), QString());
         QCOMPARE(m.adapSensorDelay(), QStringLiteral("0.150"));
     }
@@ -350,18 +328,18 @@ private slots:
     // once and stops where it is.
     void refusedControlModeStops()
     {
-        mValve->model.state().config.refuseReads.insert("i:02Z00");
+        mFix.valve->model.state().config.refuseReads.insert("i:02Z00");
         Model m;
         QSignalSpy occurred(&m, &Model::signalEventOccurErr);
         QSignalSpy completed(&m, &Model::signalEventCompletedLoad);
-        QVERIFY(answerUntil(*mValve, [&] { return occurred.count() > 0; }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return occurred.count() > 0; }));
         QCOMPARE(occurred.count(), 1);
         QCOMPARE(m.strStatus(), QStringLiteral("Loading"));
         QCOMPARE(m.progress(), 50);
         QCOMPARE(m.errMsg(), QStringLiteral("E:000020"));
         QVERIFY(!m.isStepTimerActive());
-        QCOMPARE(mValve->pending(), 0);
-        QCOMPARE(mValve->sent, QStringList({"i:02Z00"}));
+        QCOMPARE(mFix.valve->pending(), 0);
+        QCOMPARE(mFix.valve->sent, QStringList({"i:02Z00"}));
         QCOMPARE(completed.count(), 0);
     }
 
@@ -383,7 +361,7 @@ private slots:
         QVERIFY(!view.item("applyButton")->property("enabled").toBool());
         QCOMPARE(view.dialog->property("titleText").toString(), QStringLiteral("Pressure control setup"));
 
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QVERIFY(view.item("adapGainFactorField")->property("enabled").toBool());
         QVERIFY(view.item("applyButton")->property("enabled").toBool());
         QCOMPARE(text("adapGainFactorField"), QStringLiteral("1.2500"));
@@ -402,16 +380,16 @@ private slots:
         QVERIFY(!view.item("editIndicator")->property("visible").toBool());
 
         // A typed gain and fixed 1 chosen; the valve keeps its old gain.
-        ignoreWrites(*mValve, "02A04");
+        ignoreWrites(*mFix.valve, "02A04");
         field("adapGainFactorField")->property("textField").value<QObject *>()->setProperty("text", "2.5");
         QVERIFY(QMetaObject::invokeMethod(field("adapGainFactorField"), "commit"));
         QVERIFY(QMetaObject::invokeMethod(view.item("fixed1Switch"), "signalEventSelected"));
         QVERIFY(m->isEdit());
         QVERIFY(view.item("editIndicator")->property("visible").toBool());
-        const int before = mValve->sent.size();
+        const int before = mFix.valve->sent.size();
         QVERIFY(QMetaObject::invokeMethod(view.item("applyButton"), "click"));
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
-        QCOMPARE(mValve->sent.mid(before), QStringList({"s:02Z001", "s:02A042.5000", "i:02Z00", "i:02A04"}));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
+        QCOMPARE(mFix.valve->sent.mid(before), QStringList({"s:02Z001", "s:02A042.5000", "i:02Z00", "i:02A04"}));
         QVERIFY(m->errAdapGainFactor());
         auto colour = [&](const char *name) {
             return field(name)->property("textField").value<QObject *>()->property("color").value<QColor>();
@@ -426,12 +404,12 @@ private slots:
     // The dialog passes the model's refusal report on to the main window.
     void dialogPassesTheRefusalOn()
     {
-        mValve->model.state().config.refuseReads.insert("i:02Z00");
+        mFix.valve->model.state().config.refuseReads.insert("i:02Z00");
         DialogTestDriver::View view;
         QString errors;
         QVERIFY2(view.open("PressureCtrlFlotSetupDlg", &errors), qPrintable(errors));
         QSignalSpy occurred(view.dialog.data(), SIGNAL(signalEventOccurErr()));
-        QVERIFY(answerUntil(*mValve, [&] { return occurred.count() > 0; }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return occurred.count() > 0; }));
         QCOMPARE(occurred.count(), 1);
         view.close();
         QVERIFY(releasePictureCaches());

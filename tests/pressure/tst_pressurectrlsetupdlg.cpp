@@ -1,8 +1,6 @@
-#include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "dialog/DialogTestDriver.h"
 #include "pressure/PressureCtrlSetupDlgModel.h"
-#include "support/TestEnvironment.h"
 
 #include <QtTest>
 
@@ -36,43 +34,33 @@ void setValve(ScriptedValve &valve, int mode, int gain, int delay, int ramp)
 class TestPressureCtrlSetupDlg : public QObject
 {
     Q_OBJECT
-    TestEnvironment mEnv;
-    ValveSProvider *p = nullptr;
-    std::unique_ptr<ScriptedValve> mValve;
+    DialogTestDriver::Fixture mFix;
 
 private slots:
-    void initTestCase()
-    {
-        mEnv.installConfig();
-        registerAllTypes();
-        installWarningCollector();
-        p = ValveSProvider::getInstance();
-    }
-
+    void initTestCase() { mFix.initTestCase(); }
     void init()
     {
-        warnings().clear();
-        mValve = std::make_unique<ScriptedValve>(p);
-        setValve(*mValve, 1, 3, 10, 4);
+        mFix.init();
+        setValve(*mFix.valve, 1, 3, 10, 4);
     }
-
     void cleanup()
     {
-        mValve.reset();
+        mFix.cleanup();
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 
     // Opening reads "i:02" once after 100 ms, shows the four fields and announces the load.
     void loadShowsTheValve()
     {
+        const DialogTestDriver::OwnStepPeriods ownPeriods;
         Model m;
         QSignalSpy completed(&m, &Model::signalEventCompletedLoad);
         QCOMPARE(m.strStatus(), QStringLiteral("Loading"));
         QCOMPARE(m.progress(), 50);
         QCOMPARE(m.stepTimerInterval(), 100);
-        QCOMPARE(mValve->pending(), 0);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(m); }));
-        QCOMPARE(mValve->sent, QStringList({"i:02"}));
+        QCOMPARE(mFix.valve->pending(), 0);
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(m); }));
+        QCOMPARE(mFix.valve->sent, QStringList({"i:02"}));
         QCOMPARE(m.controlMode(), 1);
         QCOMPARE(m.gainFactor(), 3);
         QCOMPARE(m.sensorDelay(), 10);
@@ -86,17 +74,17 @@ private slots:
     // A refused and a silenced read show their text and are asked again until one succeeds.
     void failedReadsRepeat()
     {
-        mValve->model.state().config.refuseReads.insert("i:02");
+        mFix.valve->model.state().config.refuseReads.insert("i:02");
         Model m;
         QSignalSpy errors(&m, &Model::signalEventChangedErrMsg);
-        QVERIFY(answerUntil(*mValve, [&] { return mValve->countSent("i:02") == 2; }));
-        mValve->model.state().config.refuseReads.clear();
-        mValve->model.state().config.silentReads.insert("i:02");
-        QVERIFY(answerUntil(*mValve, [&] { return mValve->countSent("i:02") == 3; }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return mFix.valve->countSent("i:02") == 2; }));
+        mFix.valve->model.state().config.refuseReads.clear();
+        mFix.valve->model.state().config.silentReads.insert("i:02");
+        QVERIFY(answerUntil(*mFix.valve, [&] { return mFix.valve->countSent("i:02") == 3; }));
         QCOMPARE(m.strStatus(), QStringLiteral("Loading"));
         QCOMPARE(m.progress(), 50);
-        mValve->model.state().config.silentReads.clear();
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(m); }));
+        mFix.valve->model.state().config.silentReads.clear();
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(m); }));
         QCOMPARE(errors.count(), 3);
         QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("E:000020"));
         QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("protocol error"));
@@ -123,11 +111,12 @@ private slots:
         QFETCH(QString, errMsg2);
         Model m;
         QSignalSpy completed(&m, &Model::signalEventCompletedLoad);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(m); }));
         if (!writeReply.isEmpty())
-            mValve->model.addHandler("s:02", [writeReply](SimValveState &, const QByteArray &) { return writeReply; });
+            mFix.valve->model.addHandler("s:02",
+                                         [writeReply](SimValveState &, const QByteArray &) { return writeReply; });
         if (keepRampTime) {
-            mValve->model.addHandler("s:02", [](SimValveState &s, const QByteArray &line) {
+            mFix.valve->model.addHandler("s:02", [](SimValveState &s, const QByteArray &line) {
                 const QByteArray a = line.trimmed().mid(4);
                 s.pressureCtrlMode = a[0] - '0';
                 s.config.gainFactorIdx = QByteArray("0123456789ABCDEFGHIJKLM").indexOf(a[1]);
@@ -139,8 +128,8 @@ private slots:
         m.onCommandApply(1, 22, 15, 20);
         QCOMPARE(m.strStatus(), QStringLiteral("writting"));
         QCOMPARE(m.progress(), 0);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(m); }));
-        QCOMPARE(mValve->sent, QStringList({"i:02", "s:021MFK0000", "i:02"}));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(m); }));
+        QCOMPARE(mFix.valve->sent, QStringList({"i:02", "s:021MFK0000", "i:02"}));
         QCOMPARE(m.errValue(), errValue);
         QCOMPARE(m.isEdit(), errValue);
         QCOMPARE(m.errMsg2(), errMsg2);
@@ -153,14 +142,15 @@ private slots:
     void failedWriteRepeats()
     {
         Model m;
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(m); }));
-        mValve->model.addHandler("s:02", [](SimValveState &, const QByteArray &) { return QByteArray("E:000041"); });
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(m); }));
+        mFix.valve->model.addHandler("s:02",
+                                     [](SimValveState &, const QByteArray &) { return QByteArray("E:000041"); });
         m.onCommandApply(1, 3, 10, 5);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(m); }));
         QCOMPARE(m.errMsg2(), QStringLiteral("E:000041"));
 
         int calls = 0;
-        mValve->model.addHandler("s:02", [&calls](SimValveState &s, const QByteArray &line) {
+        mFix.valve->model.addHandler("s:02", [&calls](SimValveState &s, const QByteArray &line) {
             if (++calls == 1)
                 return QByteArray(); // silence: a failed exchange
             s.config.rampTimeIdx = 5;
@@ -168,12 +158,12 @@ private slots:
         });
         QSignalSpy errMsg2(&m, &Model::signalEventChangedErrMsg2);
         m.onCommandApply(1, 3, 10, 5);
-        QVERIFY(answerUntil(*mValve, [&] { return calls == 1 && mValve->pending() == 0; }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return calls == 1 && mFix.valve->pending() == 0; }));
         QCOMPARE(m.step(), int(Model::StepWrite));
         QCOMPARE(m.errMsg2(), QStringLiteral("E:000041"));
         QCOMPARE(errMsg2.count(), 0);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(m); }));
-        QCOMPARE(mValve->countSent("s:0213A50000"), 3);
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(m); }));
+        QCOMPARE(mFix.valve->countSent("s:0213A50000"), 3);
         QCOMPARE(m.errMsg2(), QString());
         QVERIFY(!m.errValue());
     }
@@ -193,7 +183,7 @@ private slots:
         QVERIFY(!combo("gainFactorChoice")->property("enabled").toBool());
         QVERIFY(!view.item("applyButton")->property("enabled").toBool());
 
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QCOMPARE(combo("controlModeChoice")->property("displayText").toString(), QStringLiteral("fixed downstream"));
         QCOMPARE(combo("gainFactorChoice")->property("displayText").toString(), QStringLiteral("0.2300"));
         QCOMPARE(combo("sensorDelayChoice")->property("displayText").toString(), QStringLiteral("0.35"));
@@ -208,18 +198,18 @@ private slots:
 
         // Unchanged, Apply sends nothing.
         QVERIFY(QMetaObject::invokeMethod(view.item("applyButton"), "click"));
-        QCOMPARE(mValve->pending(), 0);
+        QCOMPARE(mFix.valve->pending(), 0);
         QCOMPARE(m->step(), int(Model::StepReady));
 
         // "0.0500", the last of the list; the valve keeps its old gain.
-        mValve->model.addHandler("s:02", [](SimValveState &, const QByteArray &line) { return line.trimmed(); });
+        mFix.valve->model.addHandler("s:02", [](SimValveState &, const QByteArray &line) { return line.trimmed(); });
         combo("gainFactorChoice")->setProperty("currentIndex", 22);
         QCOMPARE(combo("gainFactorChoice")->property("displayText").toString(), QStringLiteral("0.0500"));
         QVERIFY(m->isEdit());
         QVERIFY(view.item("editIndicator")->property("visible").toBool());
         QVERIFY(QMetaObject::invokeMethod(view.item("applyButton"), "click"));
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m) && mValve->pending() == 0; }));
-        QCOMPARE(mValve->sent.mid(1), QStringList({"s:021MA40000", "i:02"}));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m) && mFix.valve->pending() == 0; }));
+        QCOMPARE(mFix.valve->sent.mid(1), QStringList({"s:021MA40000", "i:02"}));
         QVERIFY(m->errValue());
         QCOMPARE(combo("gainFactorChoice")->property("textColor").value<QColor>(), QColor("#FF0000"));
         QCOMPARE(combo("controlModeChoice")->property("textColor").value<QColor>(), QColor("#FF0000"));

@@ -1,7 +1,5 @@
-#include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "dialog/DialogTestDriver.h"
-#include "support/TestEnvironment.h"
 #include "valve/SetPointPositionDlgModel.h"
 
 #include <QtTest>
@@ -58,34 +56,14 @@ const QList<int> kApplied = {1000, 2000, 3000, 4000, 5000, 6000, 10, 20, 30, 40,
 class TestSetPointPositionDlg : public QObject
 {
     Q_OBJECT
-    TestEnvironment mEnv;
-    ValveSProvider *p = nullptr;
-    std::unique_ptr<ScriptedValve> mValve;
+    DialogTestDriver::Fixture mFix;
 
 private slots:
-    void initTestCase()
-    {
-        mEnv.installConfig();
-        registerAllTypes();
-        installWarningCollector();
-        p = ValveSProvider::getInstance();
-    }
-
-    void init()
-    {
-        warnings().clear();
-        mValve = std::make_unique<ScriptedValve>(p);
-#ifdef VALVE_TEST_SEAMS
-        DialogModelBase::setStepPeriodForTest(1);
-#endif
-    }
-
+    void initTestCase() { mFix.initTestCase(); }
+    void init() { mFix.init(); }
     void cleanup()
     {
-#ifdef VALVE_TEST_SEAMS
-        DialogModelBase::setStepPeriodForTest(0);
-#endif
-        mValve.reset();
+        mFix.cleanup();
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 
@@ -93,19 +71,17 @@ private slots:
     // "ready" at 100 % after the sixth.
     void loadReadsTheSixSetPoints()
     {
-#ifdef VALVE_TEST_SEAMS
-        DialogModelBase::setStepPeriodForTest(0);
-#endif
+        const DialogTestDriver::OwnStepPeriods ownPeriods;
         auto m = std::make_unique<Model>();
         QCOMPARE(m->strStatus(), QStringLiteral("loading"));
         QCOMPARE(m->progress(), 50);
         QCOMPARE(m->stepTimerInterval(), 100);
-        QCOMPARE(m->posResolution(), p->positionResolution());
+        QCOMPARE(m->posResolution(), mFix.p->positionResolution());
         QSignalSpy progress(m.get(), &Model::signalEventChangedProgress);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QCOMPARE(intValues(progress), QList<int>({58, 66, 75, 83, 91, 100}));
         QCOMPARE(m->strStatus(), QStringLiteral("ready"));
-        QCOMPARE(mValve->sent, QStringList({"j:01", "j:02", "j:03", "j:04", "j:05", "j:06"}));
+        QCOMPARE(mFix.valve->sent, QStringList({"j:01", "j:02", "j:03", "j:04", "j:05", "j:06"}));
         QCOMPARE(shown(*m), kLoaded);
         QVERIFY(!m->isEdit());
     }
@@ -124,9 +100,9 @@ private slots:
         QFETCH(QByteArray, keptHead);
         QFETCH(int, flagged);
         auto m = std::make_unique<Model>();
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         if (!keptHead.isEmpty()) {
-            mValve->model.addHandler(keptHead, [](SimValveState &s, const QByteArray &line) {
+            mFix.valve->model.addHandler(keptHead, [](SimValveState &s, const QByteArray &line) {
                 s.config.setPoints[2].pressure = line.trimmed().mid(12, 8).toLongLong();
                 return line.trimmed();
             });
@@ -134,13 +110,13 @@ private slots:
         apply(*m, kApplied);
         QCOMPARE(m->strStatus(), QStringLiteral("writting"));
         QCOMPARE(m->progress(), 0);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QStringList expected;
         for (int n = 1; n <= 6; ++n)
             expected << ValveSProvider::setPointCommand(n, kApplied[n - 1], kApplied[n + 5]);
         for (int n = 1; n <= 6; ++n)
             expected << QString("j:0%1").arg(n);
-        QCOMPARE(mValve->sent.mid(6), expected);
+        QCOMPARE(mFix.valve->sent.mid(6), expected);
         QList<bool> expectedFlags;
         for (int i = 0; i < 12; ++i)
             expectedFlags << (i == flagged);
@@ -154,14 +130,15 @@ private slots:
     void refusedWriteIsShownAndFlagged()
     {
         auto m = std::make_unique<Model>();
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
-        mValve->model.addHandler("J:02", [](SimValveState &, const QByteArray &) { return QByteArray("E:000041"); });
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
+        mFix.valve->model.addHandler("J:02",
+                                     [](SimValveState &, const QByteArray &) { return QByteArray("E:000041"); });
         apply(*m, kApplied);
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QCOMPARE(m->errMsg2(), QStringLiteral("E:000041"));
         QVERIFY(m->errPosition02() && m->errPressure02());
         QVERIFY(!m->errPosition01() && !m->errPressure06());
-        QCOMPARE(mValve->countSent(ValveSProvider::setPointCommand(2, 2000, 20)), 1);
+        QCOMPARE(mFix.valve->countSent(ValveSProvider::setPointCommand(2, 2000, 20)), 1);
         apply(*m, kApplied);
         QCOMPARE(m->errMsg2(), QString());
     }
@@ -171,17 +148,17 @@ private slots:
     void applyDuringTheLoad()
     {
         auto m = std::make_unique<Model>();
-        QVERIFY(answerUntil(*mValve, [&] { return mValve->countSent("j:03") == 1; }));
-        QCOMPARE(mValve->pending(), 1);
+        QVERIFY(answerUntil(*mFix.valve, [&] { return mFix.valve->countSent("j:03") == 1; }));
+        QCOMPARE(mFix.valve->pending(), 1);
         apply(*m, kApplied);
         QCOMPARE(m->step(), 0);
         QCOMPARE(m->strStatus(), QStringLiteral("writting"));
-        QVERIFY(mValve->pumpOne()); // the late "j:03" reply
+        QVERIFY(mFix.valve->pumpOne()); // the late "j:03" reply
         QCOMPARE(m->step(), 0);
         QCOMPARE(m->position03(), 0);
         QVERIFY(!m->errPosition03());
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
-        QCOMPARE(mValve->sent.mid(3, 1), QStringList({ValveSProvider::setPointCommand(1, 1000, 10)}));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
+        QCOMPARE(mFix.valve->sent.mid(3, 1), QStringList({ValveSProvider::setPointCommand(1, 1000, 10)}));
         QCOMPARE(m->position01(), 10000);
         QCOMPARE(m->position03(), 0);
         QVERIFY(!flags(*m).contains(true));
@@ -203,11 +180,11 @@ private slots:
         QFETCH(bool, takesTrue);
         auto m = std::make_unique<Model>();
         if (phase != "load")
-            QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+            QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         if (phase == "writing" || phase == "read-back")
             apply(*m, kLoaded);
         if (phase == "read-back")
-            QVERIFY(answerUntil(*mValve, [&] { return m->step() == Model::kReadStep + 1; }));
+            QVERIFY(answerUntil(*mFix.valve, [&] { return m->step() == Model::kReadStep + 1; }));
         QVERIFY(QMetaObject::invokeMethod(m.get(), "onCommandSetEdit", Q_ARG(bool, true)));
         QCOMPARE(m->isEdit(), takesTrue);
         m->onCommandSetEdit(false);
@@ -225,17 +202,17 @@ private slots:
     {
         QFETCH(bool, applied);
         auto m = std::make_unique<Model>();
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         if (applied) {
             apply(*m, kApplied);
-            QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
+            QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         }
-        QSignalSpy requests(p, &ValveSProvider::signalCommandRequest);
+        QSignalSpy requests(mFix.p, &ValveSProvider::signalCommandRequest);
         m.reset();
         QCOMPARE(requests.count(), 1);
         const ValveRequestDto reload = requests.first().at(0).value<ValveRequestDto>();
         QCOMPARE(reload.mCommand, QStringLiteral("i:83"));
-        QCOMPARE(reload.mRequester, static_cast<void *>(p));
+        QCOMPARE(reload.mRequester, static_cast<void *>(mFix.p));
     }
 
     // The view: positions in the display resolution, pressures in the display unit, and back;
@@ -289,13 +266,13 @@ private slots:
         QFETCH(QString, unitText);
 
         // The provider's resolution comes from a load of the valve's display configuration.
-        mValve->model.state().config.displayField[0] = char('0' + resolutionIdx);
-        mValve->model.state().config.setPoints[1].position = 12345; // no multiple of any step
-        p->connectDevice(0, QStringLiteral("/dev/null"));
-        p->onChangedIsConnecting(true, true);
-        mValve->pumpAll();
-        p->onChangedIsConnecting(false, false);
-        QCOMPARE(p->positionResolution(), QList<int>({100000, 10000, 1000, 100}).at(resolutionIdx));
+        mFix.valve->model.state().config.displayField[0] = char('0' + resolutionIdx);
+        mFix.valve->model.state().config.setPoints[1].position = 12345; // no multiple of any step
+        mFix.p->connectDevice(0, QStringLiteral("/dev/null"));
+        mFix.p->onChangedIsConnecting(true, true);
+        mFix.valve->pumpAll();
+        mFix.p->onChangedIsConnecting(false, false);
+        QCOMPARE(mFix.p->positionResolution(), QList<int>({100000, 10000, 1000, 100}).at(resolutionIdx));
 
         DialogTestDriver::View view;
         QString errors;
@@ -309,8 +286,8 @@ private slots:
         view.dialog->setProperty("pressureFixedN", 2);
         view.dialog->setProperty("pressureDpUnit", unit);
         auto *m = view.model<Model>();
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m); }));
-        const int sent = mValve->sent.size();
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
+        const int sent = mFix.valve->sent.size();
 
         auto input = [&](const char *name) { return view.item(name)->property("field").value<QObject *>(); };
         auto text = [&](const char *name) {
@@ -332,10 +309,10 @@ private slots:
         type("pressure01", "50");
         QVERIFY(m->isEdit());
         QVERIFY(QMetaObject::invokeMethod(view.item("applyButton"), "click"));
-        QVERIFY(answerUntil(*mValve, [&] { return isReady(*m) && mValve->sent.size() > sent; }));
-        QCOMPARE(mValve->sent.at(sent), ValveSProvider::setPointCommand(1, writtenPosition, writtenPressure));
-        QCOMPARE(mValve->sent.at(sent + 1), ValveSProvider::setPointCommand(2, 12345, 200000));
-        QCOMPARE(mValve->sent.at(sent + 2), ValveSProvider::setPointCommand(3, 30000, -300));
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m) && mFix.valve->sent.size() > sent; }));
+        QCOMPARE(mFix.valve->sent.at(sent), ValveSProvider::setPointCommand(1, writtenPosition, writtenPressure));
+        QCOMPARE(mFix.valve->sent.at(sent + 1), ValveSProvider::setPointCommand(2, 12345, 200000));
+        QCOMPARE(mFix.valve->sent.at(sent + 2), ValveSProvider::setPointCommand(3, 30000, -300));
         QVERIFY(!flags(*m).contains(true));
         QVERIFY(!m->isEdit());
         view.close();

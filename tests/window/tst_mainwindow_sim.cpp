@@ -106,6 +106,18 @@ class TestMainWindowSim : public QObject
         QVERIFY(QMetaObject::invokeMethod(input, "commit"));
     }
 
+    // Starts the simulated valve, lists its port and connects the window to it.
+    bool startAndConnect(ValveSimulator &sim)
+    {
+        if (!sim.start()) {
+            QTest::qFail("the simulated valve did not start", __FILE__, __LINE__);
+            return false;
+        }
+        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(sim.devicePath()));
+        connectThroughSearch(sim.devicePath());
+        return !QTest::currentTestFailed();
+    }
+
     void tearDown()
     {
         mEngine.reset();
@@ -138,11 +150,7 @@ private slots:
     void searchConnectLoadAndCommand()
     {
         ValveSimulator sim;
-        QVERIFY(sim.start());
-        const QString port = sim.devicePath();
-        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(port));
-        connectThroughSearch(port);
-        if (QTest::currentTestFailed())
+        if (!startAndConnect(sim))
             return;
 
         auto *chart = qobject_cast<RChartView *>(findAny(mWindow, "chartView"));
@@ -201,11 +209,7 @@ private slots:
             s.config.refuseReads.insert("i:02Z00");
             s.config.gainFactorIdx = 22;
         });
-        QVERIFY(sim.start());
-        const QString port = sim.devicePath();
-        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(port));
-        connectThroughSearch(port);
-        if (QTest::currentTestFailed())
+        if (!startAndConnect(sim))
             return;
         QObject *navigation = findAny(mWindow, "navigationPanel");
         QTRY_VERIFY(findAny(navigation, "clickPressureCtrlSetup")->property("enabled").toBool());
