@@ -13,9 +13,12 @@
 #include "mainwindow/QmlCoreModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "pressure/PressureCtrlFloatSetupDlgModel.h"
+#include "pressure/PressureCtrlSetupDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/ChangeAccessDlgModel.h"
+#include "valve/SetPointPositionDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -56,6 +59,9 @@ void registerAllTypes()
     registerModel<SearchDeviceDlgModel>("SearchDeviceDlgModel");
     registerModel<ChangeAccessDlgModel>("ChangeAccessDlgModel");
     registerModel<TIRBSettingsDlgModel>("TIRBSettingsDlgModel");
+    registerModel<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel");
+    registerModel<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel");
+    registerModel<SetPointPositionDlgModel>("SetPointPositionDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");

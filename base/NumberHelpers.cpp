@@ -1,5 +1,7 @@
 #include "base/NumberHelpers.h"
 
+#include <cmath>
+
 int hexDigitValue(const QString &text)
 {
     const QByteArray utf8 = text.toUtf8();
@@ -10,4 +12,12 @@ int hexDigitValue(const QString &text)
     if (c >= 'A' && c <= 'Z')
         return c - 55;
     return c - 87;
+}
+
+double decimalTextValue(const QString &text)
+{
+    bool ok = false;
+    // QString reads numbers in the C locale and without group separators.
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0.0;
 }

@@ -53,21 +53,29 @@ static const ValveProcFunc kSetPointWritten[6] = {
     &ValveSProvider::staticProcWrittenSetPoint05, &ValveSProvider::staticProcWrittenSetPoint06,
 };
 
-static void (ValveSProvider::*const kSetPointRead[6])(ValveRequester, int) = {
-    &ValveSProvider::readSetPoint01, &ValveSProvider::readSetPoint02, &ValveSProvider::readSetPoint03,
-    &ValveSProvider::readSetPoint04, &ValveSProvider::readSetPoint05, &ValveSProvider::readSetPoint06,
-};
-
 void ValveSProvider::setSetPoint(int n, int position, int pressure, ValveRequester requester, int tag)
 {
+    if (n < 1 || n > 6) {
+        qWarning() << "[ValveSProvider]no set point" << n;
+        return;
+    }
     bool ok = false;
     const QString command = setPointCommand(n, position, pressure, &ok);
     sendNumericWrite(command, ok, kSetPointWritten[n - 1], false, requester, tag);
 }
 
+// A switch, not a table of member pointers: the sanitizer's bounds check misreads calls through those.
 void ValveSProvider::readSetPoint(int n, ValveRequester requester, int tag)
 {
-    (this->*kSetPointRead[n - 1])(requester, tag);
+    switch (n) {
+    case 1: readSetPoint01(requester, tag); break;
+    case 2: readSetPoint02(requester, tag); break;
+    case 3: readSetPoint03(requester, tag); break;
+    case 4: readSetPoint04(requester, tag); break;
+    case 5: readSetPoint05(requester, tag); break;
+    case 6: readSetPoint06(requester, tag); break;
+    default: qWarning() << "[ValveSProvider]no set point" << n; break;
+    }
 }
 
 ValveResponseSetPointDto ValveSProvider::procReadSetPoint(ValveResponseDto *pResData)

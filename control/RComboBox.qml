@@ -53,7 +53,9 @@ ComboBox {
         rightPadding: control.indicator.width + 4
         text: control.displayText
         font: control.font
-        color: control.enabled ? control.textColor : "#99000000"
+        // Dimmed while disabled, in its own colour (a flagged value stays red).
+        color: control.textColor
+        opacity: control.enabled ? 1.0 : 0.6
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
     }

@@ -2,6 +2,18 @@
 
 #include "command/ValveSProvider.h"
 
+namespace {
+// Zero outside a test that shortens the steps.
+int sStepPeriodForTest = 0;
+} // namespace
+
+#ifdef VALVE_TEST_SEAMS
+void DialogModelBase::setStepPeriodForTest(int ms)
+{
+    sStepPeriodForTest = ms > 0 ? ms : 0;
+}
+#endif
+
 DialogModelBase::DialogModelBase(QObject *parent) : QObject(parent)
 {
     ValveSProvider *p = provider();
@@ -45,12 +57,27 @@ void DialogModelBase::onTimeout()
     requestStep(mStep);
 }
 
-void DialogModelBase::runStep(int step, const QString &status, int progress)
+void DialogModelBase::runStep(int step, const QString &status, int progress, bool atOnce)
 {
     mStep = step;
     setStrStatus(status);
     setProgress(progress);
-    restartStepTimer();
+    if (!atOnce) {
+        restartStepTimer();
+        return;
+    }
+    mTimer.stop();
+    requestStep(step);
+}
+
+void DialogModelBase::restartStepTimer()
+{
+    mTimer.start(sStepPeriodForTest > 0 ? sStepPeriodForTest : mStepDelayMs);
+}
+
+void DialogModelBase::forgetPendingReplies()
+{
+    provider()->releaseRequester(this);
 }
 
 void DialogModelBase::finishSteps(int step)

@@ -28,8 +28,9 @@ class ValveSProvider;
 // model for the step's request (requestStep). A reply is taken only when it answers this
 // model's own request and the model is still at the step that sent it; a failed exchange
 // enters that step again, so its request goes out once more after the step delay, as often as
-// it takes. The access mode and the RS-232 test flag follow the provider's cache. Destroying
-// the model releases its requester token, so a reply still travelling reaches nobody.
+// it takes. A step with nothing to do may be passed over at once, in the same call, so it costs
+// no step period. The access mode and the RS-232 test flag follow the provider's cache.
+// Destroying the model releases its requester token, so a reply still travelling reaches nobody.
 class DialogModelBase : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,9 @@ public:
     DLG_BASE_PROPERTIES(DLG_GETTER)
 
     int step() const { return mStep; }
+    // For tests and diagnostics: the step timer's period and whether it runs.
+    int stepTimerInterval() const { return mTimer.interval(); }
+    bool isStepTimerActive() const { return mTimer.isActive(); }
 
 signals:
     DLG_BASE_PROPERTIES(DLG_SIGNAL)
@@ -48,7 +52,8 @@ signals:
 public slots:
     void onValveChangedAccess();
     void onValveChangedIsRS232Test();
-    void onCommandSetEdit(bool value);
+    // Sets mIsEdit; a model whose edit mode has a rule of its own overrides it.
+    virtual void onCommandSetEdit(bool value);
     void onTimeout();
 
 protected:
@@ -61,14 +66,18 @@ protected:
     // Issues the request of the step; called when the step timer runs out.
     virtual void requestStep(int step) = 0;
 
-    // Enters a step that sends a request: its status and progress, then the timer.
-    void runStep(int step, const QString &status, int progress);
+    // Enters a step that sends a request: its status and progress, then the timer; atOnce
+    // issues the request now, in this call, instead (a step passed over costs no time).
+    void runStep(int step, const QString &status, int progress, bool atOnce = false);
     // Enters the last step: "ready", progress 100, the timer stopped.
     void finishSteps(int step);
     // Stores the step without showing it or starting the timer.
     void storeStep(int step) { mStep = step; }
-    void restartStepTimer() { mTimer.start(mStepDelayMs); }
+    void restartStepTimer();
     void setStepDelay(int ms) { mStepDelayMs = ms; }
+    // A new run (an Apply taken in any step): replies to requests sent before this call are
+    // never delivered, so a late reply of the interrupted step cannot stand in for a new one.
+    void forgetPendingReplies();
 
     // The requester every request of this model carries.
     void *requester() { return this; }
@@ -91,4 +100,11 @@ private:
     int mStep = 0;
     int mStepDelayMs = kStepDelayMs;
     QTimer mTimer;
+
+#ifdef VALVE_TEST_SEAMS
+public:
+    // Test builds only: every step timer runs with this period instead of its model's own
+    // (0 gives each model its own again), so tables of a hundred steps run in a test's time.
+    static void setStepPeriodForTest(int ms);
+#endif
 };

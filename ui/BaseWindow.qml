@@ -267,17 +267,19 @@ Window {
         return showDialog(dlg)
     }
 
+    // The set-point dialog converts the valve's numbers with the main window's pressure scale.
+    // Bound by name one by one: a name the dialog does not declare fails loudly.
     function openSetPoint() {
         var dlg = createDialog("SetPointPositionDlg")
         if (!dlg)
             return null
-        dlg.mConvertedFullScale = Qt.binding(function() { return model.mConvertedFullScale })
-        dlg.mFullScale = Qt.binding(function() { return model.mFullScale })
-        dlg.mFullScaleUnit = Qt.binding(function() { return model.mFullScaleUnit })
-        dlg.mStdFullScale = Qt.binding(function() { return model.mStdFullScale })
-        dlg.mPressureConvertFactor = Qt.binding(function() { return model.mPressureConvertFactor })
-        dlg.mPressureFixedN = Qt.binding(function() { return model.mPressureFixedN })
-        dlg.mPressureDpUnit = Qt.binding(function() { return model.mPressureDpUnit })
+        dlg.convertedFullScale = Qt.binding(function() { return model.mConvertedFullScale })
+        dlg.sensorfullScale = Qt.binding(function() { return model.mFullScale })
+        dlg.sensorFullScaleUnit = Qt.binding(function() { return model.mFullScaleUnit })
+        dlg.stdFullScale = Qt.binding(function() { return model.mStdFullScale })
+        dlg.pressureConvertFactor = Qt.binding(function() { return model.mPressureConvertFactor })
+        dlg.pressureFixedN = Qt.binding(function() { return model.mPressureFixedN })
+        dlg.pressureDpUnit = Qt.binding(function() { return model.mPressureDpUnit })
         return showDialog(dlg)
     }
 

@@ -22,6 +22,23 @@ Item {
         return v.toFixed(realNumberCalcFixedN(v, fixedN))
     }
 
+    // A decimal text (the valve's or a typed one) as a number; a text that is no decimal
+    // number reads as 0, as it does in the models.
+    function decimalValue(text) {
+        var t = String(text).trim()
+        if (!/^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$/.test(t))
+            return 0
+        var v = Number(t)
+        return isFinite(v) ? v : 0
+    }
+
+    // The number of a decimal text printed again with fixedN decimals: ("0.150", 2) gives "0.15".
+    function decimalText(text, fixedN) {
+        var n = Math.max(0, Math.min(Math.floor(fixedN), 20))
+        var s = decimalValue(text).toFixed(n)
+        return Number(s) === 0 ? (0).toFixed(n) : s
+    }
+
     // "hh:mm:ss"; hours keep growing past 99, negative durations show as zero.
     function msecToString(msec) {
         var total = Math.max(0, Math.floor(Number(msec) / 1000))

@@ -806,6 +806,16 @@ private slots:
         QTest::newRow("auto decimals small") << "StrUtil.realNumberToString(0.012345, -1)" << QVariant("0.01235");
         QTest::newRow("auto decimals large") << "StrUtil.realNumberToString(12345.6, -1)" << QVariant("12346");
         QTest::newRow("auto decimals zero") << "StrUtil.realNumberCalcFixedN(0, -1)" << QVariant(0);
+        QTest::newRow("decimals added") << "StrUtil.decimalText('1.5', 4)" << QVariant("1.5000");
+        QTest::newRow("decimals cut") << "StrUtil.decimalText(' 0.150 ', 2)" << QVariant("0.15");
+        QTest::newRow("decimals rounded") << "StrUtil.decimalText('0.12345', 4)" << QVariant("0.1235");
+        QTest::newRow("decimals of no number") << "StrUtil.decimalText('ab', 4)" << QVariant("0.0000");
+        QTest::newRow("decimals of empty") << "StrUtil.decimalText('', 2)" << QVariant("0.00");
+        QTest::newRow("decimals, comma") << "StrUtil.decimalText('1,5', 2)" << QVariant("0.00");
+        QTest::newRow("decimals, hexadecimal") << "StrUtil.decimalText('0x10', 2)" << QVariant("0.00");
+        QTest::newRow("decimals, no minus zero") << "StrUtil.decimalText('-0.00001', 4)" << QVariant("0.0000");
+        QTest::newRow("decimals, negative") << "StrUtil.decimalText('-2.5', 2)" << QVariant("-2.50");
+        QTest::newRow("decimal value") << "StrUtil.decimalValue('1e2')" << QVariant(100.0);
         QTest::newRow("clock") << "StrUtil.msecToString(3723000)" << QVariant("01:02:03");
         QTest::newRow("clock zero") << "StrUtil.msecToString(999)" << QVariant("00:00:00");
         QTest::newRow("clock negative") << "StrUtil.msecToString(-5000)" << QVariant("00:00:00");

@@ -81,8 +81,9 @@ private slots:
     void creatableTypes_data()
     {
         QTest::addColumn<QByteArray>("type");
-        for (const char *type : {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel",
-                                 "RChartCanvasModel", "RChartView"})
+        for (const char *type :
+             {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel", "RChartCanvasModel",
+              "RChartView", "PressureCtrlSetupDlgModel", "PressureCtrlFloatSetupDlgModel", "SetPointPositionDlgModel"})
             QTest::newRow(type) << QByteArray(type);
     }
     void creatableTypes()

@@ -9,8 +9,11 @@
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "pressure/PressureCtrlFloatSetupDlgModel.h"
+#include "pressure/PressureCtrlSetupDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "valve/ChangeAccessDlgModel.h"
+#include "valve/SetPointPositionDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,9 +187,6 @@ inline QByteArray stubDialogQml(const QString &name, bool popup)
         "  property string method: \"\"\n  property string firmwareUpdateMethod: \"\"\n"
         "  property int userInterface: -1\n  property bool isRun: false\n  property bool isRunning: false\n"
         "  property var loadedFrom: null\n  property int backupCalls: 0\n  property int restoreCalls: 0\n"
-        "  property real mConvertedFullScale: 0\n  property real mFullScale: 0\n  property int mFullScaleUnit: 0\n"
-        "  property real mStdFullScale: 0\n  property real mPressureConvertFactor: 0\n"
-        "  property int mPressureFixedN: 0\n  property int mPressureDpUnit: 0\n"
         "  signal selectPort(string connType, string portName)\n  signal signalEventOccurErr()\n"
         "  signal clickRecovery()\n  signal selectedMethod(string method)\n  signal clickRestoreSettings()\n"
         "  function loadFromChart(chart) { loadedFrom = chart }\n"
@@ -211,6 +211,10 @@ public:
         qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
         qmlRegisterType<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel", 1, 0, "GraphAnalyzeDlgModel");
         qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
+        qmlRegisterType<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel", 1, 0,
+                                                        "PressureCtrlFloatSetupDlgModel");
+        qmlRegisterType<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel", 1, 0, "PressureCtrlSetupDlgModel");
+        qmlRegisterType<SetPointPositionDlgModel>("SetPointPositionDlgModel", 1, 0, "SetPointPositionDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -237,6 +237,9 @@ private slots:
         QTest::newRow("HelpAboutDlg") << QByteArray("openHelpAbout") << QString();
         QTest::newRow("GraphMinMaxDlg") << QByteArray("openGraphMinMax") << QString();
         QTest::newRow("ChangeAccessDlg") << QByteArray("openChangeAccess") << QString();
+        QTest::newRow("PressureCtrlFlotSetupDlg") << QByteArray("openDialog") << "PressureCtrlFlotSetupDlg";
+        QTest::newRow("PressureCtrlSetupDlg") << QByteArray("openDialog") << "PressureCtrlSetupDlg";
+        QTest::newRow("SetPointPositionDlg") << QByteArray("openSetPoint") << QString();
     }
     void builtDialogsOpen()
     {
@@ -259,31 +262,6 @@ private slots:
         QMetaObject::invokeMethod(dlg, "close");
         settle();
         QVERIFY(!dlg || !dlg->property("visible").toBool());
-    }
-
-    // A set-point edit in either panel opens the set-point dialog with the model's pressure
-    // scale bound, so it follows later changes.
-    void setPointDialogBound_data()
-    {
-        QTest::addColumn<QString>("panel");
-        QTest::newRow("position") << "positionPanel";
-        QTest::newRow("pressure") << "pressurePanel";
-    }
-    void setPointDialogBound()
-    {
-        QFETCH(QString, panel);
-        const QVariantMap values = {
-            {"mConvertedFullScale", 750.0},  {"mFullScale", 10.0},   {"mFullScaleUnit", 1}, {"mStdFullScale", 500000.0},
-            {"mPressureConvertFactor", 2.0}, {"mPressureFixedN", 3}, {"mPressureDpUnit", 2}};
-        QVERIFY(load(true, values));
-        emitSignal(item(panel), "editSetPoint");
-        const QList<QObject *> dialogs = openDialogs("SetPointPositionDlg");
-        QCOMPARE(dialogs.size(), 1);
-        for (auto it = values.begin(); it != values.end(); ++it)
-            QVERIFY2(dialogs.first()->property(qPrintable(it.key())).toDouble() == it.value().toDouble(),
-                     qPrintable(it.key()));
-        setState({{"mPressureFixedN", 5}});
-        QCOMPARE(dialogs.first()->property("mPressureFixedN").toInt(), 5);
     }
 
     // The display settings dialog at its own size: every row can be scrolled into view with its
@@ -698,23 +676,69 @@ private slots:
         QTest::addColumn<QByteArray>("entry");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("fallback");
+        QTest::addColumn<bool>("built"); // the program's own dialogs, the report coming from the model
         QTest::newRow("sensor") << QByteArray("clickSensorSetup") << "SensorSetupExDlg"
-                                << "SensorSetupDlg";
+                                << "SensorSetupDlg" << false;
         QTest::newRow("pressure control") << QByteArray("clickPressureCtrlSetup") << "PressureCtrlFlotSetupDlg"
-                                          << "PressureCtrlSetupDlg";
+                                          << "PressureCtrlSetupDlg" << false;
+        QTest::newRow("pressure control, built") << QByteArray("clickPressureCtrlSetup") << "PressureCtrlFlotSetupDlg"
+                                                 << "PressureCtrlSetupDlg" << true;
     }
     void setupFallback()
     {
         QFETCH(QByteArray, entry);
         QFETCH(QString, first);
         QFETCH(QString, fallback);
-        QVERIFY(load(true, {{"mIsValveConnect", true}}));
+        QFETCH(bool, built);
+        QVERIFY(load(!built, {{"mIsValveConnect", true}}));
         emitSignal(item("navigationPanel"), entry.constData());
         QCOMPARE(openDialogs(first).size(), 1);
         QVERIFY(openDialogs(fallback).isEmpty());
-        emitSignal(openDialogs(first).first(), "signalEventOccurErr");
+        QObject *reporter = openDialogs(first).first();
+        if (built)
+            reporter = reporter->property("model").value<QObject *>();
+        emitSignal(reporter, "signalEventOccurErr");
         QVERIFY(openDialogs(first).isEmpty());
         QCOMPARE(openDialogs(fallback).size(), 1);
+    }
+
+    // The set-point dialog gets the main window's pressure scale under its own names and
+    // follows it, from either panel.
+    void setPointDialogGetsTheScale_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("position panel") << "positionPanel";
+        QTest::newRow("pressure panel") << "pressurePanel";
+    }
+    void setPointDialogGetsTheScale()
+    {
+        QFETCH(QString, panel);
+        QVERIFY(load(false,
+                     {{"mIsValveConnect", true},
+                      {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
+                      {"mConvertedFullScale", 1333.2},
+                      {"mFullScale", 1000.0},
+                      {"mFullScaleUnit", 4},
+                      {"mStdFullScale", 1000000.0},
+                      {"mPressureConvertFactor", 0.001},
+                      {"mPressureFixedN", 3},
+                      {"mPressureDpUnit", 2}}));
+        emitSignal(item(panel), "editSetPoint");
+        QList<QObject *> dialogs = openDialogs("SetPointPositionDlg");
+        QCOMPARE(dialogs.size(), 1);
+        QObject *dlg = dialogs.first();
+        QCOMPARE(dlg->property("convertedFullScale").toDouble(), 1333.2);
+        QCOMPARE(dlg->property("sensorfullScale").toDouble(), 1000.0);
+        QCOMPARE(dlg->property("sensorFullScaleUnit").toInt(), 4);
+        QCOMPARE(dlg->property("stdFullScale").toDouble(), 1000000.0);
+        QCOMPARE(dlg->property("pressureConvertFactor").toDouble(), 0.001);
+        QCOMPARE(dlg->property("pressureFixedN").toInt(), 3);
+        QCOMPARE(dlg->property("pressureDpUnit").toInt(), 2);
+        QCOMPARE(findAny(dlg, "unitText")->property("text").toString(), QStringLiteral("[mbar]"));
+        setState({{"mPressureDpUnit", 4}, {"mConvertedFullScale", 1000.0}});
+        QCOMPARE(dlg->property("pressureDpUnit").toInt(), 4);
+        QCOMPARE(dlg->property("convertedFullScale").toDouble(), 1000.0);
+        QCOMPARE(findAny(dlg, "unitText")->property("text").toString(), QStringLiteral("[Torr]"));
     }
 
     // One fatal-error dialog however often the mode comes back; leaving the mode keeps it.

@@ -106,6 +106,18 @@ class TestMainWindowSim : public QObject
         QVERIFY(QMetaObject::invokeMethod(input, "commit"));
     }
 
+    // Starts the simulated valve, lists its port and connects the window to it.
+    bool startAndConnect(ValveSimulator &sim)
+    {
+        if (!sim.start()) {
+            QTest::qFail("the simulated valve did not start", __FILE__, __LINE__);
+            return false;
+        }
+        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(sim.devicePath()));
+        connectThroughSearch(sim.devicePath());
+        return !QTest::currentTestFailed();
+    }
+
     void tearDown()
     {
         mEngine.reset();
@@ -126,6 +138,8 @@ private slots:
     {
         tearDown();
         ValveSProvider::getInstance()->stop();
+        // The stopped link reports nothing more; the next test's window must see its own link come up.
+        ValveSProvider::getInstance()->onChangedIsConnecting(false, false);
         QVERIFY(releasePictureCaches());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
         warnings().clear();
@@ -136,11 +150,7 @@ private slots:
     void searchConnectLoadAndCommand()
     {
         ValveSimulator sim;
-        QVERIFY(sim.start());
-        const QString port = sim.devicePath();
-        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(port));
-        connectThroughSearch(port);
-        if (QTest::currentTestFailed())
+        if (!startAndConnect(sim))
             return;
 
         auto *chart = qobject_cast<RChartView *>(findAny(mWindow, "chartView"));
@@ -186,6 +196,36 @@ private slots:
         QVERIFY(record.open(QIODevice::ReadOnly));
         QVERIFY(record.size() > 100);
 
+        sim.stop();
+        qunsetenv("VALVE_EXTRA_PORTS");
+    }
+
+    // A valve that refuses the control-mode read is set up through the basic dialog: the
+    // extended one reports it, the window closes it and opens the basic one, which loads.
+    void pressureCtrlSetupFallsBack()
+    {
+        ValveSimulator sim;
+        sim.withState([](SimValveState &s) {
+            s.config.refuseReads.insert("i:02Z00");
+            s.config.gainFactorIdx = 22;
+        });
+        if (!startAndConnect(sim))
+            return;
+        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QTRY_VERIFY(findAny(navigation, "clickPressureCtrlSetup")->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickPressureCtrlSetup"));
+        QPointer<QObject> extended = findAny(mWindow, "PressureCtrlFlotSetupDlg");
+        QVERIFY(extended);
+        QTRY_VERIFY_WITH_TIMEOUT(!extended || !extended->property("visible").toBool(), 10000);
+        QObject *basic = nullptr;
+        QTRY_VERIFY((basic = findAny(mWindow, "PressureCtrlSetupDlg")) != nullptr);
+        QVERIFY(basic->property("visible").toBool());
+        QObject *model = basic->property("model").value<QObject *>();
+        QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 10000);
+        QCOMPARE(model->property("mGainFactor").toInt(), 22);
+        QObject *gain = findAny(basic, "gainFactorChoice")->property("combo").value<QObject *>();
+        QCOMPARE(gain->property("displayText").toString(), QStringLiteral("0.0500"));
+        QVERIFY(QMetaObject::invokeMethod(basic, "close"));
         sim.stop();
         qunsetenv("VALVE_EXTRA_PORTS");
     }

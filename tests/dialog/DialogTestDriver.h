@@ -1,0 +1,121 @@
+#pragma once
+
+// Drives a dialog model against the scripted valve: answers each request as the model's step
+// timer sends it, until the condition holds or the time is up.
+
+#include "app/TypeRegistration.h"
+#include "support/ScriptedValve.h"
+#include "dialog/DialogModelBase.h"
+#include "qmlkit/QmlKitFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace DialogTestDriver {
+
+inline bool answerUntil(ScriptedValve &valve, const std::function<bool()> &done, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        // A pending request is answered at once; otherwise the step timer has yet to send one.
+        if (!valve.pumpOne())
+            QTest::qWait(1);
+    }
+    return true;
+}
+
+// What a dialog-model test starts from: a base folder of its own, the types registered as main
+// registers them, QML warnings collected, and a scripted valve for each test. In a test build
+// every step takes 1 ms; a test of the period itself holds an OwnStepPeriods.
+class Fixture
+{
+public:
+    ValveSProvider *p = nullptr;
+    std::unique_ptr<ScriptedValve> valve;
+
+    void initTestCase()
+    {
+        mEnv.installConfig();
+        registerAllTypes();
+        QmlKit::installWarningCollector();
+        p = ValveSProvider::getInstance();
+    }
+    void init()
+    {
+        QmlKit::warnings().clear();
+        valve = std::make_unique<ScriptedValve>(p);
+        setStepPeriod(1);
+    }
+    void cleanup()
+    {
+        setStepPeriod(0);
+        valve.reset();
+    }
+
+    static void setStepPeriod(int ms)
+    {
+#ifdef VALVE_TEST_SEAMS
+        DialogModelBase::setStepPeriodForTest(ms);
+#else
+        Q_UNUSED(ms)
+#endif
+    }
+
+private:
+    TestEnvironment mEnv;
+};
+
+// While it lives, the models run with their own step periods.
+struct OwnStepPeriods
+{
+    OwnStepPeriods() { Fixture::setStepPeriod(0); }
+    ~OwnStepPeriods() { Fixture::setStepPeriod(1); }
+};
+
+// One dialog file of ui/dialog, created and shown in an engine of its own.
+struct View
+{
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> host;
+    QPointer<QObject> dialog;
+
+    bool open(const QByteArray &type, QString *errors)
+    {
+        engine = std::make_unique<QQmlEngine>();
+        host.reset(QmlKit::create(*engine,
+                                  "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
+                                  "Item { id: root\n"
+                                  "  Component { id: comp; " +
+                                      type +
+                                      " {} }\n"
+                                      "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
+                                  errors));
+        if (host)
+            dialog = QmlKit::call(host.get(), "make").value<QObject *>();
+        return dialog;
+    }
+
+    template<typename Model> Model *model() const { return dialog->property("model").value<Model *>(); }
+    QObject *item(const char *name) const { return QmlKit::findAny(dialog, name); }
+
+    // Closing destroys the dialog and its model, as in the program.
+    void close()
+    {
+        if (dialog)
+            dialog->setProperty("visible", false);
+        QTRY_VERIFY(!dialog);
+        host.reset();
+        engine.reset();
+        QmlKit::settle();
+    }
+};
+
+} // namespace DialogTestDriver

@@ -1,0 +1,114 @@
+#include "support/ScriptedValve.h"
+#include "command/ValveSProvider.h"
+#include "dialog/DialogModelBase.h"
+
+#include <QtTest>
+
+// The step machine's rules that every model relies on, on a model of its own: steps passed
+// over at once, the shortened period of a test build, and a new run that drops late replies.
+namespace {
+
+// Step 0 sends "c:99"; steps 1 and 2 have nothing to do unless `work` says so; step 3 is ready.
+class ToyModel : public DialogModelBase
+{
+public:
+    ToyModel()
+    {
+        connect(provider(), &ValveSProvider::signalEventWrittenCustomRequest, this, [this](ValveResponseDto dto) {
+            ++replies;
+            if (takeWriteReply(dto, step()))
+                setStep(step() + 1);
+        });
+    }
+    void start(int s) { setStep(s); }
+    void newRun() { forgetPendingReplies(); }
+    void setOwnPeriod(int ms) { setStepDelay(ms); }
+
+    bool work[4] = {true, false, false, false};
+    int replies = 0;
+
+protected:
+    void setStep(int s) override
+    {
+        if (s >= 3)
+            finishSteps(3);
+        else
+            runStep(s, QStringLiteral("working"), s * 25, !work[s]);
+    }
+    void requestStep(int s) override
+    {
+        if (work[s])
+            provider()->customCommand(QStringLiteral("c:99"), requester(), 0);
+        else
+            setStep(s + 1);
+    }
+};
+
+} // namespace
+
+class TestDialogModelBase : public QObject
+{
+    Q_OBJECT
+    ValveSProvider *p = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        registerValveResponseMetaTypes();
+        p = ValveSProvider::getInstance();
+    }
+
+    // Steps with nothing to do cost no period: the reply to step 0 ends the run in its own call.
+    void passedOverStepsRunInTheSameCall()
+    {
+        ScriptedValve valve(p);
+        ToyModel model;
+        model.start(0);
+        QVERIFY(model.isStepTimerActive());
+        QTRY_COMPARE(valve.pending(), 1);
+        QVERIFY(valve.pumpOne());
+        QCOMPARE(model.step(), 3);
+        QCOMPARE(model.strStatus(), QStringLiteral("ready"));
+        QCOMPARE(model.progress(), 100);
+        QVERIFY(!model.isStepTimerActive());
+        QCOMPARE(valve.sent, QStringList({"c:99"}));
+    }
+
+    // A step with a request waits its period; the test seam replaces every model's period.
+    void stepPeriodAndTheTestSeam()
+    {
+        ToyModel model;
+        model.setOwnPeriod(70);
+        model.start(0);
+        QCOMPARE(model.stepTimerInterval(), 70);
+#ifdef VALVE_TEST_SEAMS
+        DialogModelBase::setStepPeriodForTest(3);
+        model.start(0);
+        QCOMPARE(model.stepTimerInterval(), 3);
+        DialogModelBase::setStepPeriodForTest(0);
+        model.start(0);
+        QCOMPARE(model.stepTimerInterval(), 70);
+#endif
+    }
+
+    // A new run drops the replies of the run it interrupted, even at the same step.
+    void newRunDropsLateReplies()
+    {
+        ScriptedValve valve(p);
+        ToyModel model;
+        model.start(0);
+        QTRY_COMPARE(valve.pending(), 1);
+        model.newRun();
+        model.start(0);
+        QVERIFY(valve.pumpOne());
+        QCOMPARE(model.replies, 0);
+        QCOMPARE(model.step(), 0);
+        QTRY_COMPARE(valve.pending(), 1);
+        QVERIFY(valve.pumpOne());
+        QCOMPARE(model.replies, 1);
+        QCOMPARE(model.step(), 3);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDialogModelBase)
+#include "tst_dialogmodelbase.moc"
