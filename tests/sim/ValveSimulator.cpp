@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -357,6 +358,8 @@ void ValveSimulator::handleLine(const QByteArray &line)
 
 void ValveSimulator::run()
 {
+    // Paced characters leave on time, not up to the kernel's default 50 us late.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     QByteArray inbuf;
     qint64 nextTraceUs = 0;
     int traceCounter = 0;
