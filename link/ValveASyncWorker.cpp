@@ -132,6 +132,7 @@ void ValveASyncWorker::onTimeout()
     // Counted from the end of this tick, not from its start.
     if (mTimer)
         armPollTimer(mIsConnected ? mMonitoringCycle : kDownPollMs);
+    ++mTicks;
 }
 
 void ValveASyncWorker::onCommandSetMonitoringCycle(qlonglong monitoringCycle, ValveRequestDto monitoringDto)

@@ -30,6 +30,8 @@ public:
     // The interval of the next poll tick, counted from the end of the last; -1 before the first
     // monitoring command.
     int pollIntervalMs() const;
+    // Poll ticks run so far; tests wait on it before asserting what a tick did not do.
+    int tickCount() const { return mTicks; }
 
     static constexpr qint64 kLinkDownGraceMs = 3000;
     static constexpr qint64 kDownPollMs = 1000;
@@ -73,6 +75,7 @@ private:
     QTimer *mTimer = nullptr;
     QDeadlineTimer mNextTick;
     qint64 mPollIntervalMs = -1;
+    int mTicks = 0;
     ValveConnection mConnection;
     qint64 mMonitoringCycle = 20;
     const qint64 mTimeout = kExchangeTimeoutMs;

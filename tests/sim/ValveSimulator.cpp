@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <termios.h>
 #include <time.h>
@@ -182,6 +183,7 @@ void ValveSimulator::sendUnsolicited(const QByteArray &bytes)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mOutbox.push_back(bytes);
+        ++mUnsent;
     }
     wake();
 }
@@ -248,6 +250,16 @@ bool ValveSimulator::idle() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
     return mHandled == mReceived;
+}
+
+bool ValveSimulator::drained() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    int unread = 0;
+    // The slave side we keep open shares the client's input queue.
+    if (mSlave >= 0 && ioctl(mSlave, FIONREAD, &unread) != 0)
+        return false;
+    return mHandled == mReceived && mUnsent == 0 && unread == 0;
 }
 
 void ValveSimulator::writeAll(const QByteArray &bytes)
@@ -408,6 +420,10 @@ void ValveSimulator::run()
         }
         for (const QByteArray &b : outbox)
             writeAll(b);
+        if (!outbox.empty()) {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mUnsent -= int(outbox.size());
+        }
         if (fds[0].revents & POLLIN) {
             char buf[512];
             ssize_t n;

@@ -25,6 +25,7 @@
 //                              sensor, display, controller and set-point values and the per-read
 //                              refusals and silences (knobs listed in ValveSimConfig.h).
 //   requests()                 every request line received, in order; idle(): all of them handled.
+//   drained()                  everything sent so far has been read off the line by the client.
 //   setKeepRequestLog(false)   stop recording request lines (valve-sim by hand); requestCount() still counts.
 
 #include "sim/ValveSimModel.h"
@@ -77,6 +78,8 @@ public:
     int requestCount() const;
     // Every request received so far has been answered (or left unanswered by a fault).
     bool idle() const;
+    // idle(), every unsolicited byte written, and the client has read all of it.
+    bool drained() const;
 
 private:
     void run();
@@ -97,6 +100,7 @@ private:
     int mFaultCount = -1;
     QByteArray mRefusal = "E:000020";
     int mSlowMs = 250;
+    int mUnsent = 0;
     int mBaud = 0;
     int mLineBaud = 0;
     int mTraceIntervalMs = 0;

@@ -11,14 +11,6 @@
 
 namespace {
 
-int pollInterval(ValveASyncWorker *worker)
-{
-    int v = -2;
-    QMetaObject::invokeMethod(
-        worker, [&] { v = worker->pollIntervalMs(); }, Qt::BlockingQueuedConnection);
-    return v;
-}
-
 int indexOf(const QStringList &events, const QString &e, int from = 0)
 {
     return events.indexOf(e, from);
@@ -143,14 +135,14 @@ void TestLinkWorker::portGoneDropsLinkAtOnceAndConnectBringsItBack()
 
     sim.vanish(); // the adapter is pulled
     QTRY_COMPARE(rec.lastLink(), QString("conn:0,0"));
-    QTRY_COMPARE(pollInterval(w.worker), 1000);
+    QTRY_COMPARE(w.pollInterval(), 1000);
     // the worker never reopens by itself; a connect to the valve's new port brings the link back
     ValveSimulator replugged;
     QVERIFY(replugged.start());
     rec.events.clear();
     w.connectTo(replugged.devicePath());
     QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
-    QTRY_COMPARE(pollInterval(w.worker), 20);
+    QTRY_COMPARE(w.pollInterval(), 20);
 }
 
 void TestLinkWorker::failedConnectAndReconnect()
@@ -203,25 +195,25 @@ void TestLinkWorker::pollTimerArming()
     QVERIFY(sim.start());
     WorkerThread w;
     LinkRecorder &rec = *w.recorder;
-    QCOMPARE(pollInterval(w.worker), -1); // no timer before the monitoring command
+    QCOMPARE(w.pollInterval(), -1); // no timer before the monitoring command
 
     // while down the timer ticks every 1000 ms, polling nothing that is not there
     w.setMonitoring(15, statusRequest(&mProvider));
     QTRY_COMPARE(rec.filtered("reply:x:10:fail").size(), 1);
-    QCOMPARE(pollInterval(w.worker), 1000);
+    QCOMPARE(w.pollInterval(), 1000);
 
     w.connectTo(sim.devicePath());
     QTRY_VERIFY(sim.requestCount() >= 3);
-    QCOMPARE(pollInterval(w.worker), 15);
+    QCOMPARE(w.pollInterval(), 15);
     QCOMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"})); // no device: the pair stayed (false, false)
 
     // a silent valve drops the link after the grace time and the poll slows to 1000 ms
     sim.setFault(FaultMode::Silent);
     QTRY_VERIFY_WITH_TIMEOUT(rec.lastLink() == "conn:0,1", 8000);
-    QTRY_COMPARE(pollInterval(w.worker), 1000);
+    QTRY_COMPARE(w.pollInterval(), 1000);
     sim.clearFault();
     QTRY_COMPARE_WITH_TIMEOUT(rec.lastLink(), QString("conn:1,1"), 5000);
-    QTRY_COMPARE(pollInterval(w.worker), 15);
+    QTRY_COMPARE(w.pollInterval(), 15);
 }
 
 void TestLinkWorker::pollIsCountedFromTheEndOfATick()
@@ -257,9 +249,8 @@ void TestLinkWorker::newMonitoringCycleReplacesTheTimer()
     QVERIFY(!req.mid(firstNew).contains("x:10"));
     // a request without a provider is not polled
     w.setMonitoring(10, makeRequest("i:82", "i:82", 0, nullptr));
-    const int count = sim.requestCount();
-    QTest::qWait(100);
-    QVERIFY(sim.requestCount() <= count + 1);
+    QVERIFY(w.ticked(5));
+    QVERIFY(!sim.requests().contains("i:82"));
 }
 
 void TestLinkWorker::searchPassesRunOnTheTimer()
@@ -313,7 +304,7 @@ void TestLinkWorker::traceStreamsLinesAndPausesPolls()
 
     // a chunk ending inside a line holds every line back until a chunk ends with CR LF
     sim.sendUnsolicited("T:1 pos=0\r\nT:2 pos=5\r\nT:");
-    QTest::qWait(100);
+    QVERIFY(w.consumed(sim));
     QVERIFY(rec.traces.isEmpty());
     sim.sendUnsolicited("3 pos=9\r\n\r\n");
     QTRY_COMPARE(rec.traces, QStringList({"T:1 pos=0", "T:2 pos=5", "T:3 pos=9"}));
@@ -324,7 +315,7 @@ void TestLinkWorker::traceStreamsLinesAndPausesPolls()
     w.call("onCommandSetTraceMode", Q_ARG(bool, false), Q_ARG(ValveRequestDto, traceRequest(false)));
     QTRY_COMPARE(rec.filtered("reply:a:8000"), QStringList({"reply:a:8000:refused"}));
     sim.sendUnsolicited("T:4 pos=12\r\n");
-    QTest::qWait(100);
+    QVERIFY(w.consumed(sim));
     QCOMPARE(rec.traces.size(), 3);
     QCOMPARE(sim.requests().mid(afterOn), QList<QByteArray>({"a:8000"}));
 
