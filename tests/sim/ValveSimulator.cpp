@@ -128,6 +128,13 @@ void ValveSimulator::setSlowDelayMs(int ms)
     mSlowMs = ms;
 }
 
+void ValveSimulator::setLateReply(const QByteArray &head, int ms)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mLateHead = head;
+    mLateMs = ms;
+}
+
 void ValveSimulator::setBaudRate(int baud)
 {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -333,7 +340,7 @@ void ValveSimulator::handleLine(const QByteArray &line)
 {
     FaultMode fault;
     QByteArray reply;
-    int slowMs;
+    int delayMs = 0;
     {
         std::lock_guard<std::mutex> lock(mMutex);
         ++mReceived;
@@ -347,7 +354,12 @@ void ValveSimulator::handleLine(const QByteArray &line)
         if (mFaultCount > 0 && --mFaultCount == 0)
             mFault = FaultMode::None;
         reply = replyFor(line, fault);
-        slowMs = mSlowMs;
+        if (fault == FaultMode::Slow)
+            delayMs = mSlowMs;
+        if (!mLateHead.isEmpty() && line.startsWith(mLateHead)) {
+            delayMs = mLateMs;
+            mLateHead.clear();
+        }
     }
     if (fault == FaultMode::Vanish) {
         std::lock_guard<std::mutex> lock(mMutex);
@@ -359,9 +371,9 @@ void ValveSimulator::handleLine(const QByteArray &line)
     QByteArray frame = reply + "\r\n";
     if (fault == FaultMode::TwoLines)
         frame += "x:99second line\r\n";
-    if (fault == FaultMode::Slow) {
+    if (delayMs > 0) {
         std::unique_lock<std::mutex> lock(mMutex);
-        mCond.wait_for(lock, std::chrono::milliseconds(slowMs), [this] { return mStop || mVanish; });
+        mCond.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return mStop || mVanish; });
         if (mStop || mVanish)
             return;
     }

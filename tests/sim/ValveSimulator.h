@@ -11,6 +11,8 @@
 //                              after slowDelayMs), Vanish (the pty closes instead of replying).
 //   setRefusalText(text)       the line sent by Refuse (default "E:000020").
 //   setSlowDelayMs(ms)         delay of Slow (default 250 ms, beyond the link's 100 ms time-out).
+//   setLateReply(head, ms)     the next request beginning `head` is answered `ms` late, once; lines
+//                              sent meanwhile wait and are answered after it, as by a busy valve.
 //   setBaudRate(baud)          pace the line: each character of request and reply costs 10 bits
 //                              at `baud` (0: unpaced, the default).
 //   setLineBaud(baud)          answer only while the port is set to this baud rate (0: any);
@@ -60,6 +62,7 @@ public:
     void clearFault() { setFault(FaultMode::None); }
     void setRefusalText(const QByteArray &text);
     void setSlowDelayMs(int ms);
+    void setLateReply(const QByteArray &head, int ms);
     void setBaudRate(int baud);
     void setLineBaud(int baud);
     void setReplyOverride(const QByteArray &head, const QByteArray &reply);
@@ -100,6 +103,8 @@ private:
     int mFaultCount = -1;
     QByteArray mRefusal = "E:000020";
     int mSlowMs = 250;
+    QByteArray mLateHead;
+    int mLateMs = 0;
     int mUnsent = 0;
     int mBaud = 0;
     int mLineBaud = 0;

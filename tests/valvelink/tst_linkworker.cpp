@@ -40,6 +40,8 @@ private slots:
     void searchPassesRunOnTheTimer();
     void traceStreamsLinesAndPausesPolls();
     void faultsNeverBlockTheGuiThread();
+    void lateReplyKeepsTheLinkInStep_data();
+    void lateReplyKeepsTheLinkInStep();
 
 private:
     QObject mProvider; // stands for the provider: only its address travels
@@ -366,6 +368,73 @@ void TestLinkWorker::faultsNeverBlockTheGuiThread()
     // the valve moves toward the target it was given
     w.request(makeRequest("R:050000", "", 0, &mProvider));
     QTRY_VERIFY(back.state().position > 0);
+}
+
+void TestLinkWorker::lateReplyKeepsTheLinkInStep_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::newRow("late past the time-out") << 120;
+    QTest::newRow("late past the repeat") << 300;
+}
+
+void TestLinkWorker::lateReplyKeepsTheLinkInStep()
+{
+    // one reply past the time-out must not make each later request take its predecessor's reply
+    QFETCH(int, lateMs);
+    const int cycle = 10;
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    sim.setBaudRate(38400);
+    // Every status reply carries the number of the request line it answers.
+    sim.addHandler("x:10", [n = 0](SimValveState &, const QByteArray &) mutable {
+        return "x:10" + QByteArray::number(n++).rightJustified(37, '0');
+    });
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo(sim.devicePath());
+    w.setMonitoring(cycle, statusRequest(&mProvider));
+    QTRY_VERIFY(rec.filtered("reply:x:10:succ").size() >= 5);
+    const int late = sim.requestCount(); // the next poll line, or the one after it
+    sim.setLateReply("x:10", lateMs);
+    const auto pastLate = [&] {
+        const QList<qint64> t = sim.requestTimesMs();
+        return t.size() > late && t.last() - t[late] > 1500;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pastLate(), 10000);
+
+    // Walk the delivered replies along the valve's received lines: a good reply answers its own
+    // request's first line or its repeat; a failed request used two lines.
+    const QList<qint64> times = sim.requestTimesMs();
+    const qint64 recovered = times[late] + 1000;
+    int next = 0;
+    int inStepAfter = 0;
+    bool lateSeen = false;
+    for (const ValveResponseDto &r : rec.replies) {
+        if (r.mIsFail) {
+            next += 2;
+            continue;
+        }
+        QVERIFY(r.mIsSucc);
+        const int line = r.mResponse.mid(4).toInt();
+        QVERIFY2(line == next || line == next + 1, qPrintable(QString("line %1, expected %2").arg(line).arg(next)));
+        lateSeen = lateSeen || line > late;
+        if (times.value(line) > recovered) {
+            // back on its cycle: every poll answered at its first attempt
+            QCOMPARE(line, next);
+            ++inStepAfter;
+        }
+        next = line + 1;
+    }
+    QVERIFY(lateSeen);
+    QVERIFY(next <= times.size());
+    QVERIFY(rec.links() == QStringList({"conn:1,0", "conn:1,1"})); // the link never went down
+    QCOMPARE(w.pollInterval(), cycle);
+    // The polls in the half second past it run at the cycle's pace (a failing or down link makes
+    // a handful at most).
+    const int window =
+        int(std::count_if(times.begin(), times.end(), [&](qint64 t) { return t > recovered && t <= recovered + 500; }));
+    QVERIFY2(window >= 10, qPrintable(QString::number(window)));
+    QVERIFY(inStepAfter >= 10);
 }
 
 QTEST_GUILESS_MAIN(TestLinkWorker)
