@@ -290,14 +290,21 @@ bool SerialValve::waitFailed(qint64 t0, qint64 timeoutMs, bool heardNothing, con
     return true;
 }
 
-bool SerialValve::readReply(qint64 timeoutMs, QByteArray &reply, IValve::eValveError *err)
+bool SerialValve::beginIo(const char *signature, IValve::eValveError *err)
 {
     if (!mPort.isOpen()) {
-        qDebug() << "[" << Q_FUNC_INFO << "] port is not openned";
+        qDebug() << "[" << signature << "] port is not openned";
         setErr(err, IValve::OpenError);
         return false;
     }
     mPort.clearError();
+    return true;
+}
+
+bool SerialValve::readReply(qint64 timeoutMs, QByteArray &reply, IValve::eValveError *err)
+{
+    if (!beginIo(Q_FUNC_INFO, err))
+        return false;
     const qint64 t0 = nowMs();
     // The rest of a line begun before this request, and the lines the valve still owes to earlier
     // requests, come before this request's reply and are no one's.
@@ -333,12 +340,8 @@ bool SerialValve::readReply(qint64 timeoutMs, QByteArray &reply, IValve::eValveE
 
 bool SerialValve::write(QByteArray bytes, qint64 timeoutMs, IValve::eValveError *err)
 {
-    if (!mPort.isOpen()) {
-        qDebug() << "[" << Q_FUNC_INFO << "] port is not openned";
-        setErr(err, IValve::OpenError);
+    if (!beginIo(Q_FUNC_INFO, err))
         return false;
-    }
-    mPort.clearError();
     const qint64 t0 = nowMs();
     const qint64 count = mPort.write(bytes);
     if (count == bytes.size() && mPort.waitForBytesWritten(int(timeoutMs))) {
@@ -368,12 +371,8 @@ QByteArray SerialValve::read(const char *terminator, int maxLen, qint64 timeoutM
 QByteArray SerialValve::readLoop(const QByteArray &terminator, int maxLen, qint64 timeoutMs, IValve::eValveError *err)
 {
     QByteArray result;
-    if (!mPort.isOpen()) {
-        qDebug() << "[" << Q_FUNC_INFO << "] port is not openned";
-        setErr(err, IValve::OpenError);
+    if (!beginIo(Q_FUNC_INFO, err))
         return result;
-    }
-    mPort.clearError();
     const qint64 t0 = nowMs();
     for (;;) {
         const QByteArray chunk = waitForInput(10);

@@ -56,6 +56,8 @@ signals:
 
 private:
     QByteArray readLoop(const QByteArray &terminator, int maxLen, qint64 timeoutMs, IValve::eValveError *err);
+    // False, with error 3 logged in the caller's name, when the port is not open.
+    bool beginIo(const char *signature, IValve::eValveError *err);
     bool readReply(qint64 timeoutMs, QByteArray &reply, IValve::eValveError *err);
     QByteArray waitForInput(int ms);
     bool waitFailed(qint64 t0, qint64 timeoutMs, bool heardNothing, const QByteArray &collected,
