@@ -408,16 +408,17 @@ void TestLinkWorker::lateReplyKeepsTheLinkInStep()
     const qint64 recovered = times[late] + 1000;
     int next = 0;
     int inStepAfter = 0;
-    bool lateSeen = false;
+    int missed = 0; // requests whose first line went unanswered in time
     for (const ValveResponseDto &r : rec.replies) {
         if (r.mIsFail) {
             next += 2;
+            ++missed;
             continue;
         }
         QVERIFY(r.mIsSucc);
         const int line = r.mResponse.mid(4).toInt();
         QVERIFY2(line == next || line == next + 1, qPrintable(QString("line %1, expected %2").arg(line).arg(next)));
-        lateSeen = lateSeen || line > late;
+        missed += line == next + 1 ? 1 : 0;
         if (times.value(line) > recovered) {
             // back on its cycle: every poll answered at its first attempt
             QCOMPARE(line, next);
@@ -425,9 +426,9 @@ void TestLinkWorker::lateReplyKeepsTheLinkInStep()
         }
         next = line + 1;
     }
-    QVERIFY(lateSeen);
+    QCOMPARE(missed, 1); // the late one
     QVERIFY(next <= times.size());
-    QVERIFY(rec.links() == QStringList({"conn:1,0", "conn:1,1"})); // the link never went down
+    QCOMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"})); // the link never went down
     QCOMPARE(w.pollInterval(), cycle);
     // The polls in the half second past it run at the cycle's pace (a failing or down link makes
     // a handful at most).
