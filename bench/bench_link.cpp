@@ -1,5 +1,7 @@
-// Exchanges per second through ValveASyncWorker and SerialValve against the simulated valve,
-// unpaced (the link's own overhead) and paced at 38400 baud 7E1 (against the line-rate bound).
+// The link's speed against the simulated valve:
+// - unpaced exchanges through ValveASyncWorker and SerialValve (the link's own cost per exchange);
+// - the status poll as the program runs it (the worker's own timer and monitoring cycle) with the
+//   valve paced at 38400 baud 7E1, against the bound 1 / (the exchange's time on the line + cycle).
 #include "link/ValveASyncWorker.h"
 #include "link/ValveResponseDto.h"
 #include "sim/ValveSimulator.h"
@@ -14,10 +16,20 @@
 
 namespace {
 
+constexpr int kBaud = 38400;
+constexpr int kBitsPerChar = 10; // 7E1: start, 7 data, parity, stop
+constexpr qint64 kCycleMs = 10;
+constexpr int kPollSeconds = 10;
+
 void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+ValveRequestDto statusRequest(QObject *provider)
+{
+    return ValveRequestDto(provider, nullptr, nullptr, "x:10", "x:10", 37, 0, nullptr);
 }
 
 struct Result
@@ -32,7 +44,7 @@ struct Result
 // load sequence works.
 Result run(ValveASyncWorker *worker, QObject *provider, int count, bool pipelined)
 {
-    const ValveRequestDto dto(provider, nullptr, nullptr, "x:10", "x:10", 37, 0, nullptr);
+    const ValveRequestDto dto = statusRequest(provider);
     QEventLoop loop;
     int received = 0;
     int failed = 0;
@@ -65,6 +77,45 @@ Result run(ValveASyncWorker *worker, QObject *provider, int count, bool pipeline
     loop.exec();
     const double ms = t.nsecsElapsed() / 1e6;
     return {count * 1000.0 / ms, ms / count, failed};
+}
+
+struct PollResult
+{
+    double perSecond = 0;
+    int polls = 0;
+    int failed = 0;
+    int replyChars = 0;
+};
+
+// The worker polls on its own timer for `seconds`; the rate is taken from the valve's arrival
+// times of the poll lines, past a warm-up second.
+PollResult poll(ValveASyncWorker *worker, QObject *provider, ValveSimulator &sim, int seconds)
+{
+    PollResult r;
+    QObject receiver;
+    QObject::connect(
+        worker, &ValveASyncWorker::signalEventResponseData, &receiver,
+        [&](ValveResponseDto d) {
+            if (!d.mIsSucc)
+                ++r.failed;
+            else
+                r.replyChars = d.mResponse.size();
+        },
+        Qt::QueuedConnection);
+    const int before = sim.requestCount();
+    QMetaObject::invokeMethod(worker, "onCommandSetMonitoringCycle", Qt::QueuedConnection, Q_ARG(qlonglong, kCycleMs),
+                              Q_ARG(ValveRequestDto, statusRequest(provider)));
+    QEventLoop loop;
+    QTimer::singleShot((seconds + 1) * 1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QList<qint64> times = sim.requestTimesMs().mid(before);
+    int first = 0;
+    while (first < times.size() && times[first] - times.value(0) < 1000)
+        ++first;
+    r.polls = times.size() - 1 - first;
+    if (r.polls > 0)
+        r.perSecond = r.polls * 1000.0 / double(times.last() - times[first]);
+    return r;
 }
 
 } // namespace
@@ -105,22 +156,22 @@ int main(int argc, char **argv)
     std::printf("Link exchanges (\"x:10\" request, 41-character status reply)\n");
     for (bool pipelined : {true, false}) {
         const Result r = run(worker, &provider, 5000, pipelined);
-        std::printf("  unpaced, %-10s: %8.0f exchanges/s, %.3f ms per exchange  (bound: well under 1 ms)  failed %d\n",
+        std::printf("  unpaced, %-10s: %8.0f exchanges/s, %.3f ms per exchange  (goal <= 0.300 ms)  failed %d\n",
                     pipelined ? "pipelined" : "sequential", r.perSecond, r.msPerExchange, r.failed);
     }
 
-    const int baud = 38400;
-    sim.setBaudRate(baud);
-    const int chars = int(sizeof("x:10\r\n") - 1) + 41 + 2;
-    const double bound = baud / (10.0 * chars);
-    run(worker, &provider, 20, true);
-    for (bool pipelined : {true, false}) {
-        const Result r = run(worker, &provider, 400, pipelined);
-        std::printf("  paced %d 7E1, %-10s: %6.1f exchanges/s = %5.1f %% of the line-rate bound %.1f/s "
-                    "(%d characters x 10 bits; goal >= 95 %%)  failed %d\n",
-                    baud, pipelined ? "pipelined" : "sequential", r.perSecond, 100.0 * r.perSecond / bound, bound,
-                    chars, r.failed);
-    }
+    sim.setBaudRate(kBaud);
+    const PollResult p = poll(worker, &provider, sim, kPollSeconds);
+    const int requestChars = int(sizeof("x:10\r\n") - 1);
+    const int lineChars = requestChars + p.replyChars + 2;
+    const double lineMs = lineChars * kBitsPerChar * 1000.0 / kBaud;
+    const double bound = 1000.0 / (lineMs + kCycleMs);
+    std::printf("Status poll on the worker's timer, cycle %lld ms, paced %d 7E1, %d s\n", qlonglong(kCycleMs), kBaud,
+                kPollSeconds);
+    std::printf("  %6.2f polls/s = %5.1f %% of the bound %.2f/s = 1 / (%d characters x %d bits on the line "
+                "= %.2f ms, + %lld ms cycle)  (goal >= 98 %%)  polls %d, failed %d\n",
+                p.perSecond, 100.0 * p.perSecond / bound, bound, lineChars, kBitsPerChar, lineMs, qlonglong(kCycleMs),
+                p.polls, p.failed);
 
     thread.quit();
     thread.wait();

@@ -10,7 +10,9 @@
 #include <QMutexLocker>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 
 #include <poll.h>
 
@@ -46,6 +48,23 @@ qint64 nowMs()
 {
     return QDateTime::currentMSecsSinceEpoch();
 }
+
+qint64 monoMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Room for the longest reply line: the rest of a late one has arrived within this many characters.
+constexpr int kGuardLineChars = 64;
+// What the OS and a USB adapter may hold bytes back by (an adapter's latency timer is 16 ms).
+constexpr qint64 kGuardSlackMs = 20;
+// A line that never goes quiet holds the next request back no longer than this.
+constexpr qint64 kGuardMaxMs = 500;
+// A reply later than this is no longer waited for: the valve is taken to have dropped the request.
+constexpr qint64 kLateReplyMs = 1000;
+// An unended line longer than any reply is noise.
+constexpr int kMaxLineBytes = 4096;
 
 // The tty behind the port has hung up (device removed, or the pseudo-terminal's master closed).
 bool hungUp(QSerialPort &port)
@@ -136,19 +155,18 @@ bool SerialValve::sendCmdInt(QString cmd, QString param, QString respPrefix, int
     BusyGuard busy(Q_FUNC_INFO);
     const QByteArray frame = QStringLiteral("%1%2\r\n").arg(cmd, param).toUtf8();
 
-    if (mPort.isOpen()) {
-        // Bytes still in the OS buffer from a late reply belong to no one: drop them.
-        mPort.waitForReadyRead(0);
-        const QByteArray stale = mPort.readAll();
-        if (!stale.isEmpty())
-            qDebug() << "[SerialValve][sendCmd]remained buffer = " << stale;
-    }
+    if (mPort.isOpen())
+        settleLine();
     if (!write(frame, timeoutMs, err))
         return false;
+    const qint64 written = monoMs();
+    while (!mOwed.empty() && written - mOwed.front() > kLateReplyMs)
+        mOwed.pop_front();
+    mOwed.push_back(written);
 
-    const QByteArray bytes = readLoop(QByteArrayLiteral("\r\n"), 0, timeoutMs, err);
-    if (bytes.isEmpty())
-        return false;
+    QByteArray bytes;
+    if (!readReply(timeoutMs, bytes, err) || bytes.isEmpty())
+        return failExchange();
 
     const QString reply = textOf(bytes);
     response = reply;
@@ -161,19 +179,170 @@ bool SerialValve::sendCmdInt(QString cmd, QString param, QString respPrefix, int
     const bool tooShort = hasPrefix && !refusal && reply.size() < needed;
     if (badPrefix || tooShort) {
         qDebug() << "[" << Q_FUNC_INFO << "] reponse invaild packet : data = " << reply;
-        return false;
+        return failExchange();
     }
     return true;
 }
 
-bool SerialValve::write(QByteArray bytes, qint64 timeoutMs, IValve::eValveError *err)
+bool SerialValve::failExchange()
+{
+    mGuard = true;
+    mHeardMs = monoMs();
+    return false;
+}
+
+void SerialValve::resetLine()
+{
+    mOwed.clear();
+    mLine.clear();
+    mGuard = false;
+}
+
+qint64 SerialValve::guardMs() const
+{
+    const qint64 baud = std::max<qint32>(mPort.baudRate(), 1200);
+    const int parityBits = mPort.parity() == QSerialPort::NoParity ? 0 : 1;
+    const int stopBits = mPort.stopBits() == QSerialPort::OneStop ? 1 : 2;
+    const qint64 bits = 1 + int(mPort.dataBits()) + parityBits + stopBits;
+    return (kGuardLineChars * bits * 1000 + baud - 1) / baud + kGuardSlackMs;
+}
+
+QList<QByteArray> SerialValve::takeLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines;
+    mLine.append(bytes);
+    int from = 0;
+    for (int end; (end = mLine.indexOf("\r\n", from)) >= 0; from = end + 2)
+        lines.append(mLine.mid(from, end - from));
+    mLine.remove(0, from);
+    if (mLine.size() > kMaxLineBytes)
+        mLine.clear();
+    return lines;
+}
+
+void SerialValve::dropInput(const QByteArray &bytes)
+{
+    qDebug() << "[SerialValve][sendCmd]remained buffer = " << bytes;
+    // Each line that ends here answers the oldest request still waiting for one.
+    const int lines = takeLines(bytes).size();
+    mOwed.erase(mOwed.begin(), mOwed.begin() + std::min<qsizetype>(lines, qsizetype(mOwed.size())));
+}
+
+void SerialValve::settleLine()
+{
+    // Bytes still in the OS buffer from a late reply belong to no one: drop them.
+    QByteArray stale = waitForInput(0);
+    if (!stale.isEmpty())
+        dropInput(stale);
+    if (!mGuard)
+        return;
+    // After a failed exchange the rest of a late line may still be on its way: wait until the line
+    // has been quiet for the guard time, dropping what comes meanwhile.
+    mGuard = false;
+    const qint64 start = monoMs();
+    qint64 heard = stale.isEmpty() ? mHeardMs : start;
+    const qint64 guard = guardMs();
+    for (;;) {
+        const qint64 now = monoMs();
+        const qint64 left = heard + guard - now;
+        if (left <= 0 || now - start >= kGuardMaxMs || hungUp(mPort)) {
+            // A line still in flight would have ended by now: what has no end is noise.
+            mLine.clear();
+            return;
+        }
+        const QByteArray bytes = waitForInput(int(std::min<qint64>(left, 10)));
+        if (!bytes.isEmpty()) {
+            dropInput(bytes);
+            heard = monoMs();
+        }
+    }
+}
+
+QByteArray SerialValve::waitForInput(int ms)
+{
+    mPort.waitForReadyRead(ms);
+    // A wait that simply ran out is no port error; silence is judged by the caller's time-out.
+    if (mPort.error() == QSerialPort::TimeoutError)
+        mPort.clearError();
+    return mPort.readAll();
+}
+
+bool SerialValve::waitFailed(qint64 t0, qint64 timeoutMs, bool heardNothing, const QByteArray &collected,
+                             IValve::eValveError *err)
+{
+    QSerialPort::SerialPortError portErr = mPort.error();
+    // On Linux a removed or hung-up device reads as end of file, which the port reports as a
+    // read error or not at all: that is the device gone, as a resource error says.
+    if ((portErr == QSerialPort::NoError || portErr == QSerialPort::ReadError) && heardNothing && hungUp(mPort))
+        portErr = QSerialPort::ResourceError;
+    // A removed device will not answer: no use waiting out the time-out.
+    const bool gone = portErr == QSerialPort::ResourceError;
+    if (!gone && nowMs() - t0 <= timeoutMs)
+        return false;
+    qDebug() << "[" << Q_FUNC_INFO << "]read error, req time = " << t0 << ", cmp time = " << nowMs()
+             << ", data = " << collected;
+    if (portErr == QSerialPort::NoError) {
+        qDebug() << "[" << Q_FUNC_INFO << "]read error(user error) = unknow error";
+        setErr(err, IValve::ReadError);
+    } else {
+        qDebug() << "[" << Q_FUNC_INFO << "]read error(system error) = " << portErrorName(portErr);
+        setErr(err, portErr);
+    }
+    return true;
+}
+
+bool SerialValve::beginIo(const char *signature, IValve::eValveError *err)
 {
     if (!mPort.isOpen()) {
-        qDebug() << "[" << Q_FUNC_INFO << "] port is not openned";
+        qDebug() << "[" << signature << "] port is not openned";
         setErr(err, IValve::OpenError);
         return false;
     }
     mPort.clearError();
+    return true;
+}
+
+bool SerialValve::readReply(qint64 timeoutMs, QByteArray &reply, IValve::eValveError *err)
+{
+    if (!beginIo(Q_FUNC_INFO, err))
+        return false;
+    const qint64 t0 = nowMs();
+    // The rest of a line begun before this request, and the lines the valve still owes to earlier
+    // requests, come before this request's reply and are no one's.
+    bool oldLine = !mLine.isEmpty();
+    qsizetype ahead = qsizetype(mOwed.size()) - 1;
+    bool paid = false;
+    for (;;) {
+        const QByteArray chunk = waitForInput(10);
+        const QList<QByteArray> lines = takeLines(chunk);
+        for (const QByteArray &line : lines) {
+            if (!oldLine && ahead <= 0) {
+                // Lines after the reply in the same chunk answer nothing: dropped.
+                mOwed.clear();
+                reply = line;
+                setErr(err, IValve::NoError);
+                return true;
+            }
+            if (ahead > 0) {
+                --ahead;
+                mOwed.pop_front();
+                paid = true;
+            }
+            oldLine = false;
+        }
+        if (waitFailed(t0, timeoutMs, chunk.isEmpty(), mLine, err)) {
+            // The valve answers, yet not this request: it dropped one, and no more is owed.
+            if (paid)
+                mOwed.clear();
+            return false;
+        }
+    }
+}
+
+bool SerialValve::write(QByteArray bytes, qint64 timeoutMs, IValve::eValveError *err)
+{
+    if (!beginIo(Q_FUNC_INFO, err))
+        return false;
     const qint64 t0 = nowMs();
     const qint64 count = mPort.write(bytes);
     if (count == bytes.size() && mPort.waitForBytesWritten(int(timeoutMs))) {
@@ -203,19 +372,11 @@ QByteArray SerialValve::read(const char *terminator, int maxLen, qint64 timeoutM
 QByteArray SerialValve::readLoop(const QByteArray &terminator, int maxLen, qint64 timeoutMs, IValve::eValveError *err)
 {
     QByteArray result;
-    if (!mPort.isOpen()) {
-        qDebug() << "[" << Q_FUNC_INFO << "] port is not openned";
-        setErr(err, IValve::OpenError);
+    if (!beginIo(Q_FUNC_INFO, err))
         return result;
-    }
-    mPort.clearError();
     const qint64 t0 = nowMs();
     for (;;) {
-        mPort.waitForReadyRead(10);
-        // A wait that simply ran out is no port error; silence is judged by the time-out below.
-        if (mPort.error() == QSerialPort::TimeoutError)
-            mPort.clearError();
-        const QByteArray chunk = mPort.readAll();
+        const QByteArray chunk = waitForInput(10);
         bool stop = false;
         for (char c : chunk) {
             result.append(c);
@@ -233,26 +394,8 @@ QByteArray SerialValve::readLoop(const QByteArray &terminator, int maxLen, qint6
                          << ", read data = " << textOf(result);
             return result;
         }
-        QSerialPort::SerialPortError portErr = mPort.error();
-        // On Linux a removed or hung-up device reads as end of file, which the port reports as a
-        // read error or not at all: that is the device gone, as a resource error says.
-        if ((portErr == QSerialPort::NoError || portErr == QSerialPort::ReadError) && chunk.isEmpty() && hungUp(mPort))
-            portErr = QSerialPort::ResourceError;
-        // A removed device will not answer: no use waiting out the time-out.
-        const bool gone = portErr == QSerialPort::ResourceError;
-        if (gone || nowMs() - t0 > timeoutMs) {
-            qDebug() << "[" << Q_FUNC_INFO << "]read error, req time = " << t0 << ", cmp time = " << nowMs()
-                     << ", data = " << result;
-            result.clear();
-            if (portErr == QSerialPort::NoError) {
-                qDebug() << "[" << Q_FUNC_INFO << "]read error(user error) = unknow error";
-                setErr(err, IValve::ReadError);
-            } else {
-                qDebug() << "[" << Q_FUNC_INFO << "]read error(system error) = " << portErrorName(portErr);
-                setErr(err, portErr);
-            }
-            return result;
-        }
+        if (waitFailed(t0, timeoutMs, chunk.isEmpty(), result, err))
+            return QByteArray();
     }
 }
 
@@ -316,6 +459,7 @@ bool SerialValve::connectValve(QString portName, QSerialPort::BaudRate baudRate,
 void SerialValve::disconnectValve()
 {
     qDebug() << "[" << Q_FUNC_INFO << "]";
+    resetLine();
     if (mPort.isOpen()) {
         qDebug() << "[" << Q_FUNC_INFO << "]Is Open";
         mPort.close();

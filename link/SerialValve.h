@@ -9,8 +9,13 @@
 #include <QSerialPort>
 #include <QString>
 
+#include <deque>
+
 // The serial transport: one blocking exchange at a time (command line out, one CR LF line back).
 // Used by one thread at a time; never closes its port on an error (the link worker decides that).
+// Request and reply stay in step: the valve answers every request line with one line, in order, so
+// lines it still owes to earlier requests are dropped before a reply is taken, and after a failed
+// exchange nothing is written until the line has been quiet for the guard time.
 class SerialValve : public QObject, public IValve
 {
     Q_OBJECT
@@ -55,9 +60,27 @@ signals:
 
 private:
     QByteArray readLoop(const QByteArray &terminator, int maxLen, qint64 timeoutMs, IValve::eValveError *err);
+    // False, with error 3 logged in the caller's name, when the port is not open.
+    bool beginIo(const char *signature, IValve::eValveError *err);
+    bool readReply(qint64 timeoutMs, QByteArray &reply, IValve::eValveError *err);
+    QByteArray waitForInput(int ms);
+    bool waitFailed(qint64 t0, qint64 timeoutMs, bool heardNothing, const QByteArray &collected,
+                    IValve::eValveError *err);
+    void settleLine();
+    void dropInput(const QByteArray &bytes);
+    QList<QByteArray> takeLines(const QByteArray &bytes);
+    bool failExchange();
+    void resetLine();
+    // How long the line must stay quiet after a failed exchange before the next request is written:
+    // the longest reply line at the port's rate, plus what the OS and a USB adapter may hold back.
+    qint64 guardMs() const;
     SerialConnectionOpt currentSetting() const;
 
     QSerialPort mPort;
     QString mPortName;
     QString mTraceBuffer;
+    std::deque<qint64> mOwed; // when each request line the valve has not answered yet was written
+    QByteArray mLine; // the start of a line whose end has not come yet
+    bool mGuard = false; // the last exchange failed
+    qint64 mHeardMs = 0; // when the line was last heard, or the exchange failed
 };

@@ -6,6 +6,13 @@
 #include <QDebug>
 #include <QTimer>
 
+#include <algorithm>
+#include <thread>
+
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
 namespace {
 bool closesPort(IValve::eValveError err)
 {
@@ -42,7 +49,21 @@ qint64 ValveASyncWorker::now() const
 
 int ValveASyncWorker::pollIntervalMs() const
 {
-    return mTimer ? mTimer->interval() : -1;
+    return mTimer ? int(mPollIntervalMs) : -1;
+}
+
+void ValveASyncWorker::armPollTimer(qint64 ms)
+{
+    mPollIntervalMs = ms;
+    mNextTick = QDeadlineTimer(ms, Qt::PreciseTimer);
+    mTimer->start(int(std::max<qint64>(ms - kTimerEarlyMs, 0)));
+}
+
+void ValveASyncWorker::waitForTick() const
+{
+    const qint64 leftNs = std::min(mNextTick.remainingTimeNSecs(), kTimerEarlyMs * 1000000);
+    if (leftNs > 0)
+        std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs));
 }
 
 void ValveASyncWorker::setIsConnecting(bool value, bool retry)
@@ -112,15 +133,15 @@ ValveResponseDto ValveASyncWorker::onCommandRequest(ValveRequestDto dto)
 
 void ValveASyncWorker::onTimeout()
 {
+    waitForTick();
     if (mIsSearch)
         emit signalEventSearchedDevice(mConnection.searchDeviceSerial(QString()));
     if (mMonitoringDto.mProvider && !mIsTrace)
         onCommandRequest(mMonitoringDto);
     // Counted from the end of this tick, not from its start.
-    if (mTimer) {
-        mTimer->stop();
-        mTimer->start(int(mIsConnected ? mMonitoringCycle : kDownPollMs));
-    }
+    if (mTimer)
+        armPollTimer(mIsConnected ? mMonitoringCycle : kDownPollMs);
+    ++mTicks;
 }
 
 void ValveASyncWorker::onCommandSetMonitoringCycle(qlonglong monitoringCycle, ValveRequestDto monitoringDto)
@@ -132,12 +153,17 @@ void ValveASyncWorker::onCommandSetMonitoringCycle(qlonglong monitoringCycle, Va
         mTimer->deleteLater();
         mTimer = nullptr;
     }
+#ifdef Q_OS_LINUX
+    // The poll's waits in this thread end on time, not up to the kernel's default 50 us late.
+    prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
     mTimer = new QTimer();
     mTimer->setSingleShot(true);
+    mTimer->setTimerType(Qt::PreciseTimer);
     connect(mTimer, &QTimer::timeout, this, &ValveASyncWorker::onTimeout);
     mMonitoringCycle = monitoringCycle;
     mMonitoringDto = monitoringDto;
-    mTimer->start(int(mMonitoringCycle));
+    armPollTimer(mMonitoringCycle);
 }
 
 void ValveASyncWorker::onCommandSearch()

@@ -5,6 +5,7 @@
 #include "link/ValveRequestDto.h"
 #include "link/ValveResponseDto.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -26,12 +27,18 @@ public:
     // Tests replace this to move time on without waiting; set it before the worker starts.
     void setClockForTest(std::function<qint64()> clock);
 
-    // The interval the poll timer was last armed with; -1 before the first monitoring command.
+    // The interval of the next poll tick, counted from the end of the last; -1 before the first
+    // monitoring command.
     int pollIntervalMs() const;
+    // Poll ticks run so far; tests wait on it before asserting what a tick did not do.
+    int tickCount() const { return mTicks; }
 
     static constexpr qint64 kLinkDownGraceMs = 3000;
     static constexpr qint64 kDownPollMs = 1000;
     static constexpr qint64 kExchangeTimeoutMs = 100;
+    // The event loop may wake a timer up to a millisecond late (its waits are whole milliseconds):
+    // the poll timer is armed this much early and the tick waits out the rest itself.
+    static constexpr qint64 kTimerEarlyMs = 1;
 
 signals:
     void signalEventChangedIsConnecting(bool value, bool retryConnect);
@@ -56,6 +63,8 @@ public slots:
 
 private:
     void setIsConnecting(bool value, bool retry);
+    void armPollTimer(qint64 ms);
+    void waitForTick() const;
     void connectTraceReader(bool on);
     qint64 now() const;
 
@@ -64,6 +73,9 @@ private:
     bool mIsTrace = false;
     qint64 mLastGoodMs = 0;
     QTimer *mTimer = nullptr;
+    QDeadlineTimer mNextTick;
+    qint64 mPollIntervalMs = -1;
+    int mTicks = 0;
     ValveConnection mConnection;
     qint64 mMonitoringCycle = 20;
     const qint64 mTimeout = kExchangeTimeoutMs;

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -140,6 +142,13 @@ void ValveSimulator::setSlowDelayMs(int ms)
     mSlowMs = ms;
 }
 
+void ValveSimulator::setLateReply(const QByteArray &head, int ms)
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    mLateHead = head;
+    mLateMs = ms;
+}
+
 void ValveSimulator::setBaudRate(int baud)
 {
     std::lock_guard<std::mutex> lock(mMutex);
@@ -195,6 +204,7 @@ void ValveSimulator::sendUnsolicited(const QByteArray &bytes)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mOutbox.push_back(bytes);
+        ++mUnsent;
     }
     wake();
 }
@@ -261,6 +271,16 @@ bool ValveSimulator::idle() const
 {
     std::lock_guard<std::mutex> lock(mMutex);
     return mHandled == mReceived;
+}
+
+bool ValveSimulator::drained() const
+{
+    std::lock_guard<std::mutex> lock(mMutex);
+    int unread = 0;
+    // The slave side we keep open shares the client's input queue.
+    if (mSlave >= 0 && ioctl(mSlave, FIONREAD, &unread) != 0)
+        return false;
+    return mHandled == mReceived && mUnsent == 0 && unread == 0;
 }
 
 void ValveSimulator::writeAll(const QByteArray &bytes)
@@ -339,7 +359,7 @@ void ValveSimulator::handleLine(const QByteArray &line)
 {
     FaultMode fault;
     QByteArray reply;
-    int slowMs;
+    int delayMs = 0;
     {
         std::lock_guard<std::mutex> lock(mMutex);
         ++mReceived;
@@ -353,7 +373,12 @@ void ValveSimulator::handleLine(const QByteArray &line)
         if (mFaultCount > 0 && --mFaultCount == 0)
             mFault = FaultMode::None;
         reply = replyFor(line, fault);
-        slowMs = mSlowMs;
+        if (fault == FaultMode::Slow)
+            delayMs = mSlowMs;
+        if (!mLateHead.isEmpty() && line.startsWith(mLateHead)) {
+            delayMs = mLateMs;
+            mLateHead.clear();
+        }
     }
     if (fault == FaultMode::Vanish) {
         std::lock_guard<std::mutex> lock(mMutex);
@@ -365,9 +390,9 @@ void ValveSimulator::handleLine(const QByteArray &line)
     QByteArray frame = reply + "\r\n";
     if (fault == FaultMode::TwoLines)
         frame += "x:99second line\r\n";
-    if (fault == FaultMode::Slow) {
+    if (delayMs > 0) {
         std::unique_lock<std::mutex> lock(mMutex);
-        mCond.wait_for(lock, std::chrono::milliseconds(slowMs), [this] { return mStop || mVanish; });
+        mCond.wait_for(lock, std::chrono::milliseconds(delayMs), [this] { return mStop || mVanish; });
         if (mStop || mVanish)
             return;
     }
@@ -376,6 +401,8 @@ void ValveSimulator::handleLine(const QByteArray &line)
 
 void ValveSimulator::run()
 {
+    // Paced characters leave on time, not up to the kernel's default 50 us late.
+    prctl(PR_SET_TIMERSLACK, 1UL);
     QByteArray inbuf;
     qint64 nextTraceUs = 0;
     int traceCounter = 0;
@@ -424,6 +451,10 @@ void ValveSimulator::run()
         }
         for (const QByteArray &b : outbox)
             writeAll(b);
+        if (!outbox.empty()) {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mUnsent -= int(outbox.size());
+        }
         if (fds[0].revents & POLLIN) {
             char buf[512];
             ssize_t n;

@@ -15,6 +15,8 @@
 //                              layout: 0 position, 6 pressure, 14 target, 22 speed ...);
 //                              corruptedStatusSent() counts those sent.
 //   setSlowDelayMs(ms)         delay of Slow (default 250 ms, beyond the link's 100 ms time-out).
+//   setLateReply(head, ms)     the next request beginning `head` is answered `ms` late, once; lines
+//                              sent meanwhile wait and are answered after it, as by a busy valve.
 //   setBaudRate(baud)          pace the line: each character of request and reply costs 10 bits
 //                              at `baud` (0: unpaced, the default).
 //   setLineBaud(baud)          answer only while the port is set to this baud rate (0: any);
@@ -29,6 +31,7 @@
 //                              sensor, display, controller and set-point values and the per-read
 //                              refusals and silences (knobs listed in ValveSimConfig.h).
 //   requests()                 every request line received, in order; idle(): all of them handled.
+//   drained()                  everything sent so far has been read off the line by the client.
 //   setKeepRequestLog(false)   stop recording request lines (valve-sim by hand); requestCount() still counts.
 //   setBootSwitch(up), pressResetButton()
 //                              the boot mode switch and the reset button, as the firmware dialog tells
@@ -73,6 +76,7 @@ public:
     void corruptStatus(int payloadPos, char c, int count = 1);
     int corruptedStatusSent() const;
     void setSlowDelayMs(int ms);
+    void setLateReply(const QByteArray &head, int ms);
     void setBaudRate(int baud);
     void setLineBaud(int baud);
     void setReplyOverride(const QByteArray &head, const QByteArray &reply);
@@ -91,6 +95,8 @@ public:
     int requestCount() const;
     // Every request received so far has been answered (or left unanswered by a fault).
     bool idle() const;
+    // idle(), every unsolicited byte written, and the client has read all of it.
+    bool drained() const;
 
     // The line as the boot loader saw it when it locked: what a pty keeps of the port's settings
     // (it forces 8 data bits and no parity whatever the port asks).
@@ -133,6 +139,9 @@ private:
     int mCorruptLeft = 0;
     int mCorruptSent = 0;
     int mSlowMs = 250;
+    QByteArray mLateHead;
+    int mLateMs = 0;
+    int mUnsent = 0;
     int mBaud = 0;
     int mLineBaud = 0;
     int mTraceIntervalMs = 0;

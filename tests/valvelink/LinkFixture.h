@@ -5,9 +5,12 @@
 
 #include "link/ValveASyncWorker.h"
 #include "link/ValveResponseDto.h"
+#include "sim/ValveSimulator.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
+#include <QTest>
 #include <QThread>
 
 #include <atomic>
@@ -126,6 +129,39 @@ public:
     void setMonitoring(qlonglong cycle, const ValveRequestDto &dto)
     {
         call("onCommandSetMonitoringCycle", Q_ARG(qlonglong, cycle), Q_ARG(ValveRequestDto, dto));
+    }
+
+    // Runs fn in the worker's thread between two of its events and returns its result.
+    template<typename F> auto inWorker(F fn)
+    {
+        decltype(fn()) result {};
+        QMetaObject::invokeMethod(
+            worker, [&] { result = fn(); }, Qt::BlockingQueuedConnection);
+        return result;
+    }
+    int pollInterval()
+    {
+        return inWorker([this] { return worker->pollIntervalMs(); });
+    }
+    // The barrier before asserting that nothing came of what the valve sent: waits until the worker
+    // has read every byte off the line and finished the event that took them, then delivers the
+    // reports it made until then.
+    bool consumed(const ValveSimulator &sim)
+    {
+        if (!QTest::qWaitFor([&] { return sim.drained(); }))
+            return false;
+        inWorker([] { return true; });
+        QCoreApplication::sendPostedEvents(recorder);
+        return true;
+    }
+    // The barrier before asserting what the poll ticks did not do: `count` more ticks have run.
+    bool ticked(int count)
+    {
+        const int until = inWorker([this] { return worker->tickCount(); }) + count;
+        if (!QTest::qWaitFor([&] { return inWorker([this] { return worker->tickCount(); }) >= until; }))
+            return false;
+        QCoreApplication::sendPostedEvents(recorder);
+        return true;
     }
 
     QThread thread;

@@ -11,14 +11,6 @@
 
 namespace {
 
-int pollInterval(ValveASyncWorker *worker)
-{
-    int v = -2;
-    QMetaObject::invokeMethod(
-        worker, [&] { v = worker->pollIntervalMs(); }, Qt::BlockingQueuedConnection);
-    return v;
-}
-
 int indexOf(const QStringList &events, const QString &e, int from = 0)
 {
     return events.indexOf(e, from);
@@ -48,6 +40,8 @@ private slots:
     void searchPassesRunOnTheTimer();
     void traceStreamsLinesAndPausesPolls();
     void faultsNeverBlockTheGuiThread();
+    void lateReplyKeepsTheLinkInStep_data();
+    void lateReplyKeepsTheLinkInStep();
 
 private:
     QObject mProvider; // stands for the provider: only its address travels
@@ -143,14 +137,14 @@ void TestLinkWorker::portGoneDropsLinkAtOnceAndConnectBringsItBack()
 
     sim.vanish(); // the adapter is pulled
     QTRY_COMPARE(rec.lastLink(), QString("conn:0,0"));
-    QTRY_COMPARE(pollInterval(w.worker), 1000);
+    QTRY_COMPARE(w.pollInterval(), 1000);
     // the worker never reopens by itself; a connect to the valve's new port brings the link back
     ValveSimulator replugged;
     QVERIFY(replugged.start());
     rec.events.clear();
     w.connectTo(replugged.devicePath());
     QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
-    QTRY_COMPARE(pollInterval(w.worker), 20);
+    QTRY_COMPARE(w.pollInterval(), 20);
 }
 
 void TestLinkWorker::failedConnectAndReconnect()
@@ -203,25 +197,25 @@ void TestLinkWorker::pollTimerArming()
     QVERIFY(sim.start());
     WorkerThread w;
     LinkRecorder &rec = *w.recorder;
-    QCOMPARE(pollInterval(w.worker), -1); // no timer before the monitoring command
+    QCOMPARE(w.pollInterval(), -1); // no timer before the monitoring command
 
     // while down the timer ticks every 1000 ms, polling nothing that is not there
     w.setMonitoring(15, statusRequest(&mProvider));
     QTRY_COMPARE(rec.filtered("reply:x:10:fail").size(), 1);
-    QCOMPARE(pollInterval(w.worker), 1000);
+    QCOMPARE(w.pollInterval(), 1000);
 
     w.connectTo(sim.devicePath());
     QTRY_VERIFY(sim.requestCount() >= 3);
-    QCOMPARE(pollInterval(w.worker), 15);
+    QCOMPARE(w.pollInterval(), 15);
     QCOMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"})); // no device: the pair stayed (false, false)
 
     // a silent valve drops the link after the grace time and the poll slows to 1000 ms
     sim.setFault(FaultMode::Silent);
     QTRY_VERIFY_WITH_TIMEOUT(rec.lastLink() == "conn:0,1", 8000);
-    QTRY_COMPARE(pollInterval(w.worker), 1000);
+    QTRY_COMPARE(w.pollInterval(), 1000);
     sim.clearFault();
     QTRY_COMPARE_WITH_TIMEOUT(rec.lastLink(), QString("conn:1,1"), 5000);
-    QTRY_COMPARE(pollInterval(w.worker), 15);
+    QTRY_COMPARE(w.pollInterval(), 15);
 }
 
 void TestLinkWorker::pollIsCountedFromTheEndOfATick()
@@ -257,9 +251,8 @@ void TestLinkWorker::newMonitoringCycleReplacesTheTimer()
     QVERIFY(!req.mid(firstNew).contains("x:10"));
     // a request without a provider is not polled
     w.setMonitoring(10, makeRequest("i:82", "i:82", 0, nullptr));
-    const int count = sim.requestCount();
-    QTest::qWait(100);
-    QVERIFY(sim.requestCount() <= count + 1);
+    QVERIFY(w.ticked(5));
+    QVERIFY(!sim.requests().contains("i:82"));
 }
 
 void TestLinkWorker::searchPassesRunOnTheTimer()
@@ -313,7 +306,7 @@ void TestLinkWorker::traceStreamsLinesAndPausesPolls()
 
     // a chunk ending inside a line holds every line back until a chunk ends with CR LF
     sim.sendUnsolicited("T:1 pos=0\r\nT:2 pos=5\r\nT:");
-    QTest::qWait(100);
+    QVERIFY(w.consumed(sim));
     QVERIFY(rec.traces.isEmpty());
     sim.sendUnsolicited("3 pos=9\r\n\r\n");
     QTRY_COMPARE(rec.traces, QStringList({"T:1 pos=0", "T:2 pos=5", "T:3 pos=9"}));
@@ -324,7 +317,7 @@ void TestLinkWorker::traceStreamsLinesAndPausesPolls()
     w.call("onCommandSetTraceMode", Q_ARG(bool, false), Q_ARG(ValveRequestDto, traceRequest(false)));
     QTRY_COMPARE(rec.filtered("reply:a:8000"), QStringList({"reply:a:8000:refused"}));
     sim.sendUnsolicited("T:4 pos=12\r\n");
-    QTest::qWait(100);
+    QVERIFY(w.consumed(sim));
     QCOMPARE(rec.traces.size(), 3);
     QCOMPARE(sim.requests().mid(afterOn), QList<QByteArray>({"a:8000"}));
 
@@ -375,6 +368,74 @@ void TestLinkWorker::faultsNeverBlockTheGuiThread()
     // the valve moves toward the target it was given
     w.request(makeRequest("R:050000", "", 0, &mProvider));
     QTRY_VERIFY(back.state().position > 0);
+}
+
+void TestLinkWorker::lateReplyKeepsTheLinkInStep_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::newRow("late past the time-out") << 120;
+    QTest::newRow("late past the repeat") << 300;
+}
+
+void TestLinkWorker::lateReplyKeepsTheLinkInStep()
+{
+    // one reply past the time-out must not make each later request take its predecessor's reply
+    QFETCH(int, lateMs);
+    const int cycle = 10;
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    sim.setBaudRate(38400);
+    // Every status reply carries the number of the request line it answers.
+    sim.addHandler("x:10", [n = 0](SimValveState &, const QByteArray &) mutable {
+        return "x:10" + QByteArray::number(n++).rightJustified(37, '0');
+    });
+    WorkerThread w;
+    LinkRecorder &rec = *w.recorder;
+    w.connectTo(sim.devicePath());
+    w.setMonitoring(cycle, statusRequest(&mProvider));
+    QTRY_VERIFY(rec.filtered("reply:x:10:succ").size() >= 5);
+    const int late = sim.requestCount(); // the next poll line, or the one after it
+    sim.setLateReply("x:10", lateMs);
+    const auto pastLate = [&] {
+        const QList<qint64> t = sim.requestTimesMs();
+        return t.size() > late && t.last() - t[late] > 1500;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pastLate(), 10000);
+
+    // Walk the delivered replies along the valve's received lines: a good reply answers its own
+    // request's first line or its repeat; a failed request used two lines.
+    const QList<qint64> times = sim.requestTimesMs();
+    const qint64 recovered = times[late] + 1000;
+    int next = 0;
+    int inStepAfter = 0;
+    int missed = 0; // requests whose first line went unanswered in time
+    for (const ValveResponseDto &r : rec.replies) {
+        if (r.mIsFail) {
+            next += 2;
+            ++missed;
+            continue;
+        }
+        QVERIFY(r.mIsSucc);
+        const int line = r.mResponse.mid(4).toInt();
+        QVERIFY2(line == next || line == next + 1, qPrintable(QString("line %1, expected %2").arg(line).arg(next)));
+        missed += line == next + 1 ? 1 : 0;
+        if (times.value(line) > recovered) {
+            // back on its cycle: every poll answered at its first attempt
+            QCOMPARE(line, next);
+            ++inStepAfter;
+        }
+        next = line + 1;
+    }
+    QCOMPARE(missed, 1); // the late one
+    QVERIFY(next <= times.size());
+    QCOMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"})); // the link never went down
+    QCOMPARE(w.pollInterval(), cycle);
+    // The polls in the half second past it run at the cycle's pace (a failing or down link makes
+    // a handful at most).
+    const int window =
+        int(std::count_if(times.begin(), times.end(), [&](qint64 t) { return t > recovered && t <= recovered + 500; }));
+    QVERIFY2(window >= 10, qPrintable(QString::number(window)));
+    QVERIFY(inStepAfter >= 10);
 }
 
 QTEST_GUILESS_MAIN(TestLinkWorker)

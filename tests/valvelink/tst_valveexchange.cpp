@@ -8,6 +8,9 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 Q_DECLARE_METATYPE(FaultMode)
 
 class TestValveExchange : public QObject
@@ -19,6 +22,7 @@ private slots:
     void exchange_data();
     void exchange();
     void staleBytesAreDroppedBeforeTheNextExchange();
+    void failedExchangeWaitsForAQuietLine();
     void closedPortFailsWithoutIo();
     void noDeviceGivesFailedReplyAtOnce();
     void connectionInfoAndSearchedSetting();
@@ -177,6 +181,38 @@ void TestValveExchange::staleBytesAreDroppedBeforeTheNextExchange()
     QString reply;
     QVERIFY(valve.sendCmd("x:10", QString(), "x:10", 37, reply, 100, nullptr));
     QVERIFY(reply.startsWith("x:10"));
+}
+
+void TestValveExchange::failedExchangeWaitsForAQuietLine()
+{
+    // after a bad reply on a noisy line the repeat must wait for quiet, or the noise spoils it too
+    ValveSimulator sim;
+    QVERIFY(sim.start());
+    sim.setBaudRate(38400);
+    sim.addHandler("i:83", [calls = 0](SimValveState &s, const QByteArray &) mutable {
+        return calls++ == 0 ? QByteArray("#bad") : "i:83" + s.valveId;
+    });
+    ValveASyncWorker worker;
+    worker.onCommandConnect(ValveConnection::kConnectSerial, sim.devicePath());
+    // Noise without line ends for the first 120 ms of the exchange.
+    std::atomic<qint64> noiseEndMs {0};
+    std::thread noise([&] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 120) {
+            sim.sendUnsolicited("~");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        t.start();
+        noiseEndMs = t.msecsSinceReference(); // the simulated valve's clock
+    });
+    const ValveResponseDto dto = worker.onCommandRequest(makeRequest("i:83", "i:83", 0));
+    noise.join();
+    QVERIFY2(dto.mIsSucc, qPrintable(dto.mErrMsg));
+    QCOMPARE(dto.mResponse, "i:83" + QString::fromLatin1(sim.state().valveId));
+    const QList<qint64> t = sim.requestTimesMs();
+    QCOMPARE(t.size(), 2);
+    QVERIFY2(t[1] >= noiseEndMs, qPrintable(QString("%1 < %2").arg(t[1]).arg(noiseEndMs.load())));
 }
 
 void TestValveExchange::closedPortFailsWithoutIo()
