@@ -44,4 +44,11 @@ void sensorValue(const QString &payload, ValveResponseSensorValueDto &record);
 // "i:02": control mode and three list indices.
 void pressureCtrlConfig(const QString &payload, ValveResponsePressureCtrlConfigDto &record);
 
+// "i:32": the first seven payload characters, one digit each (any other character reads 0).
+void learnStatus(const QString &payload, ValveResponseLearnStatusDto &record);
+// "u:" + index: the reply from its echoed index on, trimmed: three index digits, eight value characters.
+void learnParam(const QString &fromIndex, ValveResponseLearnParamDto &record);
+// The learn pressure limit: the first eight payload characters as a decimal number.
+void learnPressureLimit(const QString &payload, ValveResponseLearnPressureLimitDto &record);
+
 } // namespace ValveReplyParsers

@@ -4,6 +4,7 @@
 // clang-format off
 
 #include "command/ValveEnumDef.h"
+#include "command/ValveLearnItems.h"
 #include "command/ValvePressureCtrlItems.h"
 #include "command/ValveResponseRecords.h"
 #include "command/ValveSProviderCacheTable.h"
@@ -35,6 +36,7 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
 //   ValveSProviderSensor.cpp    basic sensor commands
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
+//   ValveSProviderLearn.cpp     learn runs and the learned data set
 // Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
 class ValveSProvider : public QObject
 {
@@ -129,6 +131,17 @@ public:
     VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_TEXT_BUILDERS, VSP_PC_DIGIT_BUILDERS)
 #undef VSP_PC_TEXT_BUILDERS
 #undef VSP_PC_DIGIT_BUILDERS
+
+    // Learn runs and the learned data set.
+#define VSP_LEARN_ENUM(request, head, prefixed, len, handler, withStatus) request,
+    enum class LearnRequest { VALVE_LEARN_REQUESTS(VSP_LEARN_ENUM) };
+#undef VSP_LEARN_ENUM
+    // "L:" + the limit in eight digits; a longer number keeps all its digits.
+    void learnRun(int pressureLimit, void *requester, int tag);
+    void readLearnStatus(void *requester, int tag);
+    // A learn request as its table row gives it, the argument after the command's head; the
+    // learned-parameter dialog fills its reads, writes and reset with it.
+    ValveRequestDto learnRequest(LearnRequest which, const QString &argument, void *requester, int tag) const;
 
     // Motion and actions; each reply goes through the status handler first. A number that
     // does not fit its field is not sent: the requester gets a failed reply instead.
@@ -236,6 +249,15 @@ public:
     void procWrittenPosition(ValveResponseDto *pResData) { procWrittenTargetPosition(pResData); }
     static void staticProcWrittenPressure(ValveResponseDto *pResData) { staticProcWrittenTargetPressure(pResData); }
     void procWrittenPressure(ValveResponseDto *pResData) { procWrittenTargetPressure(pResData); }
+
+    // Learn replies; the learn-run reply is the learn-run write's.
+#define VSP_LEARN_READ_DECL(item, record) \
+    static void staticProcRead##item(ValveResponseDto *pResData); \
+    void procRead##item(ValveResponseDto *pResData);
+    VALVE_LEARN_READS(VSP_LEARN_READ_DECL)
+#undef VSP_LEARN_READ_DECL
+    static void staticProcWrittenLearn(ValveResponseDto *pResData) { staticProcWrittenLearnRun(pResData); }
+    void procWrittenLearn(ValveResponseDto *pResData) { procWrittenLearnRun(pResData); }
 
     // Set-point reads.
     ValveResponseSetPointDto procReadSetPoint(ValveResponseDto *pResData);
