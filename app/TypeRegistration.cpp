@@ -12,6 +12,9 @@
 #include "mainwindow/QmlCoreModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "pressure/ControlLearnDlgModel.h"
+#include "pressure/PressureCtrlLearnParamDlgModel.h"
+#include "pressure/PressureCtrlLearnParamItemModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/ChangeAccessDlgModel.h"
@@ -58,6 +61,9 @@ void registerAllTypes()
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
+    registerModel<PressureCtrlLearnParamDlgModel>("PressureCtrlLearnParamDlgModel");
+    registerModel<PressureCtrlLearnParamItemModel>("PressureCtrlLearnParamItemModel");
+    registerModel<ControlLearnDlgModel>("ControlLearnDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");
