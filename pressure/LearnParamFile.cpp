@@ -39,8 +39,10 @@ SaveResult save(const QString &path, const QStringList &texts, QString *errorTex
         return SaveResult::OpenFailed;
     }
     // Not committed, the temporary file goes with the writer and the target is left alone.
+    // The flush is checked on its own: a file system that takes only part of the bytes fails
+    // the flush, yet the commit would go ahead and replace the target with the part.
     const QByteArray bytes = format(texts);
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
         if (errorText)
             *errorText = file.errorString();
         return SaveResult::WriteFailed;

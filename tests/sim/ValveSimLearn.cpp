@@ -57,14 +57,16 @@ void endRun(SimValveState &s, int abort)
     SimLearnState &l = s.learn;
     l.running = false;
     l.abort = abort;
-    const bool learned = abort == 0;
-    if (learned) {
+    // A run the user stopped judged nothing; one that ended by itself reports what it found.
+    if (abort != kAbortUser) {
         l.openPressure = l.endOpenPressure;
         l.closePressure = l.endClosePressure;
         l.raising = l.endRaising;
         l.stability = l.endStability;
-        l.learnCurve(l.limit);
     }
+    const bool learned = abort == 0;
+    if (learned)
+        l.learnCurve(l.limit);
     setPresent(s, learned);
 }
 

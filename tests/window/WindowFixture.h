@@ -9,6 +9,8 @@
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "pressure/ControlLearnDlgModel.h"
+#include "pressure/PressureCtrlLearnParamDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "valve/ChangeAccessDlgModel.h"
 
@@ -191,6 +193,11 @@ public:
         qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
         qmlRegisterType<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel", 1, 0, "GraphAnalyzeDlgModel");
         qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
+        qmlRegisterType<ControlLearnDlgModel>("ControlLearnDlgModel", 1, 0, "ControlLearnDlgModel");
+        qmlRegisterType<PressureCtrlLearnParamDlgModel>("PressureCtrlLearnParamDlgModel", 1, 0,
+                                                        "PressureCtrlLearnParamDlgModel");
+        qmlRegisterType<PressureCtrlLearnParamItemModel>("PressureCtrlLearnParamItemModel", 1, 0,
+                                                         "PressureCtrlLearnParamItemModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

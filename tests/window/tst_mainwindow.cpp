@@ -184,6 +184,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("GraphAnalyzeDlg") << QByteArray("openGraphAnalyze") << QString();
         QTest::newRow("TIRBSettingsDlg") << QByteArray("openDialog") << "TIRBSettingsDlg";
+        QTest::newRow("PressureCtrlLearnParamDlg") << QByteArray("openDialog") << "PressureCtrlLearnParamDlg";
         QTest::newRow("HelpAboutDlg") << QByteArray("openHelpAbout") << QString();
         QTest::newRow("GraphMinMaxDlg") << QByteArray("openGraphMinMax") << QString();
         QTest::newRow("ChangeAccessDlg") << QByteArray("openChangeAccess") << QString();
