@@ -1,6 +1,6 @@
 #include "command/ScriptedValve.h"
 #include "mainwindow/CoreModelFixture.h"
-#include "pressure/ControlLearnDlgModel.h"
+#include "pressure/LearnTestModels.h"
 
 #include <QtTest>
 
@@ -11,12 +11,6 @@
 namespace {
 
 using State = ControlLearnDlgModel::State;
-
-// The model with a short step period, so a test does not wait 100 ms for each request.
-struct LearnModel : ControlLearnDlgModel
-{
-    LearnModel() { setStepDelay(1); }
-};
 
 // A status reply: running, data set, abort, then four good result digits and one more character.
 QString status(int running, int abort = 0, int dataSet = 0)
@@ -47,7 +41,7 @@ class TestControlLearnDlg : public QObject
     }
 
     // The model shown once, its first status answered.
-    void open(LearnModel &m, const QString &firstStatus)
+    void open(FastLearnModel &m, const QString &firstStatus)
     {
         mStatus = QStringList {firstStatus};
         m.onCommandDlgOpened();
@@ -95,7 +89,7 @@ private slots:
         QFETCH(int, state);
         QFETCH(bool, showState);
         QFETCH(int, running);
-        LearnModel m;
+        FastLearnModel m;
         QCOMPARE(m.progress(), 0);
         QCOMPARE(m.strStatus(), QString());
         QCOMPARE(mValve->pending(), 0);
@@ -119,7 +113,7 @@ private slots:
     // A status read that fails or is refused is asked again, its text shown until a good one.
     void failedStatusIsAskedAgain()
     {
-        LearnModel m;
+        FastLearnModel m;
         open(m, "E:000020");
         QCOMPARE(m.errMsg(), QStringLiteral("E:000020"));
         QCOMPARE(m.step(), int(State::StateLoading));
@@ -145,7 +139,7 @@ private slots:
     void runEnds()
     {
         QFETCH(int, abort);
-        LearnModel m;
+        FastLearnModel m;
         QSignalSpy running(&m, &ControlLearnDlgModel::signalEventChangedRunning);
         open(m, status(1));
         mStatus = QStringList {status(1), status(0, abort)};
@@ -175,7 +169,7 @@ private slots:
     // Hidden while running, the model goes on polling and does not stop at the hiding.
     void hiddenWhileRunning()
     {
-        LearnModel m;
+        FastLearnModel m;
         open(m, status(1));
         m.onCommandDlgClosed();
         QCOMPARE(m.step(), int(State::StateMonitoring));
@@ -193,7 +187,7 @@ private slots:
     {
         mValve = std::make_unique<ScriptedValve>(p); // the simulated valve's own learning
         mValve->model.state().learn.runMs = 60000;
-        LearnModel m;
+        FastLearnModel m;
         open(m, QString());
         QCOMPARE(m.step(), int(State::StateReady));
         m.onCommandLearn(12500);
@@ -217,7 +211,7 @@ private slots:
     // text stays, the ready panel stays, and with no run seen the model waits without polling.
     void refusedLearn()
     {
-        LearnModel m;
+        FastLearnModel m;
         open(m, status(0));
         mValve->model.addHandler("L:", [n = 0](SimValveState &, const QByteArray &) mutable -> QByteArray {
             return ++n == 1 ? QByteArray() : QByteArray("E:000031");
@@ -253,7 +247,7 @@ private slots:
         mValve = std::make_unique<ScriptedValve>(p);
         mValve->model.state().learn.runMs = 60000;
         setCache(&ProviderCache::updateCurrPosition, position);
-        LearnModel m;
+        FastLearnModel m;
         open(m, QString());
         m.onCommandLearn(200000);
         QCOMPARE(answerNext(), QStringLiteral("L:00200000"));
@@ -288,7 +282,7 @@ private slots:
     {
         QFETCH(int, state);
         QFETCH(bool, otherRequester);
-        LearnModel m;
+        FastLearnModel m;
         open(m, status(state == State::StateReady ? 0 : 1));
         if (state == State::StateFinished) {
             mStatus = QStringList {status(0)};
@@ -334,7 +328,7 @@ private slots:
         setCache(&ProviderCache::updateS02FullScale, 25.0);
         setCache(&ProviderCache::updateS02Unit, int(ValveEnumDef::PRESSURE_UNIT_PSI));
         setCache(&ProviderCache::updateSensorOperation, operation);
-        LearnModel m;
+        FastLearnModel m;
         QCOMPARE(m.sensorFullScale(), fullScale);
         QCOMPARE(m.sensorFullScaleUnit(), unit);
         if (operation == ValveEnumDef::SENSOROP_NO_SENSOR) {

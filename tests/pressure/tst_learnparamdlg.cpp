@@ -1,6 +1,6 @@
 #include "command/ScriptedValve.h"
 #include "pressure/LearnParamFile.h"
-#include "pressure/PressureCtrlLearnParamDlgModel.h"
+#include "pressure/LearnTestModels.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -15,12 +15,6 @@ namespace {
 
 using Model = PressureCtrlLearnParamDlgModel;
 using Texts = QMap<int, QString>;
-
-// The model with a short step period: 104 entries at 100 ms a step would take a while.
-struct ParamModel : Model
-{
-    ParamModel() { setStepDelay(1); }
-};
 
 QString indexText(int i)
 {
@@ -40,14 +34,6 @@ QByteArray fullFile(const Texts &lines = {}, const QByteArray &lineEnd = "\n")
         bytes += line.toUtf8() + lineEnd;
     }
     return bytes;
-}
-
-QStringList tableTexts(Model &m)
-{
-    QStringList texts;
-    for (int i = 0; i < Model::kEntryCount; ++i)
-        texts << m.onCommandGetParamItem(i)->valueText();
-    return texts;
 }
 
 QList<int> erroneous(Model &m)
@@ -148,7 +134,7 @@ private slots:
     // valve data: it may be saved, not written back.
     void readFromController()
     {
-        ParamModel m;
+        FastParamModel m;
         QSignalSpy progress(&m, &Model::signalEventChangedProgress);
         m.onCommandReadFromController();
         QCOMPARE(m.strStatus(), QStringLiteral("loading"));
@@ -176,7 +162,7 @@ private slots:
     // exchange is asked again with its text shown.
     void readWithRefusalAndFailure()
     {
-        ParamModel m;
+        FastParamModel m;
         mValve->model.state().config.refuseReads = {"u:007"};
         m.onCommandReadFromController();
         QVERIFY(answerUntil("u:008"));
@@ -260,7 +246,7 @@ private slots:
     // from the valve had just begun, whose late reply then changes nothing.
     void fileReadStartsEmpty()
     {
-        ParamModel m;
+        FastParamModel m;
         m.onCommandReadFromController();
         QVERIFY(finish(m));
         QVERIFY(m.timeConstant() > 0);
@@ -297,7 +283,7 @@ private slots:
     void writeToController()
     {
         QFETCH(QString, refused);
-        ParamModel m;
+        FastParamModel m;
         loadFile(m, fullFile({{102, "102,3F800000"}}));
         const QByteArray before50 = mValve->model.state().learn.entries[50];
         const ValveSimModel::Handler store = mValve->model.handler("d:");
@@ -339,7 +325,7 @@ private slots:
     {
         QFETCH(QByteArray, content);
         QFETCH(int, bad);
-        ParamModel m;
+        FastParamModel m;
         loadFile(m, content);
         m.onCommandWriteToController();
         QCOMPARE(m.step(), int(Model::StepReady));
@@ -362,7 +348,7 @@ private slots:
     {
         QFETCH(QStringList, replies);
         QFETCH(QString, errMsg2);
-        ParamModel m;
+        FastParamModel m;
         loadFile(m, fullFile());
         const ValveSimModel::Handler clear = mValve->model.handler("f:02");
         mValve->model.addHandler("f:02", [clear, replies](SimValveState &s, const QByteArray &line) mutable {
@@ -387,7 +373,7 @@ private slots:
     // Saved and loaded again, the table is the same, line by line as the file format says.
     void saveAndLoadGiveTheSameTable()
     {
-        ParamModel m;
+        FastParamModel m;
         m.onCommandReadFromController();
         QVERIFY(finish(m));
         const QString path = mEnv.baseDir() + "/new/folder/learn.txt";

@@ -1,6 +1,5 @@
 #include "command/ValveSProvider.h"
-#include "pressure/ControlLearnDlgModel.h"
-#include "pressure/PressureCtrlLearnParamDlgModel.h"
+#include "pressure/LearnTestModels.h"
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 
@@ -12,24 +11,6 @@
 // the simulated valve: a learn run from its start to its result, and the learned table read,
 // saved, loaded and written back.
 namespace {
-
-// Short step periods: the valve's line sets the pace, not 100 ms a step.
-struct LearnModel : ControlLearnDlgModel
-{
-    LearnModel() { setStepDelay(1); }
-};
-struct ParamModel : PressureCtrlLearnParamDlgModel
-{
-    ParamModel() { setStepDelay(1); }
-};
-
-QStringList tableTexts(PressureCtrlLearnParamDlgModel &m)
-{
-    QStringList texts;
-    for (int i = 0; i < PressureCtrlLearnParamDlgModel::kEntryCount; ++i)
-        texts << m.onCommandGetParamItem(i)->valueText();
-    return texts;
-}
 
 QStringList valveTexts(const SimValveState &s)
 {
@@ -81,7 +62,7 @@ private slots:
     void learnRunsToItsResult()
     {
         mSim->withState([](SimValveState &s) { s.learn.runMs = 500; });
-        LearnModel m;
+        FastLearnModel m;
         QCOMPARE(m.sensorFullScale(), 1000.0); // sensor 1: 1.0000 x 10^3 Torr
         QCOMPARE(m.sensorFullScaleUnit(), int(ValveEnumDef::PRESSURE_UNIT_TORR));
         m.onCommandDlgOpened();
@@ -109,7 +90,7 @@ private slots:
     void learnedTableRoundTrip()
     {
         const QStringList original = valveTexts(mSim->state());
-        ParamModel m;
+        FastParamModel m;
         m.onCommandReadFromController();
         QTRY_VERIFY_WITH_TIMEOUT(isReady(m), 30000);
         QCOMPARE(tableTexts(m), original);
@@ -124,7 +105,7 @@ private slots:
         QCOMPARE(m.onCommandGetParamItem(50)->valueText(), QStringLiteral("05000000000"));
         QVERIFY(tableTexts(m) != original);
 
-        ParamModel loaded;
+        FastParamModel loaded;
         loaded.onCommandReadFromFile(QUrl::fromLocalFile(path).toString());
         QCOMPARE(tableTexts(loaded), original);
         QVERIFY(loaded.isFileData());

@@ -1,7 +1,6 @@
 #include "command/ScriptedValve.h"
 #include "mainwindow/CoreModelFixture.h"
-#include "pressure/ControlLearnDlgModel.h"
-#include "pressure/PressureCtrlLearnParamDlgModel.h"
+#include "pressure/LearnTestModels.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
 #include "valve/ChangeAccessDlgModel.h"
@@ -16,17 +15,6 @@ using namespace QmlKit;
 // The learn and learned-parameter dialogs as the user sees them, loaded headless with their real
 // models; the valve's replies come from the simulated valve's command table at the provider.
 namespace {
-
-// The dialogs' models with a short step period, registered under their own names: a table of
-// 104 entries read at 100 ms a step would take a while.
-struct FastLearnModel : ControlLearnDlgModel
-{
-    FastLearnModel() { setStepDelay(1); }
-};
-struct FastParamModel : PressureCtrlLearnParamDlgModel
-{
-    FastParamModel() { setStepDelay(1); }
-};
 
 QVariantList numbers(const QList<double> &values)
 {
@@ -103,6 +91,7 @@ private slots:
         registerValveResponseMetaTypes();
         qmlRegisterUncreatableType<ValveEnumDef>("ValveEnumDef", 1, 0, "ValveEnumDef", QString());
         qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
+        // The models with a short step period under their own names.
         qmlRegisterType<FastLearnModel>("ControlLearnDlgModel", 1, 0, "ControlLearnDlgModel");
         qmlRegisterType<FastParamModel>("PressureCtrlLearnParamDlgModel", 1, 0, "PressureCtrlLearnParamDlgModel");
         qmlRegisterType<PressureCtrlLearnParamItemModel>("PressureCtrlLearnParamItemModel", 1, 0,
