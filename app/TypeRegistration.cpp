@@ -13,6 +13,9 @@
 #include "mainwindow/QmlCoreModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "pressure/ControlLearnDlgModel.h"
+#include "pressure/PressureCtrlLearnParamDlgModel.h"
+#include "pressure/PressureCtrlLearnParamItemModel.h"
 #include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "pressure/PressureCtrlSetupDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
@@ -65,6 +68,9 @@ void registerAllTypes()
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
+    registerModel<PressureCtrlLearnParamDlgModel>("PressureCtrlLearnParamDlgModel");
+    registerModel<PressureCtrlLearnParamItemModel>("PressureCtrlLearnParamItemModel");
+    registerModel<ControlLearnDlgModel>("ControlLearnDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

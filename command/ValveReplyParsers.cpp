@@ -228,4 +228,27 @@ void selectControlMode(const QString &p, ValveResponseSelControlModeDto &r)
     r.mSelControl = digitAt(p, 0);
 }
 
+void learnStatus(const QString &p, ValveResponseLearnStatusDto &r)
+{
+    r.mRunning = digitAt(p, 0);
+    r.mDataSetPresent = digitAt(p, 1);
+    r.mAbort = digitAt(p, 2);
+    r.mIsOKOpenPressure = digitAt(p, 3);
+    r.mIsOKClosePressure = digitAt(p, 4);
+    r.mPressureRaising = digitAt(p, 5);
+    r.mPressureStability = digitAt(p, 6);
+}
+
+void learnParam(const QString &text, ValveResponseLearnParamDto &r)
+{
+    r.mIdx = intField(text, 0, 3);
+    r.mValue = text.mid(3, 8);
+    r.mValueText = text.left(11);
+}
+
+void learnPressureLimit(const QString &p, ValveResponseLearnPressureLimitDto &r)
+{
+    r.mPressureLimit = intField(p, 0, 8);
+}
+
 } // namespace ValveReplyParsers

@@ -72,5 +72,11 @@ template<typename Record> void digitValue(const QString &payload, Record &record
 {
     record.mValue = firstDigit(payload);
 }
+// "i:32": the first seven payload characters, one digit each (any other character reads 0).
+void learnStatus(const QString &payload, ValveResponseLearnStatusDto &record);
+// "u:" + index: the reply from its echoed index on, trimmed: three index digits, eight value characters.
+void learnParam(const QString &fromIndex, ValveResponseLearnParamDto &record);
+// The learn pressure limit: the first eight payload characters as a decimal number.
+void learnPressureLimit(const QString &payload, ValveResponseLearnPressureLimitDto &record);
 
 } // namespace ValveReplyParsers

@@ -7,6 +7,7 @@
 #include "command/ValveEnumDef.h"
 #include "command/ValveIdentityCommands.h"
 #include "command/ValveMotionCommands.h"
+#include "command/ValveLearnItems.h"
 #include "command/ValvePressureCtrlItems.h"
 #include "command/ValveReplyParsers.h"
 #include "command/ValveRequester.h"
@@ -45,7 +46,9 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
 //   ValveSProviderSensor.cpp    basic sensor commands
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
-// Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h).
+//   ValveSProviderLearn.cpp     learn runs and the learned data set
+// Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h,
+// ValveLearnItems.h).
 // Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
 class ValveSProvider : public QObject
 {
@@ -140,6 +143,17 @@ public:
                                ValveRequester requester, int tag);
     void setSelectControlMode(int value, ValveRequester requester, int tag);
     void setAdcGainZero(QString code, ValveRequester requester, int tag);
+    // Learn runs and the learned data set.
+#define VSP_LEARN_ENUM(request, head, prefixed, len, handler, withStatus) request,
+    enum class LearnRequest { VALVE_LEARN_REQUESTS(VSP_LEARN_ENUM) };
+#undef VSP_LEARN_ENUM
+    // "L:" + the limit in eight digits; a longer number keeps all its digits.
+    void learnRun(int pressureLimit, ValveRequester requester, int tag);
+    void readLearnStatus(ValveRequester requester, int tag);
+    // A learn request as its table row gives it, the argument after the command's head; the
+    // learned-parameter dialog fills its reads, writes and reset with it.
+    ValveRequestDto learnRequest(LearnRequest which, const QString &argument, ValveRequester requester, int tag);
+
 
     // The six stored set points (position, pressure).
 #define VSP_SET_POINT_BUILDER(n) void setSetPoint##n(int position, int pressure, ValveRequester requester, int tag);
@@ -220,6 +234,15 @@ public:
     void procWrittenPosition(ValveResponseDto *pResData) { procWrittenTargetPosition(pResData); }
     static void staticProcWrittenPressure(ValveResponseDto *pResData) { staticProcWrittenTargetPressure(pResData); }
     void procWrittenPressure(ValveResponseDto *pResData) { procWrittenTargetPressure(pResData); }
+
+    // Learn replies; the learn-run reply is the learn-run write's.
+#define VSP_LEARN_READ_DECL(item, record) \
+    static void staticProcRead##item(ValveResponseDto *pResData); \
+    void procRead##item(ValveResponseDto *pResData);
+    VALVE_LEARN_READS(VSP_LEARN_READ_DECL)
+#undef VSP_LEARN_READ_DECL
+    static void staticProcWrittenLearn(ValveResponseDto *pResData) { staticProcWrittenLearnRun(pResData); }
+    void procWrittenLearn(ValveResponseDto *pResData) { procWrittenLearnRun(pResData); }
 
     // Parsers the command families share: the set-point record, the display configuration
     // (which needs the provider's lists).

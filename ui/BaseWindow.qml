@@ -32,6 +32,8 @@ Window {
     // Created once with the window and only shown and hidden.
     property var controlLearnDlg: null
     property var seqTestDlg: null
+    // A learn run goes on (the learn dialog's isRunning); the control panel's "Learn" lights.
+    readonly property bool isLearnRunning: controlLearnDlg ? controlLearnDlg.isRunning === true : false
 
     // Navigation entries (by signal name) whose dialog is not part of the program.
     readonly property var unavailableEntries: computeUnavailable(builtDialogs, model.mFirmwareVersion, model.mInterface)
@@ -600,7 +602,7 @@ Window {
                 motionEnable: model.mMotionEnable
                 holdEnable: model.mHoldEnable
                 simulationEnable: model.mSimulationEnable
-                isLearnRunning: window.controlLearnDlg ? window.controlLearnDlg.isRunning === true : false
+                isLearnRunning: window.isLearnRunning
                 onClickLearn: window.showDialog(window.controlLearnDlg)
                 onClickZero: window.openDialog("ControlZeroDlg")
                 onClickHold: model.onCommandHoldPosition()

@@ -8,6 +8,7 @@
 // without CR LF; an empty reply means the valve stays silent.
 
 #include "sim/ValveSimConfig.h"
+#include "sim/ValveSimLearn.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -34,6 +35,7 @@ struct SimValveState
     QByteArray firmwareVersion = "624P1D01A0001E0";
     bool traceOn = false;
     SimValveConfig config; // identity, sensors, display, controller, set points (ValveSimConfig.h)
+    SimLearnState learn; // learn run and learned data set (ValveSimLearn.h)
     // Travel per second at valveSpeed 1000 (scales with the speed); pressure moves as fast per unit.
     qint64 positionRatePerSecond = 200000;
     qint64 pressureRatePerSecond = 2000000;
@@ -47,6 +49,8 @@ public:
     ValveSimModel();
 
     void addHandler(const QByteArray &head, Handler handler);
+    // The handler of exactly this head (empty when none), for a topic that wraps it.
+    Handler handler(const QByteArray &head) const { return mHandlers.value(head); }
     // Moves position and pressure toward their targets up to time nowMs (monotonic ms).
     void advance(qint64 nowMs);
     // The reply to one request line (without CR LF); empty = no reply.

@@ -9,6 +9,8 @@
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "pressure/ControlLearnDlgModel.h"
+#include "pressure/PressureCtrlLearnParamDlgModel.h"
 #include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "pressure/PressureCtrlSetupDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
@@ -215,6 +217,11 @@ public:
                                                         "PressureCtrlFloatSetupDlgModel");
         qmlRegisterType<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel", 1, 0, "PressureCtrlSetupDlgModel");
         qmlRegisterType<SetPointPositionDlgModel>("SetPointPositionDlgModel", 1, 0, "SetPointPositionDlgModel");
+        qmlRegisterType<ControlLearnDlgModel>("ControlLearnDlgModel", 1, 0, "ControlLearnDlgModel");
+        qmlRegisterType<PressureCtrlLearnParamDlgModel>("PressureCtrlLearnParamDlgModel", 1, 0,
+                                                        "PressureCtrlLearnParamDlgModel");
+        qmlRegisterType<PressureCtrlLearnParamItemModel>("PressureCtrlLearnParamItemModel", 1, 0,
+                                                         "PressureCtrlLearnParamItemModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -2,6 +2,7 @@
 #include "app/AccessCode.h"
 #include "command/CoreService.h"
 #include "mainwindow/QmlCoreModel.h"
+#include "command/ValveSProvider.h"
 #include "support/TestEnvironment.h"
 
 #include <QDirIterator>
@@ -234,6 +235,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("GraphAnalyzeDlg") << QByteArray("openGraphAnalyze") << QString();
         QTest::newRow("TIRBSettingsDlg") << QByteArray("openDialog") << "TIRBSettingsDlg";
+        QTest::newRow("PressureCtrlLearnParamDlg") << QByteArray("openDialog") << "PressureCtrlLearnParamDlg";
         QTest::newRow("HelpAboutDlg") << QByteArray("openHelpAbout") << QString();
         QTest::newRow("GraphMinMaxDlg") << QByteArray("openGraphMinMax") << QString();
         QTest::newRow("ChangeAccessDlg") << QByteArray("openChangeAccess") << QString();
@@ -1014,6 +1016,62 @@ private slots:
         QCOMPARE(find(dialogs.first(), "picture")->property("source").toUrl(), QUrl("qrc:/image/img_durk.png"));
         emitSignal(find(dialogs.first(), "aboutCloseButton"), "click");
         QVERIFY(openDialogs("helpAboutDlg").isEmpty());
+    }
+
+    // The learn dialog lives as long as the window: hiding keeps its model and its state, the
+    // control panel's "Learn" shows it, and its lamp follows the run.
+    void learnDialogKept()
+    {
+        QVERIFY(load(false,
+                     {{"mIsValveConnect", true},
+                      {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)},
+                      {"mMode", int(ValveEnumDef::MODE_POSITION)}}));
+        QPointer<QObject> dlg = mWindow->property("controlLearnDlg").value<QObject *>();
+        QVERIFY(dlg);
+        QVERIFY(!dlg->property("visible").toBool());
+        auto *model = dlg->property("model").value<ControlLearnDlgModel *>();
+        QVERIFY(model);
+        ValveSProvider *provider = ValveSProvider::getInstance();
+        const auto status = [&](const QString &line) {
+            ValveResponseDto reply(
+                provider->learnRequest(ValveSProvider::LearnRequest::LearnStatus, QString(), model, 0));
+            reply.setOutcome(true, line, QDateTime::currentDateTime());
+            provider->onResponseData(reply);
+            settle();
+        };
+        QObject *lamp = find(item("learnButton"), "lamp");
+        QVERIFY(lamp);
+
+        emitSignal(item("controlPanel"), "clickLearn");
+        QVERIFY(dlg->property("visible").toBool());
+        QCOMPARE(model->step(), int(ControlLearnDlgModel::StateLoading));
+        status("i:3210000000");
+        QVERIFY(mWindow->property("isLearnRunning").toBool());
+        QVERIFY(item("learnButton")->property("isOn").toBool());
+        QCOMPARE(lamp->property("color").value<QColor>(), QColor("#24A7FF"));
+
+        QMetaObject::invokeMethod(dlg, "close");
+        settle();
+        QVERIFY(dlg && !dlg->property("visible").toBool());
+        QCOMPARE(dlg->property("model").value<ControlLearnDlgModel *>(), model);
+        QCOMPARE(model->step(), int(ControlLearnDlgModel::StateMonitoring));
+        QVERIFY(item("learnButton")->property("isOn").toBool());
+        emitSignal(item("controlPanel"), "clickLearn");
+        QVERIFY(dlg->property("visible").toBool());
+        QCOMPARE(model->step(), int(ControlLearnDlgModel::StateMonitoring));
+        QMetaObject::invokeMethod(dlg, "close");
+        settle();
+
+        // The run ends while the dialog is hidden: it comes back with the result.
+        status("i:3200000000");
+        QVERIFY(dlg->property("visible").toBool());
+        QCOMPARE(model->strStatus(), QStringLiteral("finished"));
+        QVERIFY(!mWindow->property("isLearnRunning").toBool());
+        QCOMPARE(lamp->property("color").value<QColor>(), QColor("#E4E4E4"));
+        QMetaObject::invokeMethod(dlg, "close");
+        settle();
+        QVERIFY(dlg);
+        QCOMPARE(model->strStatus(), QStringLiteral("ready"));
     }
 
     void windowTexts()

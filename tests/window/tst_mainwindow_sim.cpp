@@ -118,6 +118,44 @@ class TestMainWindowSim : public QObject
         return !QTest::currentTestFailed();
     }
 
+    // A learn run from the control panel's "Learn" to its result, and the learned table read
+    // from the valve in its dialog, as the user does it; the valve is connected and local.
+    void learnFromTheWindow(ValveSimulator &sim)
+    {
+        sim.withState([](SimValveState &s) { s.learn.runMs = 800; });
+        QObject *learnButton = findAny(mWindow, "learnButton");
+        QTRY_VERIFY_WITH_TIMEOUT(learnButton->property("enabled").toBool(), 10000);
+        press(learnButton);
+        QObject *dlg = mWindow->property("controlLearnDlg").value<QObject *>();
+        QVERIFY(dlg && dlg->property("visible").toBool());
+        QObject *start = findAny(dlg, "startLearnButton");
+        QTRY_VERIFY_WITH_TIMEOUT(start->property("enabled").toBool(), 10000);
+        // Half the sensor's full scale (1000 Torr).
+        QObject *limit = findAny(dlg, "limitInput");
+        limit->property("textField").value<QObject *>()->setProperty("text", "500");
+        press(start);
+        QTRY_VERIFY_WITH_TIMEOUT(mWindow->property("isLearnRunning").toBool(), 10000);
+        QVERIFY(sim.requests().contains("L:00500000"));
+        QTRY_VERIFY_WITH_TIMEOUT(findAny(dlg, "resultRow")->property("visible").toBool(), 10000);
+        QCOMPARE(findAny(dlg, "resultText")->property("text").toString(), QStringLiteral("Learn completed"));
+        QVERIFY(!mWindow->property("isLearnRunning").toBool());
+        QMetaObject::invokeMethod(dlg, "close");
+        QTRY_VERIFY(findAny(dlg, "readyPanel")->property("visible").toBool());
+
+        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QTRY_VERIFY(findAny(navigation, "clickPressureCtrlLearnParam")->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickPressureCtrlLearnParam"));
+        QObject *params = nullptr;
+        QTRY_VERIFY((params = findAny(mWindow, "pressureCtrlLearnParamDlg")) != nullptr);
+        press(findAny(params, "readControllerButton"));
+        QObject *writeFile = findAny(params, "writeFileButton");
+        QTRY_VERIFY_WITH_TIMEOUT(writeFile->property("enabled").toBool(), 60000);
+        QCOMPARE(sim.requests().count("u:103"), 1);
+        QCOMPARE(params->property("graph").value<QObject *>()->property("markIndex").toInt(), 20);
+        QMetaObject::invokeMethod(params, "close");
+        QTRY_VERIFY(findAny(mWindow, "pressureCtrlLearnParamDlg") == nullptr);
+    }
+
     void tearDown()
     {
         mEngine.reset();
@@ -175,6 +213,10 @@ private slots:
         typePosition(resolution / 2);
         QTRY_VERIFY_WITH_TIMEOUT(sent("R:050000"), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(mCore->property("mTargetPos").toLongLong(), 50000LL, 10000);
+
+        learnFromTheWindow(sim);
+        if (QTest::currentTestFailed())
+            return;
 
         // Closing the window during a manual recording leaves the record in the base folder.
         const QDir base(AppPaths::baseDir());

@@ -25,6 +25,8 @@ RWindow {
     property alias contentBody: contentArea
     property alias body: contentArea
     property alias changeAccessDlg: changeAccessComponent
+    // The action of a write button waiting for the access check, or null: commit() then.
+    property var pendingAction: null
 
     titleText: "title"
     width: bodyWidth
@@ -43,11 +45,26 @@ RWindow {
             commit()
     }
 
+    // Runs a write button's action at once while the access allows writing, otherwise once
+    // the change-access dialog has switched the valve to local access.
+    function applyAction(action) {
+        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test) {
+            pendingAction = action
+            openChangeAccessDlg()
+        } else {
+            action()
+        }
+    }
+
     function onResultChangeAccess(value) {
-        if (value)
-            commit()
-        else
+        var action = pendingAction
+        pendingAction = null
+        if (!value)
             showErrMessage("Mode change failed.")
+        else if (action)
+            action()
+        else
+            commit()
     }
 
     function openPopup(component, properties) {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The learned-parameter file: UTF-8 text, one line per entry, the entry's three index digits,
+// "," and its eight value characters ("042,00012345"), lines ended by LF.
+namespace LearnParamFile {
+
+// The entry text of every line, "," removed; lines may end with LF or CR LF.
+QStringList entryTexts(const QByteArray &content);
+// One line for each entry text, "," after its index.
+QByteArray format(const QStringList &texts);
+enum class SaveResult { Saved, OpenFailed, WriteFailed };
+// Writes the whole file or nothing, creating missing folders; an existing file stays as it was
+// when the write fails. The reason of a failure goes to *errorText.
+SaveResult save(const QString &path, const QStringList &texts, QString *errorText = nullptr);
+
+} // namespace LearnParamFile
