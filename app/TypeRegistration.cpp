@@ -15,6 +15,8 @@
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/ChangeAccessDlgModel.h"
+#include "valve/SeqTestItemModel.h"
+#include "valve/SequencerDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -58,6 +60,8 @@ void registerAllTypes()
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
+    registerModel<SequencerDlgModel>("SequencerDlgModel");
+    registerModel<SeqTestItemModel>("SeqTestItemModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");
