@@ -4,6 +4,7 @@
 // model's properties (writable, so a test sets the valve state) and records every command call.
 // Dialogs can be redirected to stub files that only carry the hooks the window uses.
 
+#include "base/QmlEnumDef.h"
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
@@ -11,6 +12,8 @@
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "valve/ChangeAccessDlgModel.h"
+#include "valve/SeqTestItemModel.h"
+#include "valve/SequencerDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -204,6 +207,9 @@ public:
         qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
         qmlRegisterType<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel", 1, 0, "GraphAnalyzeDlgModel");
         qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
+        qmlRegisterUncreatableType<QmlEnumDef>("QmlEnumDef", 1, 0, "QmlEnumDef", QString());
+        qmlRegisterType<SequencerDlgModel>("SequencerDlgModel", 1, 0, "SequencerDlgModel");
+        qmlRegisterType<SeqTestItemModel>("SeqTestItemModel", 1, 0, "SeqTestItemModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;
