@@ -11,9 +11,10 @@ namespace {
 // A number field of at least width digits; a longer number is written whole.
 QString scaledField(double scaled, int width)
 {
-    // Far beyond any valve's range, yet exact in a double and safe to round.
+    // Far beyond any valve's range, yet exact in a double and safe to round. Halves go away
+    // from zero on both sides (Qt's own rounding takes -0.5 to 0).
     constexpr double kLimit = 1e15;
-    const qint64 value = std::isfinite(scaled) ? qRound64(std::clamp(scaled, -kLimit, kLimit)) : 0;
+    const qint64 value = std::isfinite(scaled) ? std::llround(std::clamp(scaled, -kLimit, kLimit)) : 0;
     return ValveCommandText::number(value, ValveCommandText::fits(value, width) ? width : 0);
 }
 
