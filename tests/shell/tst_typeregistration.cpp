@@ -84,6 +84,8 @@ private slots:
         for (const char *type : {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel",
                                  "RChartCanvasModel", "RChartView"})
             QTest::newRow(type) << QByteArray(type);
+        QTest::newRow("SequencerDlgModel") << QByteArray("SequencerDlgModel");
+        QTest::newRow("SeqTestItemModel") << QByteArray("SeqTestItemModel");
     }
     void creatableTypes()
     {
