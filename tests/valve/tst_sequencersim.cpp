@@ -76,12 +76,13 @@ private slots:
         mSim.reset();
     }
 
-    // Two cycles of open, half open and close: every request answered and counted, the valve
-    // moved as told, and the run completes by itself.
+    // Two cycles of open, half open, close and a line the valve does not know: every request
+    // answered, the good replies counted, the valve moved as told, and the run completes.
     void shortListRunsItsCycles()
     {
-        auto m = makeModel({E::SEQ_TYPE_OPEN, E::SEQ_TYPE_POSITION, E::SEQ_TYPE_CLOSE}, 30);
+        auto m = makeModel({E::SEQ_TYPE_OPEN, E::SEQ_TYPE_POSITION, E::SEQ_TYPE_CLOSE, E::SEQ_TYPE_CUSTOM}, 30);
         m->items().at(1)->onCommandSetPositionPct(50);
+        m->items().at(3)->onCommandSetCommand(QStringLiteral("q:77"));
         m->onCommandSetTargetCycles(2);
         const qint64 before = LocalSettingSProvider::getInstance()->getSequencerPerformedCnt();
         QSignalSpy completed(m.get(), &SequencerDlgModel::signalEventCompletedSeqTest);
@@ -90,9 +91,10 @@ private slots:
         QVERIFY(completed.wait(10000));
         QCOMPARE(m->runState(), int(SequencerDlgModel::RunStopped));
         QCOMPARE(motionLines(mSim->requests()), QList<QByteArray>({"O:", "R:050000", "C:", "O:", "R:050000", "C:"}));
+        QCOMPARE(mSim->requests().count("q:77"), 2);
         for (const SeqTestItemModel *s : m->items()) {
             QCOMPARE(s->sentCount(), 2);
-            QCOMPARE(s->rcvCount(), 2);
+            QCOMPARE(s->rcvCount(), s->command() == "q:77" ? 0 : 2);
         }
         QCOMPARE(mSim->state().targetPosition, 0);
         QCOMPARE(m->totalActualCycles(), before + 2);
