@@ -22,6 +22,8 @@
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/ChangeAccessDlgModel.h"
 #include "valve/SetPointPositionDlgModel.h"
+#include "valve/SeqTestItemModel.h"
+#include "valve/SequencerDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -71,6 +73,8 @@ void registerAllTypes()
     registerModel<PressureCtrlLearnParamDlgModel>("PressureCtrlLearnParamDlgModel");
     registerModel<PressureCtrlLearnParamItemModel>("PressureCtrlLearnParamItemModel");
     registerModel<ControlLearnDlgModel>("ControlLearnDlgModel");
+    registerModel<SequencerDlgModel>("SequencerDlgModel");
+    registerModel<SeqTestItemModel>("SeqTestItemModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

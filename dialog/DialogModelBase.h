@@ -91,6 +91,8 @@ protected:
     // For a read step: the step's reply puts its error text into mErrMsg (empty after a good
     // read); a failed or refused read enters the step again. True for a good read.
     bool takeReadReply(const ValveResponseDto &dto, int step);
+    // Stops the step timer without leaving the step (a paused or stopped run).
+    void stopStepTimer() { mTimer.stop(); }
 
     DLG_BASE_PROPERTIES(DLG_SETTER)
 

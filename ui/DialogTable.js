@@ -23,7 +23,8 @@ var known = [
 var built = [
     "SearchDeviceDlg", "ChangeAccessDlg", "HelpAboutDlg", "GraphMinMaxDlg", "GraphAnalyzeDlg", "TIRBSettingsDlg",
     "PressureCtrlFlotSetupDlg", "PressureCtrlSetupDlg", "SetPointPositionDlg",
-    "ControlLearnDlg", "PressureCtrlLearnParamDlg"
+    "ControlLearnDlg", "PressureCtrlLearnParamDlg",
+    "SequencerDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

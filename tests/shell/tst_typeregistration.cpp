@@ -85,6 +85,8 @@ private slots:
              {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel", "RChartCanvasModel",
               "RChartView", "PressureCtrlSetupDlgModel", "PressureCtrlFloatSetupDlgModel", "SetPointPositionDlgModel"})
             QTest::newRow(type) << QByteArray(type);
+        QTest::newRow("SequencerDlgModel") << QByteArray("SequencerDlgModel");
+        QTest::newRow("SeqTestItemModel") << QByteArray("SeqTestItemModel");
     }
     void creatableTypes()
     {

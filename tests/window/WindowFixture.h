@@ -4,6 +4,7 @@
 // model's properties (writable, so a test sets the valve state) and records every command call.
 // Dialogs can be redirected to stub files that only carry the hooks the window uses.
 
+#include "base/QmlEnumDef.h"
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
@@ -16,6 +17,8 @@
 #include "qmlkit/QmlKitFixture.h"
 #include "valve/ChangeAccessDlgModel.h"
 #include "valve/SetPointPositionDlgModel.h"
+#include "valve/SeqTestItemModel.h"
+#include "valve/SequencerDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,6 +225,9 @@ public:
                                                         "PressureCtrlLearnParamDlgModel");
         qmlRegisterType<PressureCtrlLearnParamItemModel>("PressureCtrlLearnParamItemModel", 1, 0,
                                                          "PressureCtrlLearnParamItemModel");
+        qmlRegisterUncreatableType<QmlEnumDef>("QmlEnumDef", 1, 0, "QmlEnumDef", QString());
+        qmlRegisterType<SequencerDlgModel>("SequencerDlgModel", 1, 0, "SequencerDlgModel");
+        qmlRegisterType<SeqTestItemModel>("SeqTestItemModel", 1, 0, "SeqTestItemModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -4,6 +4,8 @@
 #include "mainwindow/QmlCoreModel.h"
 #include "command/ValveSProvider.h"
 #include "support/TestEnvironment.h"
+#include "valve/SeqTestItemModel.h"
+#include "valve/SequencerDlgModel.h"
 
 #include <QDirIterator>
 #include <QQuickItem>
@@ -311,6 +313,49 @@ private slots:
         QCOMPARE(controls, 13);
         QMetaObject::invokeMethod(dlg, "close");
         settle();
+    }
+
+    // The sequencer lives with the window: its entry shows it, hiding and showing keep its model,
+    // its list and a running sequence, and the entry is marked while a run is active.
+    void sequencerKeptWithTheWindow()
+    {
+        QVERIFY(load(false, {{"mIsValveConnect", true}}));
+        QPointer<QObject> dlg = mWindow->property("seqTestDlg").value<QObject *>();
+        QVERIFY(dlg);
+        QVERIFY(!dlg->property("visible").toBool());
+        QObject *entry = item("clickToolSequencer");
+        QVERIFY(isEnabled("clickToolSequencer"));
+        emitSignal(item("navigationPanel"), "clickToolSequencer");
+        QVERIFY(dlg->property("visible").toBool());
+        QPointer<SequencerDlgModel> seq = qobject_cast<SequencerDlgModel *>(dlg->property("model").value<QObject *>());
+        QVERIFY(seq);
+        QCOMPARE(seq->items().size(), 1); // the close step the dialog starts with
+
+        // A custom step, which runs whatever the valve's access, in place of the close step.
+        seq->onCommandInsertItem(1, QmlEnumDef::SEQ_TYPE_CUSTOM);
+        seq->items().at(1)->onCommandSetCommand(QStringLiteral("i:83"));
+        call(dlg, "deleteRow", 0, true);
+        const QList<SeqTestItemModel *> steps = seq->items();
+        QCOMPARE(steps.size(), 1);
+        QVERIFY(!entry->property("isOn").toBool());
+        seq->onCommandRun();
+        QCOMPARE(seq->runState(), int(SequencerDlgModel::RunRunning));
+        QVERIFY(entry->property("isOn").toBool());
+
+        QMetaObject::invokeMethod(dlg, "close");
+        settle();
+        QVERIFY(dlg && seq);
+        QVERIFY(!dlg->property("visible").toBool());
+        QCOMPARE(seq->runState(), int(SequencerDlgModel::RunRunning));
+        QVERIFY(entry->property("isOn").toBool());
+        emitSignal(item("navigationPanel"), "clickToolSequencer");
+        QVERIFY(dlg->property("visible").toBool());
+        QCOMPARE(dlg->property("model").value<QObject *>(), seq.data());
+        QCOMPARE(seq->items(), steps);
+        QCOMPARE(dlg->property("rows").value<QObject *>()->property("count").toInt(), 1);
+
+        seq->onCommandStop();
+        QVERIFY(!entry->property("isOn").toBool());
     }
 
     // Entries whose dialog is not built yet stay disabled even with a valve.

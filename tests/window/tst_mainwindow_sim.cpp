@@ -1,11 +1,14 @@
 #include "app/TypeRegistration.h"
 #include "base/AppPaths.h"
+#include "base/QmlEnumDef.h"
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
+#include "valve/SeqTestItemModel.h"
+#include "valve/SequencerDlgModel.h"
 
 #include <QDir>
 #include <QJSValue>
@@ -156,6 +159,44 @@ class TestMainWindowSim : public QObject
         QTRY_VERIFY(findAny(mWindow, "pressureCtrlLearnParamDlg") == nullptr);
     }
 
+    // A sequence started from the sequencer dialog goes on after the dialog is hidden, until
+    // its cycles are done, every step answered by the valve.
+    void runSequenceHidden(ValveSimulator &sim)
+    {
+        QVERIFY(QMetaObject::invokeMethod(findAny(mWindow, "clickToolSequencer"), "clicked"));
+        QPointer<QObject> dlg = findAny(mWindow, "sequencerDlg");
+        QVERIFY(dlg);
+        QTRY_VERIFY(dlg->property("visible").toBool());
+        auto *seq = qobject_cast<SequencerDlgModel *>(dlg->property("model").value<QObject *>());
+        QVERIFY(seq);
+        // An open step after the close step the dialog starts with.
+        QVERIFY(QMetaObject::invokeMethod(dlg, "insertRow", Q_ARG(QVariant, 1),
+                                          Q_ARG(QVariant, int(QmlEnumDef::SEQ_TYPE_OPEN))));
+        QCOMPARE(seq->items().size(), 2);
+        for (SeqTestItemModel *step : seq->items())
+            step->onCommandSetDelayMSec(50);
+        seq->onCommandSetTargetCycles(2);
+        const int before = sim.requests().size();
+
+        press(findAny(dlg, "runButton"));
+        QCOMPARE(seq->runState(), int(SequencerDlgModel::RunRunning));
+        QVERIFY(QMetaObject::invokeMethod(dlg, "close"));
+        QTRY_VERIFY(!dlg->property("visible").toBool());
+        QTRY_COMPARE_WITH_TIMEOUT(seq->runState(), int(SequencerDlgModel::RunStopped), 10000);
+        QVERIFY(dlg);
+
+        QList<QByteArray> motion;
+        for (const QByteArray &line : sim.requests().mid(before)) {
+            if (line == "O:" || line == "C:")
+                motion << line;
+        }
+        QCOMPARE(motion, QList<QByteArray>({"C:", "O:", "C:", "O:"}));
+        for (const SeqTestItemModel *step : seq->items()) {
+            QCOMPARE(step->sentCount(), 2);
+            QCOMPARE(step->rcvCount(), 2);
+        }
+    }
+
     void tearDown()
     {
         mEngine.reset();
@@ -215,6 +256,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(mCore->property("mTargetPos").toLongLong(), 50000LL, 10000);
 
         learnFromTheWindow(sim);
+        if (QTest::currentTestFailed())
+            return;
+        runSequenceHidden(sim);
         if (QTest::currentTestFailed())
             return;
 

@@ -1,0 +1,83 @@
+#include "valve/SeqTestFile.h"
+
+#include "base/FileWriterEx.h"
+#include "base/QmlEnumDef.h"
+
+#include <QSaveFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <cmath>
+
+namespace {
+
+int decimalOrZero(const QString &text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+// The number after the command's two-character head, divided; anything else reads as 0.
+double percentOf(const QString &command, double divisor)
+{
+    bool ok = false;
+    const double value = command.mid(2).toDouble(&ok);
+    return ok && std::isfinite(value) ? value / divisor : 0.0;
+}
+
+} // namespace
+
+SeqTestFile::Content SeqTestFile::parse(const QByteArray &bytes)
+{
+    QTextStream in(bytes);
+    in.setCodec("UTF-8");
+    Content content;
+    // There is always a first line, even in an empty file.
+    content.targetCycles = decimalOrZero(in.readLine());
+    while (!in.atEnd()) {
+        const QString text = in.readLine();
+        if (text.isEmpty())
+            continue;
+        const QStringList fields = text.split(QLatin1Char(';'));
+        if (fields.size() < 2)
+            continue;
+        Line line;
+        line.command = fields.at(0);
+        line.delayMSec = decimalOrZero(fields.at(1));
+        line.itemType = fields.size() >= 3 ? decimalOrZero(fields.at(2)) : int(QmlEnumDef::SEQ_TYPE_CUSTOM);
+        if (line.itemType == QmlEnumDef::SEQ_TYPE_POSITION)
+            line.percent = percentOf(line.command, 1000.0);
+        else if (line.itemType == QmlEnumDef::SEQ_TYPE_PRESSURE)
+            line.percent = percentOf(line.command, 10000.0);
+        content.steps << line;
+    }
+    return content;
+}
+
+QByteArray SeqTestFile::format(qlonglong targetCycles, const QList<Line> &steps)
+{
+    QString text = QString::number(targetCycles) + QLatin1Char('\n');
+    for (const Line &line : steps) {
+        if (line.command.isEmpty())
+            continue;
+        text += QStringLiteral("%1;%2;%3\n")
+                    .arg(line.command, QString::number(line.delayMSec), QString::number(line.itemType));
+    }
+    return text.toUtf8();
+}
+
+bool SeqTestFile::save(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0)
+        FileWriterEx::makePath(path.left(slash));
+
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    file.cancelWriting();
+    return false;
+}
