@@ -34,18 +34,30 @@ RWindow {
     function commit() {
     }
 
+    // The action waiting for the change-access dialog's result.
+    property var pendingAction: null
+
     function apply() {
-        if (!isEdit)
-            return
-        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test)
+        if (isEdit)
+            runChecked(commit)
+    }
+
+    // Runs an action that changes the valve: at once with local access or the RS232 test,
+    // otherwise once the change-access dialog has switched the valve to local access.
+    function runChecked(action) {
+        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test) {
+            pendingAction = action
             openChangeAccessDlg()
-        else
-            commit()
+        } else {
+            action()
+        }
     }
 
     function onResultChangeAccess(value) {
+        var action = pendingAction ? pendingAction : commit
+        pendingAction = null
         if (value)
-            commit()
+            action()
         else
             showErrMessage("Mode change failed.")
     }

@@ -34,79 +34,16 @@ BaseSetupWindow {
 
     Component.onCompleted: content = bodyComponent.createObject(dialog.contentBody)
 
-    // A labelled choice; red while the model flags its read-back.
-    component ChoiceRow: Item {
-        property alias label: labelText.text
-        property alias choices: combo.model
-        property alias currentIndex: combo.currentIndex
-        property alias combo: combo
-        property bool isError: false
-
-        width: parent ? parent.width : 0
-        height: GUISetting.btn_nor_height
-
-        RText {
-            id: labelText
-            anchors.left: parent.left
-            anchors.leftMargin: GUISetting.margin
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
-            textFormat: Text.StyledText
-        }
-        RComboBox {
-            id: combo
-            anchors.right: parent.right
-            anchors.rightMargin: GUISetting.line_margin
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
-            enabled: dialog.progress === 100
-            textColor: parent.isError ? "#FF0000" : "#000000"
-            onActivated: dlgModel.onCommandSetEdit(true)
-        }
+    // The rows, editable once loaded; a change by the user marks the dialog edited.
+    component ChoiceRow: RChoiceRow {
+        editable: dialog.progress === 100
+        onEdited: dlgModel.onCommandSetEdit(true)
     }
-
-    // A labelled number field.
-    component NumberRow: Item {
-        property alias label: labelText.text
-        property alias field: input
-        property bool isError: false
-        // The value last shown from the model: confirming it unchanged is no edit.
-        property real shownValue: 0
-
-        width: parent ? parent.width : 0
-        height: GUISetting.btn_nor_height
-
-        RText {
-            id: labelText
-            anchors.left: parent.left
-            anchors.leftMargin: GUISetting.margin
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
-            textFormat: Text.StyledText
-        }
-        RInputNumber {
-            id: input
-            anchors.right: parent.right
-            anchors.rightMargin: GUISetting.line_margin
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
-            enabled: dialog.progress === 100
-            textField.color: parent.isError ? "#FF0000" : "#000000"
-            onChangedText: dlgModel.onCommandSetEdit(true)
-            onChangedValue: {
-                if (value !== parent.shownValue)
-                    dlgModel.onCommandSetEdit(true)
-            }
-        }
+    component NumberRow: RNumberRow {
+        editable: dialog.progress === 100
+        onEdited: dlgModel.onCommandSetEdit(true)
     }
-
-    // A group title.
-    component GroupTitle: RText {
-        leftPadding: GUISetting.line_margin
-        height: GUISetting.btn_nor_height
-        verticalAlignment: Text.AlignVCenter
-        isBold: true
-    }
+    component GroupTitle: RGroupTitle {}
 
     Component {
         id: bodyComponent
@@ -132,12 +69,8 @@ BaseSetupWindow {
                 axisMapping.currentIndex = dlgModel.mPressureAxisMappingIdx
                 decades.currentIndex = dlgModel.mPressureDecadesIdx
                 timeInterval.currentIndex = dlgModel.mChartMSecIdx
-                precision.shownValue = dlgModel.mUserPressureFixedN
-                precision.field.value = dlgModel.mUserPressureFixedN
-                precision.field.setTextByValue(dlgModel.mUserPressureFixedN)
-                minMargin.shownValue = dlgModel.mAutoScaleMinMargin
-                minMargin.field.value = dlgModel.mAutoScaleMinMargin
-                minMargin.field.setTextByValue(dlgModel.mAutoScaleMinMargin)
+                precision.showValue(dlgModel.mUserPressureFixedN)
+                minMargin.showValue(dlgModel.mAutoScaleMinMargin)
                 dlgModel.onCommandSetEdit(false)
             }
 
@@ -277,27 +210,15 @@ BaseSetupWindow {
                 }
             }
 
-            RButton {
+            RApplyButton {
                 id: applyButton
                 objectName: "applyButton"
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
                 anchors.margins: GUISetting.line_margin
-                width: 120 * GUISetting.scale
-                text: qsTr("Apply")
-                bgColor: "#24A7FF"
-                textColor: "#FFFFFF"
                 enabled: dialog.progress === 100
+                isEdit: dialog.isEdit
                 onClick: dialog.apply()
-
-                RCircleIndicator {
-                    objectName: "editIndicator"
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 4
-                    color: "#FF0000"
-                    visible: dialog.isEdit
-                }
             }
         }
     }
