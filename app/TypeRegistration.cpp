@@ -12,9 +12,14 @@
 #include "mainwindow/QmlCoreModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "pressure/ControlZeroDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
+#include "valve/AdvancedToolTestDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
+#include "valve/ValveCalibrationExDlgModel.h"
+#include "valve/ValveCariblationDlgModel.h"
+#include "valve/ValveSetupDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -58,6 +63,11 @@ void registerAllTypes()
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
+    registerModel<ValveSetupDlgModel>("ValveSetupDlgModel");
+    registerModel<AdvancedToolTestDlgModel>("AdvancedToolTestDlgModel");
+    registerModel<ValveCalibrationExDlgModel>("ValveCalibrationExDlgModel");
+    registerModel<ValveCariblationDlgModel>("ValveCariblationDlgModel");
+    registerModel<ControlZeroDlgModel>("ControlZeroDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");
