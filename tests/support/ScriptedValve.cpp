@@ -162,3 +162,11 @@ void ScriptedValve::release(int index)
     if (index >= 0 && index < mHeld.size())
         mProvider->onResponseData(mHeld.takeAt(index));
 }
+
+void ScriptedValve::poll()
+{
+    const ValveRequestDto request =
+        mProvider->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr, QStringLiteral("x:10"),
+                               QStringLiteral("x:10"), VALVE_STATUS_PAYLOAD_LENGTH, mProvider, 0);
+    mProvider->onResponseData(replyTo(request, true, QString::fromLatin1(model.reply("x:10", ++mNowMs))));
+}

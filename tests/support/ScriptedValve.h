@@ -71,6 +71,10 @@ public:
     QStringList commands(const QString &prefix = QString()) const;
     int countSent(const QString &command) const { return sent.count(command); }
 
+    // One status poll as the link worker's timer asks it, answered at once with the model's
+    // status line, whatever the knobs; not recorded in requests().
+    void poll();
+
     const QList<ValveResponseDto> &held() const { return mHeld; }
     // Delivers the held replies (or the one at index) at once.
     void release();
