@@ -248,6 +248,33 @@ private slots:
         QCOMPARE(progress.last().at(0).toInt(), 100);
     }
 
+    // The simulated valve takes the codes both dialogs send and refuses any other; its sensor
+    // zero zeroes the offsets only with the zero adjustment on.
+    void simulatedValveCalibrations_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("taken");
+        for (const char *code : {"", "01", "02", "03", "11", "12", "13"})
+            QTest::newRow(qPrintable(QString("G:") + code)) << QByteArray("G:") + code << true;
+        for (const char *code : {"04", "10", "14", "0A1", "1"})
+            QTest::newRow(qPrintable(QString("G:") + code)) << QByteArray("G:") + code << false;
+    }
+    void simulatedValveCalibrations()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, taken);
+        ValveSimModel valve;
+        QCOMPARE(!valve.reply(line, 0).startsWith("E:"), taken);
+        for (bool zeroEnable : {false, true}) {
+            valve.state().config.zeroEnable = zeroEnable;
+            valve.state().config.sensorOffset[1] = 45;
+            valve.state().config.liveOffset[0] = 12;
+            QCOMPARE(valve.reply("Z:", 0), QByteArray("Z:"));
+            QCOMPARE(valve.reply("i:61", 0), zeroEnable ? QByteArray("i:6100000000") : QByteArray("i:6100000045"));
+            QCOMPARE(valve.state().config.liveOffset[0], zeroEnable ? 0 : 12);
+        }
+    }
+
     // A refused configuration read shows its text and is asked again until it is answered.
     void olderRefusedReadRepeats()
     {
