@@ -59,11 +59,7 @@ class TestControlZeroDlg : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        mProvider = testProvider();
-        mProvider->setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
-    }
+    void initTestCase() { mProvider = loadedTestProvider(); }
 
     void init()
     {

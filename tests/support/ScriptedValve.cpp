@@ -16,6 +16,13 @@ ValveSProvider *testProvider()
     return ValveSProvider::getInstance();
 }
 
+ValveSProvider *loadedTestProvider()
+{
+    ValveSProvider *provider = testProvider();
+    provider->setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
+    return provider;
+}
+
 ScriptedValve::ScriptedValve(ValveSProvider *provider, Delivery delivery) : mProvider(provider), mDelivery(delivery)
 {
     connect(provider, &ValveSProvider::signalCommandRequest, this, &ScriptedValve::onRequest);

@@ -33,6 +33,8 @@
 // The provider for tests at its boundary, its request and reply records registered for queued
 // signals. No worker runs until a test starts one, so requests stop at signalCommandRequest.
 ValveSProvider *testProvider();
+// The same with its load completed, so each change of a cached value is announced.
+ValveSProvider *loadedTestProvider();
 
 // The reply to request as the link hands it over (exchanged false: a failed exchange); at
 // timeMs (ms since the epoch), or now when negative.

@@ -26,11 +26,7 @@ class TestAdvancedToolTestDlg : public QObject
     std::unique_ptr<ScriptedValve> mValve;
 
 private slots:
-    void initTestCase()
-    {
-        mProvider = testProvider();
-        mProvider->setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
-    }
+    void initTestCase() { mProvider = loadedTestProvider(); }
 
     void init()
     {

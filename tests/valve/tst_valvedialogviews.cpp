@@ -71,8 +71,7 @@ class TestValveDialogViews : public QObject
 private slots:
     void initTestCase()
     {
-        mProvider = testProvider();
-        mProvider->setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
+        mProvider = loadedTestProvider();
         registerAllTypes(); // as main registers them
         installWarningCollector();
     }

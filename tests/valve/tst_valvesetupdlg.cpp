@@ -56,12 +56,7 @@ class TestValveSetupDlg : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        mProvider = testProvider();
-        // Cached values announce their changes from here on.
-        mProvider->setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
-    }
+    void initTestCase() { mProvider = loadedTestProvider(); }
 
     void init()
     {
