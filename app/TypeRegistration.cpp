@@ -18,12 +18,17 @@
 #include "pressure/PressureCtrlLearnParamItemModel.h"
 #include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "pressure/PressureCtrlSetupDlgModel.h"
+#include "pressure/ControlZeroDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
+#include "valve/AdvancedToolTestDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
 #include "valve/SetPointPositionDlgModel.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
+#include "valve/ValveCalibrationExDlgModel.h"
+#include "valve/ValveCariblationDlgModel.h"
+#include "valve/ValveSetupDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -75,6 +80,11 @@ void registerAllTypes()
     registerModel<ControlLearnDlgModel>("ControlLearnDlgModel");
     registerModel<SequencerDlgModel>("SequencerDlgModel");
     registerModel<SeqTestItemModel>("SeqTestItemModel");
+    registerModel<ValveSetupDlgModel>("ValveSetupDlgModel");
+    registerModel<AdvancedToolTestDlgModel>("AdvancedToolTestDlgModel");
+    registerModel<ValveCalibrationExDlgModel>("ValveCalibrationExDlgModel");
+    registerModel<ValveCariblationDlgModel>("ValveCariblationDlgModel");
+    registerModel<ControlZeroDlgModel>("ControlZeroDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

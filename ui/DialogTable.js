@@ -24,7 +24,8 @@ var built = [
     "SearchDeviceDlg", "ChangeAccessDlg", "HelpAboutDlg", "GraphMinMaxDlg", "GraphAnalyzeDlg", "TIRBSettingsDlg",
     "PressureCtrlFlotSetupDlg", "PressureCtrlSetupDlg", "SetPointPositionDlg",
     "ControlLearnDlg", "PressureCtrlLearnParamDlg",
-    "SequencerDlg"
+    "SequencerDlg",
+    "ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

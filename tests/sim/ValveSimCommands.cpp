@@ -221,8 +221,6 @@ void installSimConfigCommands(ValveSimModel &model)
                          s.position = 0;
                          return true;
                      }));
-    model.addHandler("Z:", write(2, [](SimValveState &, const QByteArray &) { return true; }));
-    model.addHandler("G:", write(2, [](SimValveState &, const QByteArray &a) { return !a.isEmpty(); }));
     model.addHandler("V:00", write(4, [](SimValveState &s, const QByteArray &a) {
                          qint64 speed = 0;
                          if (a.size() != 4 || !toNumber(a, &speed) || speed < 1)
@@ -240,4 +238,5 @@ void installSimConfigCommands(ValveSimModel &model)
                          s.targetPosition = 0;
                          return true;
                      }));
+    installSimCalibrationCommands(model);
 }

@@ -16,6 +16,13 @@ ValveSProvider *testProvider()
     return ValveSProvider::getInstance();
 }
 
+ValveSProvider *loadedTestProvider()
+{
+    ValveSProvider *provider = testProvider();
+    provider->setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
+    return provider;
+}
+
 ScriptedValve::ScriptedValve(ValveSProvider *provider, Delivery delivery) : mProvider(provider), mDelivery(delivery)
 {
     connect(provider, &ValveSProvider::signalCommandRequest, this, &ScriptedValve::onRequest);
@@ -161,4 +168,12 @@ void ScriptedValve::release(int index)
 {
     if (index >= 0 && index < mHeld.size())
         mProvider->onResponseData(mHeld.takeAt(index));
+}
+
+void ScriptedValve::poll()
+{
+    const ValveRequestDto request =
+        mProvider->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr, QStringLiteral("x:10"),
+                               QStringLiteral("x:10"), VALVE_STATUS_PAYLOAD_LENGTH, mProvider, 0);
+    mProvider->onResponseData(replyTo(request, true, QString::fromLatin1(model.reply("x:10", ++mNowMs))));
 }

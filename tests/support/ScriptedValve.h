@@ -33,6 +33,8 @@
 // The provider for tests at its boundary, its request and reply records registered for queued
 // signals. No worker runs until a test starts one, so requests stop at signalCommandRequest.
 ValveSProvider *testProvider();
+// The same with its load completed, so each change of a cached value is announced.
+ValveSProvider *loadedTestProvider();
 
 // The reply to request as the link hands it over (exchanged false: a failed exchange); at
 // timeMs (ms since the epoch), or now when negative.
@@ -70,6 +72,10 @@ public:
     // Their commands, those beginning with prefix.
     QStringList commands(const QString &prefix = QString()) const;
     int countSent(const QString &command) const { return sent.count(command); }
+
+    // One status poll as the link worker's timer asks it, answered at once with the model's
+    // status line, whatever the knobs; not recorded in requests().
+    void poll();
 
     const QList<ValveResponseDto> &held() const { return mHeld; }
     // Delivers the held replies (or the one at index) at once.

@@ -244,6 +244,9 @@ private slots:
         QTest::newRow("PressureCtrlFlotSetupDlg") << QByteArray("openDialog") << "PressureCtrlFlotSetupDlg";
         QTest::newRow("PressureCtrlSetupDlg") << QByteArray("openDialog") << "PressureCtrlSetupDlg";
         QTest::newRow("SetPointPositionDlg") << QByteArray("openSetPoint") << QString();
+        for (const char *name :
+             {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg"})
+            QTest::newRow(name) << QByteArray("openDialog") << name;
     }
     void builtDialogsOpen()
     {
@@ -366,7 +369,7 @@ private slots:
         for (const QString &key : kConnectedEntries + kFreeEntries)
             QCOMPARE(isEnabled(key), !unavailable.contains(key));
         QVERIFY(!unavailable.contains("clickHelpAbout"));
-        QVERIFY(unavailable.contains("clickValveSetup"));
+        QVERIFY(unavailable.contains("clickValveIdentification"));
         qInfo("disabled until built: %s", qPrintable(unavailable.join(", ")));
     }
 
@@ -652,12 +655,12 @@ private slots:
         QTest::newRow("none") << ""
                               << "ValveCailbrationDlg";
     }
-    // The entry asks for the PIN first; only then the variant for the firmware opens.
+    // The entry asks for the PIN first; only then the real dialog of the firmware's variant opens.
     void calibrationChoice()
     {
         QFETCH(QString, firmware);
         QFETCH(QString, dialog);
-        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mFirmwareVersion", firmware}}));
+        QVERIFY(load(false, {{"mIsValveConnect", true}, {"mFirmwareVersion", firmware}}));
         QCOMPARE(callWindow("calibrationDlgName", firmware, true).toString(), dialog);
         emitSignal(item("clickValveCailbration"), "clicked");
         QList<QObject *> pins = openDialogs("passwordDlg");

@@ -37,17 +37,13 @@ RWindow {
     }
 
     function apply() {
-        if (!isEdit)
-            return
-        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test)
-            openChangeAccessDlg()
-        else
-            commit()
+        if (isEdit)
+            runChecked(commit)
     }
 
-    // Runs a write button's action at once while the access allows writing, otherwise once
-    // the change-access dialog has switched the valve to local access.
-    function applyAction(action) {
+    // Runs an action that changes the valve: at once with local access or the RS232 test,
+    // otherwise once the change-access dialog has switched the valve to local access.
+    function runChecked(action) {
         if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test) {
             pendingAction = action
             openChangeAccessDlg()
@@ -57,14 +53,12 @@ RWindow {
     }
 
     function onResultChangeAccess(value) {
-        var action = pendingAction
+        var action = pendingAction ? pendingAction : commit
         pendingAction = null
-        if (!value)
-            showErrMessage("Mode change failed.")
-        else if (action)
+        if (value)
             action()
         else
-            commit()
+            showErrMessage("Mode change failed.")
     }
 
     function openPopup(component, properties) {

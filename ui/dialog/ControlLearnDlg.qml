@@ -122,7 +122,7 @@ BaseSetupWindow {
                 bgColor: "#24A7FF"
                 textColor: "#FFFFFF"
                 enabled: dialog.canLearn
-                onClick: dialog.applyAction(dialog.learn)
+                onClick: dialog.runChecked(dialog.learn)
             }
         }
 
@@ -195,7 +195,7 @@ BaseSetupWindow {
                 width: 160 * GUISetting.scale
                 text: qsTr("Terminate learn")
                 enabled: dialog.isLearning
-                onClick: dialog.applyAction(dialog.terminate)
+                onClick: dialog.runChecked(dialog.terminate)
             }
         }
     }

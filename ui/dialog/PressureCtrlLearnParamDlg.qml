@@ -164,14 +164,14 @@ BaseSetupWindow {
                 width: 150 * GUISetting.scale
                 text: qsTr("Write to controller")
                 enabled: dialog.isIdle && dlgModel.mIsFileData
-                onClick: dialog.applyAction(function() { dlgModel.onCommandWriteToController() })
+                onClick: dialog.runChecked(function() { dlgModel.onCommandWriteToController() })
             }
             RButton {
                 objectName: "resetButton"
                 width: 100 * GUISetting.scale
                 text: qsTr("Reset")
                 enabled: dialog.isIdle
-                onClick: dialog.applyAction(function() { dlgModel.onCommandWriteReset() })
+                onClick: dialog.runChecked(function() { dlgModel.onCommandWriteReset() })
             }
         }
     }
