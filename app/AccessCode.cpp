@@ -157,8 +157,8 @@ bool AccessCode::setCodeInFile(const QString &code, const QString &path, QString
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    file.write(makeRecord(code, salt, kDefaultIterations));
-    if (!file.commit())
+    const QByteArray record = makeRecord(code, salt, kDefaultIterations);
+    if (file.write(record) != record.size() || !file.flush() || !file.commit())
         return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
     qDebug() << "[AccessCode][setCode] new access code stored in" << path;
     return true;

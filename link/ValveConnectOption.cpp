@@ -141,7 +141,7 @@ void ValveConnectOption::writeFile(QList<SerialConnectionOpt> list)
     }
     const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
     const qint64 written = file.write(bytes);
-    if (written != bytes.size() || !file.commit()) {
+    if (written != bytes.size() || !file.flush() || !file.commit()) {
         qWarning() << "[ValveConnectOption::writeFile] 파일 쓰기 실패";
         return;
     }

@@ -136,7 +136,7 @@ QString GraphAnalyzeDlgModel::onCommandSaveImage(QString filePath, RChartView *c
     }
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.flush() || !file.commit()) {
         qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]fail" << path << file.errorString();
         return kImageSaveFailed;
     }

@@ -209,6 +209,11 @@ bool RecordFileWriter::save(const QString &path, const RecordData &data, QString
         error = file.error() != QFileDevice::NoError ? file.errorString()
                                                      : QStringLiteral("the file could not be written whole");
         file.cancelWriting();
+    } else if (!file.flush()) {
+        // A file system that takes only part of the tail fails the flush, yet commit would
+        // still replace the target with the part.
+        error = file.errorString();
+        file.cancelWriting();
     } else if (!file.commit()) {
         error = file.errorString();
     } else {

@@ -74,7 +74,7 @@ bool SeqTestFile::save(const QString &path, const QByteArray &bytes, QString *er
         FileWriterEx::makePath(path.left(slash));
 
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
         return true;
     if (error)
         *error = file.errorString();
