@@ -1,6 +1,7 @@
 #include "app/TypeRegistration.h"
 
 #include "app/AccessCode.h"
+#include "app/AccessCodeCheck.h"
 #include "base/QmlEnumDef.h"
 #include "chart/RChartCanvasModel.h"
 #include "chart/RChartPointData.h"
@@ -66,4 +67,5 @@ void registerAllTypes()
     registerSingleton("qrc:/uiengine/GUISetting.qml", "GUISetting");
     registerSingleton("qrc:/ui/GlobalUiValue.qml", "GlobalUiValue");
     AccessCode::registerQmlType();
+    AccessCodeCheck::registerQmlType();
 }

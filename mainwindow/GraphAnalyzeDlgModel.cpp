@@ -25,18 +25,9 @@ QString GraphAnalyzeDlgModel::autosaveFolder()
 
 void GraphAnalyzeDlgModel::syncFromList()
 {
-    if (mIsAutoLoad != mList.isActive()) {
-        mIsAutoLoad = mList.isActive();
-        emit signalEventChangedIsAutoLoad(mIsAutoLoad);
-    }
-    if (mAutoRecordFileIdx != mList.shownIndex()) {
-        mAutoRecordFileIdx = mList.shownIndex();
-        emit signalEventChangedAutoRecordFileIdx(mAutoRecordFileIdx);
-    }
-    if (mSelAutoRecordFileIdx != mList.selectedIndex()) {
-        mSelAutoRecordFileIdx = mList.selectedIndex();
-        emit signalEventChangedSelAutoRecordFileIdx(mSelAutoRecordFileIdx);
-    }
+    setIsAutoLoad(mList.isActive());
+    setAutoRecordFileIdx(mList.shownIndex());
+    setSelAutoRecordFileIdx(mList.selectedIndex());
 }
 
 QString GraphAnalyzeDlgModel::onCommandGetAutoRecordFileName(int idx)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialog/DialogModelProperties.h"
 #include "record/AutosaveList.h"
 #include "record/RecordFileReader.h"
 
@@ -8,15 +9,21 @@
 
 class RChartView;
 
+// clang-format off
+#define GRAPH_ANALYZE_DLG_PROPERTIES(X) \
+    X(bool, IsAutoLoad, isAutoLoad, false) \
+    X(int, AutoRecordFileIdx, autoRecordFileIdx, 0) \
+    X(int, SelAutoRecordFileIdx, selAutoRecordFileIdx, -1)
+// clang-format on
+
 // Model of the graph analysis dialog: reads record files into the chart it is handed (the
 // dialog's own) and keeps the list of the automatic records ("<base>/autosave/*.txt") that
-// the dialog steps through. Owns no chart.
+// the dialog steps through. Owns no chart and sends nothing to the valve, so it has the property
+// table of the dialog models but not their step machine.
 class GraphAnalyzeDlgModel : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(bool mIsAutoLoad READ isAutoLoad NOTIFY signalEventChangedIsAutoLoad)
-    Q_PROPERTY(int mAutoRecordFileIdx READ autoRecordFileIdx NOTIFY signalEventChangedAutoRecordFileIdx)
-    Q_PROPERTY(int mSelAutoRecordFileIdx READ selAutoRecordFileIdx NOTIFY signalEventChangedSelAutoRecordFileIdx)
+    GRAPH_ANALYZE_DLG_PROPERTIES(DLG_PROPERTY)
 
 public:
     // Returned when the chart picture cannot be written.
@@ -24,9 +31,7 @@ public:
 
     explicit GraphAnalyzeDlgModel(QObject *parent = nullptr);
 
-    bool isAutoLoad() const { return mIsAutoLoad; }
-    int autoRecordFileIdx() const { return mAutoRecordFileIdx; }
-    int selAutoRecordFileIdx() const { return mSelAutoRecordFileIdx; }
+    GRAPH_ANALYZE_DLG_PROPERTIES(DLG_GETTER)
 
     // "<base folder>/autosave"
     static QString autosaveFolder();
@@ -38,9 +43,7 @@ public:
     static void applyToChart(const RecordFileReader::Result &record, RChartView *dstChart);
 
 signals:
-    void signalEventChangedIsAutoLoad(bool value);
-    void signalEventChangedAutoRecordFileIdx(int value);
-    void signalEventChangedSelAutoRecordFileIdx(int value);
+    GRAPH_ANALYZE_DLG_PROPERTIES(DLG_SIGNAL)
 
 public slots:
     QString onCommandGetAutoRecordFileName(int idx);
@@ -55,11 +58,10 @@ public slots:
     QString onCommandSaveImage(QString filePath, RChartView *chart);
 
 private:
+    GRAPH_ANALYZE_DLG_PROPERTIES(DLG_SETTER)
     // Mirrors the list's state into the properties.
     void syncFromList();
 
     AutosaveList mList;
-    bool mIsAutoLoad = false;
-    int mAutoRecordFileIdx = 0;
-    int mSelAutoRecordFileIdx = -1;
+    GRAPH_ANALYZE_DLG_PROPERTIES(DLG_MEMBER)
 };

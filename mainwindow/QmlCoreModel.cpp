@@ -52,11 +52,17 @@ QCM_STATE_PROPERTIES(QCM_SETTER_DEF)
 QCM_CHART_PROPERTIES(QCM_SETTER_DEF)
 QCM_CONVERTED_PROPERTIES(QCM_SETTER_DEF)
 QCM_RECORD_PROPERTIES(QCM_SETTER_DEF)
+QCM_PANEL_PROPERTIES(QCM_SETTER_DEF)
 #undef QCM_SETTER_DEF
 
 QmlCoreModel::QmlCoreModel(QObject *parent)
     : QObject(parent), mClock([]() { return QDateTime::currentMSecsSinceEpoch(); })
 {
+    connect(this, &QmlCoreModel::signalEventChangedAccess, this, &QmlCoreModel::updatePanelRules);
+    connect(this, &QmlCoreModel::signalEventChangedIsRS232Test, this, &QmlCoreModel::updatePanelRules);
+    connect(this, &QmlCoreModel::signalEventChangedIsValveConnect, this, &QmlCoreModel::updatePanelRules);
+    connect(this, &QmlCoreModel::signalEventChangedMode, this, &QmlCoreModel::updatePanelRules);
+
     mSaver = new QmlCoreModelRecordSaver(this);
     connect(mSaver, &QmlCoreModelRecordSaver::signalSaved, this, &QmlCoreModel::onRecordSaved);
     // The chart's factors follow the values they come from, whichever handler changed them.
@@ -233,6 +239,20 @@ void QmlCoreModel::onValveChangedMode()
     if (mMode == ValveEnumDef::MODE_INIT && mode != ValveEnumDef::MODE_INIT)
         provider()->reLoad();
     setMode(mode);
+}
+
+// The control, position and pressure panels act as in local access while the RS-232 test
+// runs; motion needs a valve and no safety or interlock mode, Hold also a valve neither
+// closed nor open, the simulator only no interlock.
+void QmlCoreModel::updatePanelRules()
+{
+    setEffectiveAccess(mIsRS232Test ? int(ValveEnumDef::ACCESS_LOCAL) : mAccess);
+    const bool canCommand = mEffectiveAccess == ValveEnumDef::ACCESS_LOCAL && mIsValveConnect;
+    const bool interlocked =
+        mMode == ValveEnumDef::MODE_INTERLOCK_CLOSE_DI || mMode == ValveEnumDef::MODE_INTERLOCK_OPEN_DI;
+    setMotionEnable(canCommand && !interlocked && mMode != ValveEnumDef::MODE_SAFETY);
+    setHoldEnable(mMotionEnable && mMode != ValveEnumDef::MODE_CLOSED && mMode != ValveEnumDef::MODE_OPEN);
+    setSimulationEnable(canCommand && !interlocked);
 }
 
 double QmlCoreModel::unitFactor() const

@@ -108,6 +108,13 @@ class QmlCoreModelRecordSaver;
     X(bool, IsRecord, false) \
     X(bool, IsAutoRecord, false)
 
+// The panels' rules, worked out from the access, link and mode above (see updatePanelRules).
+#define QCM_PANEL_PROPERTIES(X) \
+    X(int, EffectiveAccess, 1) \
+    X(bool, MotionEnable, false) \
+    X(bool, HoldEnable, false) \
+    X(bool, SimulationEnable, false)
+
 // Provider change events copied 1:1 into a property: (provider event, property, accessor).
 #define QCM_COPIED_VALUES(X) \
     X(ValveID, ValveID, valveID) \
@@ -164,6 +171,7 @@ class QmlCoreModel : public QObject
     QCM_CONVERTED_PROPERTIES(QCM_PROPERTY)
     Q_PROPERTY(int mPressureFixedN READ getPressureFixedN NOTIFY signalEventChangedPressureFixedN)
     QCM_RECORD_PROPERTIES(QCM_PROPERTY)
+    QCM_PANEL_PROPERTIES(QCM_PROPERTY)
     Q_PROPERTY(qlonglong mRecordTime READ getRecordTime NOTIFY signalEventChangedRecordTime)
     Q_PROPERTY(qlonglong mAutoRecordTime READ getAutoRecordTime NOTIFY signalEventChangedAutoRecordTime)
 
@@ -178,6 +186,7 @@ public:
     QCM_CHART_PROPERTIES(QCM_GETTER)
     QCM_CONVERTED_PROPERTIES(QCM_GETTER)
     QCM_RECORD_PROPERTIES(QCM_GETTER)
+    QCM_PANEL_PROPERTIES(QCM_GETTER)
 #undef QCM_GETTER
     QString getTIRBVersion() const;
     bool getIsWithoutLogo() const;
@@ -200,6 +209,7 @@ signals:
     QCM_CHART_PROPERTIES(QCM_SIGNAL)
     QCM_CONVERTED_PROPERTIES(QCM_SIGNAL)
     QCM_RECORD_PROPERTIES(QCM_SIGNAL)
+    QCM_PANEL_PROPERTIES(QCM_SIGNAL)
 #undef QCM_SIGNAL
     void signalEventChangedTIRBVersion(QString value);
     void signalEventChangedIsWithoutLogo(bool value);
@@ -282,12 +292,14 @@ private:
     QCM_CHART_PROPERTIES(QCM_SETTER)
     QCM_CONVERTED_PROPERTIES(QCM_SETTER)
     QCM_RECORD_PROPERTIES(QCM_SETTER)
+    QCM_PANEL_PROPERTIES(QCM_SETTER)
 #undef QCM_SETTER
 
     qint64 now() const;
     double unitFactor() const;
     void updateConvertedValues();
     void updateChartFactors();
+    void updatePanelRules();
     void applyMinDecimals(int input);
     void applyFullScale(int input);
     void applyOffset(int input);
@@ -305,6 +317,7 @@ private:
     QCM_CHART_PROPERTIES(QCM_MEMBER)
     QCM_CONVERTED_PROPERTIES(QCM_MEMBER)
     QCM_RECORD_PROPERTIES(QCM_MEMBER)
+    QCM_PANEL_PROPERTIES(QCM_MEMBER)
 #undef QCM_MEMBER
 
     // The converted full scale that last reset the pressure chart.

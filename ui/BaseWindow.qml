@@ -141,10 +141,11 @@ Window {
 
     // ---- dialog creation -----------------------------------------------------------------
 
-    // Keeps a dialog's property (when it has one) bound to a model value.
-    function bindIfPresent(obj, name, getter) {
-        if (obj && (name in obj))
-            obj[name] = Qt.binding(getter)
+    // Bindings are assigned by name: a dialog without the property throws here, so a misspelt
+    // name fails where the dialog is opened instead of binding nothing.
+    function bindValveInfo(obj) {
+        obj.connectInfo = Qt.binding(function() { return model.mConnectionInfo })
+        obj.valveID = Qt.binding(function() { return model.mValveID })
     }
 
     // Creates a dialog from its file with the window as parent; null when it is not built.
@@ -164,10 +165,8 @@ Window {
             console.warn("[BaseWindow] dialog", name, "could not be created")
             return null
         }
-        if (DialogTable.noValveInfo.indexOf(name) < 0) {
-            bindIfPresent(obj, "connectInfo", function() { return model.mConnectionInfo })
-            bindIfPresent(obj, "valveID", function() { return model.mValveID })
-        }
+        if (DialogTable.noValveInfo.indexOf(name) < 0)
+            bindValveInfo(obj)
         return obj
     }
 
@@ -236,8 +235,7 @@ Window {
             if (window && !dlg.visible && window.fatalErrorDlgObj === dlg)
                 window.fatalErrorDlgObj = null
         })
-        if (dlg.clickRecovery)
-            dlg.clickRecovery.connect(function() { window.openRecovery() })
+        dlg.clickRecovery.connect(function() { window.openRecovery() })
         return showDialog(dlg)
     }
 
@@ -246,12 +244,10 @@ Window {
         var dlg = createDialog(name)
         if (!dlg)
             return null
-        if (dlg.signalEventOccurErr) {
-            dlg.signalEventOccurErr.connect(function() {
-                dlg.close()
-                window.openDialog(fallback)
-            })
-        }
+        dlg.signalEventOccurErr.connect(function() {
+            dlg.close()
+            window.openDialog(fallback)
+        })
         return showDialog(dlg)
     }
 
@@ -259,7 +255,7 @@ Window {
         var name = interfaceStatusDlgName(model.mInterface)
         var dlg = createDialog(name)
         if (dlg && name === "InterfaceStatusRS232Dlg")
-            bindIfPresent(dlg, "userInterface", function() { return model.mInterface })
+            dlg.userInterface = Qt.binding(function() { return model.mInterface })
         return showDialog(dlg)
     }
 
@@ -267,20 +263,21 @@ Window {
         var dlg = createDialog("GraphAnalyzeDlg")
         if (!dlg)
             return null
-        if (dlg.loadFromChart)
-            dlg.loadFromChart(chart.chartView)
+        dlg.loadFromChart(chart.chartView)
         return showDialog(dlg)
     }
 
     function openSetPoint() {
         var dlg = createDialog("SetPointPositionDlg")
-        bindIfPresent(dlg, "mConvertedFullScale", function() { return model.mConvertedFullScale })
-        bindIfPresent(dlg, "mFullScale", function() { return model.mFullScale })
-        bindIfPresent(dlg, "mFullScaleUnit", function() { return model.mFullScaleUnit })
-        bindIfPresent(dlg, "mStdFullScale", function() { return model.mStdFullScale })
-        bindIfPresent(dlg, "mPressureConvertFactor", function() { return model.mPressureConvertFactor })
-        bindIfPresent(dlg, "mPressureFixedN", function() { return model.mPressureFixedN })
-        bindIfPresent(dlg, "mPressureDpUnit", function() { return model.mPressureDpUnit })
+        if (!dlg)
+            return null
+        dlg.mConvertedFullScale = Qt.binding(function() { return model.mConvertedFullScale })
+        dlg.mFullScale = Qt.binding(function() { return model.mFullScale })
+        dlg.mFullScaleUnit = Qt.binding(function() { return model.mFullScaleUnit })
+        dlg.mStdFullScale = Qt.binding(function() { return model.mStdFullScale })
+        dlg.mPressureConvertFactor = Qt.binding(function() { return model.mPressureConvertFactor })
+        dlg.mPressureFixedN = Qt.binding(function() { return model.mPressureFixedN })
+        dlg.mPressureDpUnit = Qt.binding(function() { return model.mPressureDpUnit })
         return showDialog(dlg)
     }
 
@@ -293,15 +290,17 @@ Window {
         })
         if (!dlg)
             return null
-        bindIfPresent(dlg, "pressureFixedN", function() { return model.mPressureFixedN })
-        bindIfPresent(dlg, "strUnit", function() { return UnitName.name(model.mPressureDpUnit) })
+        dlg.pressureFixedN = Qt.binding(function() { return model.mPressureFixedN })
+        dlg.strUnit = Qt.binding(function() { return UnitName.name(model.mPressureDpUnit) })
         dlg.signalChangedMinMax.connect(function(min, max) { model.onCommandSetMinMaxPressureChart(min, max) })
         return showDialog(dlg)
     }
 
     function openHelpAbout() {
         var dlg = createDialog("HelpAboutDlg", { "company": model.mCompany })
-        bindIfPresent(dlg, "versionValue", function() { return model.mTIRBVersion })
+        if (!dlg)
+            return null
+        dlg.versionValue = Qt.binding(function() { return model.mTIRBVersion })
         return showDialog(dlg)
     }
 
@@ -317,8 +316,7 @@ Window {
         var dlg = createDialog("FirmwareUpdateExDlg", { "method": method })
         if (!dlg)
             return null
-        if (dlg.clickRestoreSettings)
-            dlg.clickRestoreSettings.connect(function() { window.openBackup("", false) })
+        dlg.clickRestoreSettings.connect(function() { window.openBackup("", false) })
         return showDialog(dlg)
     }
 
@@ -338,9 +336,9 @@ Window {
                 window.openFirmwareUpdate(next)
         })
         showDialog(dlg)
-        if (isBackup && dlg.fnBackup)
+        if (isBackup)
             dlg.fnBackup()
-        else if (!isBackup && dlg.fnRestore)
+        else
             dlg.fnRestore()
         return dlg
     }
@@ -357,8 +355,7 @@ Window {
         var dlg = createDialog("FUSelectMethodDlg")
         if (!dlg)
             return null
-        if (dlg.selectedMethod)
-            dlg.selectedMethod.connect(function(method) { window.onSelectedFirmwareMethod(method) })
+        dlg.selectedMethod.connect(function(method) { window.onSelectedFirmwareMethod(method) })
         return showDialog(dlg)
     }
 
@@ -595,11 +592,12 @@ Window {
                 learnAvailable: window.controlLearnDlg !== null
                 zeroAvailable: window.isBuilt("ControlZeroDlg")
                 isDevMode: model.mIsDevMode
-                access: model.mIsRS232Test ? ValveEnumDef.ACCESS_LOCAL : model.mAccess
                 mode: model.mMode
                 isOpen: model.mIsOpen
                 isClose: model.mIsClose
-                connected: model.mIsValveConnect
+                motionEnable: model.mMotionEnable
+                holdEnable: model.mHoldEnable
+                simulationEnable: model.mSimulationEnable
                 isLearnRunning: window.controlLearnDlg ? window.controlLearnDlg.isRunning === true : false
                 onClickLearn: window.showDialog(window.controlLearnDlg)
                 onClickZero: window.openDialog("ControlZeroDlg")
@@ -616,8 +614,7 @@ Window {
                 Layout.preferredWidth: 240 * GUISetting.scale
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                connected: model.mIsValveConnect
-                access: model.mIsRS232Test ? ValveEnumDef.ACCESS_LOCAL : model.mAccess
+                commandEnable: model.mMotionEnable
                 posResolution: model.mPosResolution
                 currPos: model.mCurrPos
                 targetPos: model.mTargetPos
@@ -639,8 +636,7 @@ Window {
                 Layout.preferredWidth: 240 * GUISetting.scale
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                connected: model.mIsValveConnect
-                access: model.mIsRS232Test ? ValveEnumDef.ACCESS_LOCAL : model.mAccess
+                commandEnable: model.mMotionEnable
                 stdFullScale: model.mStdFullScale
                 mode: model.mMode
                 isTestMode: model.mIsTestMode

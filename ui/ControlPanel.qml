@@ -4,26 +4,24 @@ import GUISetting 1.0
 import GlobalUiValue 1.0
 import ValveEnumDef 1.0
 
-// Motion buttons; each needs local access, a connected valve and a mode that allows it.
+// Motion buttons, enabled by the model's rules (local access, a connected valve, a mode that
+// allows the command).
 Rectangle {
     id: panel
 
     property bool isDevMode: false
-    property int access: ValveEnumDef.ACCESS_REMOTE
     property int mode: ValveEnumDef.MODE_INIT
     property bool isOpen: false
     property bool isClose: false
-    property bool connected: false
+    property bool motionEnable: false
+    property bool holdEnable: false
+    property bool simulationEnable: false
     property bool isLearnRunning: false
     // False while the learn or zero dialog is not part of the program.
     property bool learnAvailable: true
     property bool zeroAvailable: true
 
-    readonly property bool canCommand: access === ValveEnumDef.ACCESS_LOCAL && connected
     readonly property bool openAllowed: !GlobalUiValue.disableWinCreateBtn
-    readonly property bool interlocked: mode === ValveEnumDef.MODE_INTERLOCK_CLOSE_DI
-                                        || mode === ValveEnumDef.MODE_INTERLOCK_OPEN_DI
-    readonly property bool motionBlocked: interlocked || mode === ValveEnumDef.MODE_SAFETY
 
     signal clickLearn()
     signal clickZero()
@@ -61,7 +59,7 @@ Rectangle {
             height: GUISetting.btn_nor_height * 0.8
             text: qsTr("Learn")
             isOn: panel.isLearnRunning
-            enabled: panel.canCommand && !panel.motionBlocked && panel.openAllowed && panel.learnAvailable
+            enabled: panel.motionEnable && panel.openAllowed && panel.learnAvailable
             onClick: panel.clickLearn()
         }
         ControlButton {
@@ -69,7 +67,7 @@ Rectangle {
             width: parent.width
             height: GUISetting.btn_nor_height * 0.8
             text: qsTr("Zero")
-            enabled: panel.canCommand && !panel.motionBlocked && panel.openAllowed && panel.zeroAvailable
+            enabled: panel.motionEnable && panel.openAllowed && panel.zeroAvailable
             onClick: panel.clickZero()
         }
         ControlButton {
@@ -78,8 +76,7 @@ Rectangle {
             height: GUISetting.btn_nor_height * 0.8
             text: qsTr("Hold")
             isOn: panel.mode === ValveEnumDef.MODE_HOLD
-            enabled: panel.canCommand && !panel.motionBlocked && panel.mode !== ValveEnumDef.MODE_CLOSED
-                     && panel.mode !== ValveEnumDef.MODE_OPEN
+            enabled: panel.holdEnable
             onClick: panel.clickHold()
         }
         ControlButton {
@@ -88,7 +85,7 @@ Rectangle {
             height: GUISetting.btn_nor_height * 0.8
             text: qsTr("Open")
             isOn: panel.isOpen
-            enabled: panel.canCommand && !panel.motionBlocked
+            enabled: panel.motionEnable
             onClick: panel.clickOpen()
         }
         ControlButton {
@@ -97,7 +94,7 @@ Rectangle {
             height: GUISetting.btn_nor_height * 0.8
             text: qsTr("Close")
             isOn: panel.isClose
-            enabled: panel.canCommand && !panel.motionBlocked
+            enabled: panel.motionEnable
             onClick: panel.clickClose()
         }
         ControlButton {
@@ -105,7 +102,7 @@ Rectangle {
             width: parent.width
             height: GUISetting.btn_nor_height * 0.8
             text: qsTr("Simulator")
-            enabled: panel.canCommand && !panel.interlocked
+            enabled: panel.simulationEnable
             onClick: panel.clickSimulation()
         }
     }

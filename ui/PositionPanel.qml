@@ -8,8 +8,8 @@ import ValveEnumDef 1.0
 Rectangle {
     id: panel
 
-    property bool connected: false
-    property int access: ValveEnumDef.ACCESS_REMOTE
+    // The model's rule for motion commands.
+    property bool commandEnable: false
     property real posResolution: 100
     property real currPos: 0
     property real targetPos: 0
@@ -28,10 +28,6 @@ Rectangle {
     readonly property int scaleExp: Math.max(0, Math.round(Math.log(posStdResolution / posResolution) / Math.LN10))
     readonly property int fixedN: Math.max(0, scaleExp - 1)
     readonly property real rawPerUnit: Math.pow(10, scaleExp)
-    readonly property bool canCommand: access === ValveEnumDef.ACCESS_LOCAL && connected
-                                       && mode !== ValveEnumDef.MODE_SAFETY
-                                       && mode !== ValveEnumDef.MODE_INTERLOCK_CLOSE_DI
-                                       && mode !== ValveEnumDef.MODE_INTERLOCK_OPEN_DI
     readonly property bool showTarget: controlMode === ValveEnumDef.MODE_POSITION && mode !== ValveEnumDef.MODE_SAFETY
 
     // The raw position last committed (0..100000).
@@ -109,7 +105,7 @@ Rectangle {
             objectName: "cmdPosInput"
             width: parent.width
             height: GUISetting.btn_nor_height * 0.8
-            enabled: panel.canCommand
+            enabled: panel.commandEnable
             isEexplicitInputMode: true
             stepValue: 1
             fixedN: panel.fixedN
@@ -133,7 +129,7 @@ Rectangle {
                     objectName: "setPointPos0" + (index + 1)
                     width: (values.width - 4) / 3
                     height: GUISetting.btn_nor_height * 0.75
-                    enabled: panel.canCommand
+                    enabled: panel.commandEnable
                     label.font.pixelSize: GUISetting.basic_font_size * 0.85
                     text: panel.toShown(modelData).toFixed(0)
                     onClick: cmdPosSlider.selectValue(Math.round(modelData), true)
@@ -151,7 +147,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: GUISetting.line_margin / 2
         width: 30 + 40 * GUISetting.scale
-        enabled: panel.canCommand
+        enabled: panel.commandEnable
         fixedN: 0
         axisFrom: 0
         axisTo: panel.posStdResolution

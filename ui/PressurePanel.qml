@@ -9,8 +9,8 @@ import StrUtil 1.0
 Rectangle {
     id: panel
 
-    property bool connected: false
-    property int access: ValveEnumDef.ACCESS_REMOTE
+    // The model's rule for motion commands.
+    property bool commandEnable: false
     property real stdFullScale: 1000000
     property int mode: ValveEnumDef.MODE_INIT
     property bool isTestMode: false
@@ -29,10 +29,6 @@ Rectangle {
     property real setPointPressure05: 0
     property real setPointPressure06: 0
 
-    readonly property bool canCommand: access === ValveEnumDef.ACCESS_LOCAL && connected
-                                       && mode !== ValveEnumDef.MODE_SAFETY
-                                       && mode !== ValveEnumDef.MODE_INTERLOCK_CLOSE_DI
-                                       && mode !== ValveEnumDef.MODE_INTERLOCK_OPEN_DI
     readonly property bool showTarget: controlMode === ValveEnumDef.MODE_PRESSURE
     readonly property bool isOverRange: convertedCurrPressure > convertedSensorFullScale
 
@@ -125,7 +121,7 @@ Rectangle {
             objectName: "cmdPressureInput"
             width: parent.width
             height: GUISetting.btn_nor_height * 0.8
-            enabled: panel.canCommand
+            enabled: panel.commandEnable
             isEexplicitInputMode: true
             fixedN: Math.max(0, Math.min(panel.fixedN, 8))
             minValue: 0
@@ -148,7 +144,7 @@ Rectangle {
                     objectName: "setPointPressure0" + (index + 1)
                     width: (values.width - 4) / 3
                     height: GUISetting.btn_nor_height * 0.75
-                    enabled: panel.canCommand
+                    enabled: panel.commandEnable
                     label.font.pixelSize: GUISetting.basic_font_size * 0.85
                     // About four significant digits, so the value fits its small button.
                     text: StrUtil.realNumberToString(modelData, -1)
@@ -167,7 +163,7 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: GUISetting.line_margin / 2
         width: 30 + 40 * GUISetting.scale
-        enabled: panel.canCommand
+        enabled: panel.commandEnable
         isLogType: panel.isPressureLogType
         fixedN: Math.max(0, Math.min(panel.fixedN, 8))
         axisFrom: panel.isPressureLogType ? panel.convertedSensorFullScale / Math.pow(10, Math.max(1, panel.pressureDecades)) : 0

@@ -5,52 +5,42 @@
 
 #include <QDebug>
 
-ChangeAccessDlgModel::ChangeAccessDlgModel(QObject *parent) : QObject(parent)
+ChangeAccessDlgModel::ChangeAccessDlgModel(QObject *parent) : DialogModelBase(parent)
 {
-    mTimer.setSingleShot(true);
-    mTimer.setInterval(100);
-    connect(&mTimer, &QTimer::timeout, this, &ChangeAccessDlgModel::onTimeout);
-    connect(ValveSProvider::getInstance(), &ValveSProvider::signalEventWrittenAccess, this,
-            &ChangeAccessDlgModel::onValveWrittenAcces);
+    connect(provider(), &ValveSProvider::signalEventWrittenAccess, this, &ChangeAccessDlgModel::onValveWrittenAcces);
+    setStep(StepIdle);
 }
 
-ChangeAccessDlgModel::~ChangeAccessDlgModel()
+void ChangeAccessDlgModel::setStep(int step)
 {
-    // A reply still on its way must never reach a later object at this address.
-    ValveSProvider::getInstance()->releaseRequester(this);
-}
-
-void ChangeAccessDlgModel::setProgress(int value)
-{
-    if (mProgress == value)
+    if (step == StepSwitch) {
+        runStep(step, strStatus(), 0);
         return;
-    mProgress = value;
-    emit signalEventChangedProgress(value);
+    }
+    // Idle shows no status of its own: the popup has none.
+    storeStep(step);
+    setProgress(100);
+}
+
+void ChangeAccessDlgModel::requestStep(int step)
+{
+    if (step == StepSwitch)
+        provider()->setAccess(ValveEnumDef::ACCESS_LOCAL, requester(), 0);
 }
 
 void ChangeAccessDlgModel::onCommandChangeLocalMode()
 {
-    setProgress(0);
-    mTimer.start(100);
-}
-
-void ChangeAccessDlgModel::onTimeout()
-{
-    ValveSProvider::getInstance()->setAccess(ValveEnumDef::ACCESS_LOCAL, this, 0);
+    setStep(StepSwitch);
 }
 
 void ChangeAccessDlgModel::onValveWrittenAcces(ValveResponseDto dto)
 {
-    if (dto.mRequester != this)
+    if (!takeWriteReply(dto, StepSwitch))
         return;
-    if (dto.mIsFail) {
-        mTimer.start(100);
-        return;
-    }
     if (!dto.mIsSucc)
         qDebug() << "["
                  << "void ChangeAccessDlgModel::onValveWrittenAcces(ValveResponseDto)"
                  << "]errMsg = " << dto.mErrMsg;
-    setProgress(100);
+    setStep(StepIdle);
     emit signalEventResult(dto.mIsSucc);
 }

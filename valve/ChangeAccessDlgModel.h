@@ -1,37 +1,31 @@
 #pragma once
 
-#include "link/ValveResponseDto.h"
-
-#include <QObject>
-#include <QTimer>
+#include "dialog/DialogModelBase.h"
 
 // Model of the change-access popup: switches the valve to local access with one access
 // write, repeated after every failed exchange until the valve answers, and reports the answer.
-class ChangeAccessDlgModel : public QObject
+// mProgress is 100 while idle and 0 while the write is outstanding.
+class ChangeAccessDlgModel : public DialogModelBase
 {
     Q_OBJECT
-    // 100 while idle, 0 while the write is outstanding.
-    Q_PROPERTY(int mProgress READ getProgress NOTIFY signalEventChangedProgress)
 
 public:
-    explicit ChangeAccessDlgModel(QObject *parent = nullptr);
-    ~ChangeAccessDlgModel() override;
+    enum Step { StepSwitch = 0, StepIdle = 1 };
 
-    int getProgress() const { return mProgress; }
+    explicit ChangeAccessDlgModel(QObject *parent = nullptr);
+
+    // The getter's name before the dialog-model base named it progress().
+    int getProgress() const { return progress(); }
 
 signals:
-    void signalEventChangedProgress(int value);
     // The access write was answered; true when the valve accepted it.
     void signalEventResult(bool value);
 
 public slots:
     void onCommandChangeLocalMode();
     void onValveWrittenAcces(ValveResponseDto dto);
-    void onTimeout();
 
-private:
-    void setProgress(int value);
-
-    int mProgress = 100;
-    QTimer mTimer;
+protected:
+    void setStep(int step) override;
+    void requestStep(int step) override;
 };

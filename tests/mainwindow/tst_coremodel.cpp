@@ -77,12 +77,12 @@ private slots:
         QVERIFY(dto.mProcFunc == &ValveSProvider::staticProcReadValveStatus);
     }
 
-    // All 90 properties exist for QML (the 88 mirrored values and the chart's two factors), with
-    // the initial values the window starts from.
+    // All 94 properties exist for QML (the 88 mirrored values, the chart's two factors and the
+    // four panel rules), with the initial values the window starts from.
     void propertiesAndInitialValues()
     {
         const QMetaObject *mo = f.model->metaObject();
-        QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 90);
+        QCOMPARE(mo->propertyCount() - mo->propertyOffset(), 94);
         QCOMPARE(f.model->property("mChartPosFactor").toDouble(), 100 / 100000.0);
         QCOMPARE(f.model->property("mChartPressureFactor").toDouble(), 1.0);
         QCOMPARE(f.model->property("mFullScaleUnit").toInt(), 4);
@@ -99,6 +99,59 @@ private slots:
             QVERIFY2(mo->property(i).hasNotifySignal(), mo->property(i).name());
             QVERIFY2(!mo->property(i).isWritable(), mo->property(i).name());
         }
+    }
+
+    // The panels' rules: local access, or the RS-232 test, and a valve; safety and interlock
+    // bar motion, closed and open also bar Hold, only interlock bars the simulator.
+    void panelRules_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<int>("access");
+        QTest::addColumn<bool>("rs232Test");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("effectiveAccess");
+        QTest::addColumn<QList<bool>>("enabled"); // motion, hold, simulation
+        const int local = ValveEnumDef::ACCESS_LOCAL;
+        const int remote = ValveEnumDef::ACCESS_REMOTE;
+        const int position = ValveEnumDef::MODE_POSITION;
+        const QList<bool> all {true, true, true};
+        const QList<bool> none {false, false, false};
+        QTest::newRow("no valve") << false << local << false << position << local << none;
+        QTest::newRow("remote") << true << remote << false << position << remote << none;
+        QTest::newRow("locked remote") << true << int(ValveEnumDef::ACCESS_LOCKED_REMOTE) << false << position
+                                       << int(ValveEnumDef::ACCESS_LOCKED_REMOTE) << none;
+        QTest::newRow("local") << true << local << false << position << local << all;
+        QTest::newRow("RS232 test, remote") << true << remote << true << position << local << all;
+        QTest::newRow("RS232 test, no valve") << false << remote << true << position << local << none;
+        QTest::newRow("closed") << true << local << false << int(ValveEnumDef::MODE_CLOSED) << local
+                                << QList<bool> {true, false, true};
+        QTest::newRow("open") << true << local << false << int(ValveEnumDef::MODE_OPEN) << local
+                              << QList<bool> {true, false, true};
+        QTest::newRow("hold") << true << local << false << int(ValveEnumDef::MODE_HOLD) << local << all;
+        QTest::newRow("safety") << true << local << false << int(ValveEnumDef::MODE_SAFETY) << local
+                                << QList<bool> {false, false, true};
+        QTest::newRow("interlock open") << true << local << false << int(ValveEnumDef::MODE_INTERLOCK_OPEN_DI) << local
+                                        << none;
+        QTest::newRow("interlock close") << true << local << false << int(ValveEnumDef::MODE_INTERLOCK_CLOSE_DI)
+                                         << local << none;
+    }
+    void panelRules()
+    {
+        QFETCH(bool, connected);
+        QFETCH(int, access);
+        QFETCH(bool, rs232Test);
+        QFETCH(int, mode);
+        QFETCH(int, effectiveAccess);
+        QFETCH(QList<bool>, enabled);
+        setCache(&ProviderCache::updateAccess, access);
+        setCache(&ProviderCache::updateMode, mode);
+        CoreModelFixture::completeLoad();
+        p->setIsRS232Test(rs232Test);
+        f.model->onValveChangedIsConnected(connected);
+        QCOMPARE(f.model->getEffectiveAccess(), effectiveAccess);
+        QCOMPARE(QList<bool>({f.model->getMotionEnable(), f.model->getHoldEnable(), f.model->getSimulationEnable()}),
+                 enabled);
+        p->setIsRS232Test(false);
     }
 
     void loadProgressPercent_data()

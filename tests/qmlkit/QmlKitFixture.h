@@ -4,6 +4,7 @@
 // the way main does, collects every QML warning, and builds small QML hosts around the kit.
 
 #include "app/AccessCode.h"
+#include "app/AccessCodeCheck.h"
 
 #include <QCoreApplication>
 #include <QJSValue>
@@ -51,6 +52,7 @@ inline void registerKit()
     qmlRegisterSingletonType(QUrl("qrc:/uiengine/GUISetting.qml"), "GUISetting", 1, 0, "GUISetting");
     qmlRegisterSingletonType(QUrl("qrc:/ui/GlobalUiValue.qml"), "GlobalUiValue", 1, 0, "GlobalUiValue");
     AccessCode::registerQmlType();
+    AccessCodeCheck::registerQmlType();
 }
 
 inline void installWarningCollector()

@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtTest>
 
 #include <memory>
@@ -73,6 +74,22 @@ private:
     QObject *makeWindow(QObject *factory, const QVariantMap &props)
     {
         return call(factory, "make", props, true).value<QObject *>();
+    }
+
+    // A shown window with an open PIN dialog (dlg); trues and falses count its results.
+    QObject *passwordHost()
+    {
+        return host("Window { visible: true; width: 800; height: 600\n"
+                    "  property var dlg: dlg\n  property int trues: 0\n  property int falses: 0\n"
+                    "  PasswordDlg { id: dlg; onResult: { if (value) trues++; else falses++ } }\n"
+                    "  Component.onCompleted: dlg.open()\n}\n");
+    }
+
+    // Types entry into the PIN dialog and presses Confirm.
+    static void confirmEntry(QObject *dlg, const QString &entry)
+    {
+        qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"))->setProperty("text", entry);
+        click(find(dlg, "confirmButton"));
     }
 
     static void typeText(QWindow *window, const char *text)
@@ -519,10 +536,12 @@ private slots:
             } else {
                 field->setProperty("text", entry);
                 click(confirm);
-                // A second press before the close takes effect must not report again.
+                // A second press while the first is checked, or before the close takes effect,
+                // must not report again.
                 if (entries.size() == 2 && entries[0] == entries[1])
-                    click(confirm);
+                    QMetaObject::invokeMethod(dlg, "confirm");
             }
+            QTRY_VERIFY(dlg.isNull() || !dlg->property("checking").toBool());
         }
         QCOMPARE(root->property("trues").toInt(), trueResults);
         QCOMPARE(root->property("falses").toInt(), 0);
@@ -557,14 +576,14 @@ private slots:
         QCOMPARE(field->property("text").toString(), QString("1234"));
         QVERIFY(!field->property("displayText").toString().contains("1234"));
         QTest::keyClick(window, Qt::Key_Return);
-        QVERIFY(find(dlg, "checkPasswordText")->property("visible").toBool());
+        QTRY_VERIFY(find(dlg, "checkPasswordText")->property("visible").toBool());
         QCOMPARE(root->property("trues").toInt(), 0);
 
         // The wrong entry is selected, so the next code replaces it.
         typeText(window, "4711");
         QCOMPARE(field->property("text").toString(), QString("4711"));
         QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
-        QCOMPARE(root->property("trues").toInt(), 1);
+        QTRY_COMPARE(root->property("trues").toInt(), 1);
         QTRY_VERIFY(dlg.isNull());
     }
 
@@ -594,8 +613,50 @@ private slots:
         qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"))->setProperty("text", "0000");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("access code file missing"));
         click(find(dlg, "confirmButton"));
+        QTRY_VERIFY(find(dlg, "checkPasswordText")->property("visible").toBool());
         QCOMPARE(root->property("trues").toInt(), 0);
-        QVERIFY(find(dlg, "checkPasswordText")->property("visible").toBool());
+    }
+
+    // The hash is computed off the GUI thread: right after Confirm the dialog says it is
+    // checking, Confirm is off and no answer is there yet; the event loop keeps turning until
+    // the answer arrives.
+    void passwordCheckKeepsTheDialogResponsive()
+    {
+        std::unique_ptr<QObject> root(passwordHost());
+        QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("dlg"));
+        QTRY_VERIFY(dlg->property("opened").toBool());
+        // Counts event-loop turns until the answer.
+        int ticks = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+        connect(root.get(), SIGNAL(truesChanged()), &timer, SLOT(stop()));
+        timer.start(5);
+        confirmEntry(dlg, "4711");
+        QVERIFY(dlg->property("checking").toBool());
+        QVERIFY(find(dlg, "checkingText")->property("visible").toBool());
+        QVERIFY(!find(dlg, "checkPasswordText")->property("visible").toBool());
+        QVERIFY(!find(dlg, "confirmButton")->property("enabled").toBool());
+        QCOMPARE(root->property("trues").toInt(), 0);
+        QTRY_COMPARE(root->property("trues").toInt(), 1);
+        QVERIFY2(ticks > 0, "the event loop stood still while the code was checked");
+        QTRY_VERIFY(dlg.isNull());
+    }
+
+    // Cancel still works while a check runs; the late answer reaches nobody.
+    void passwordCancelWhileChecking()
+    {
+        std::unique_ptr<QObject> root(passwordHost());
+        QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("dlg"));
+        QTRY_VERIFY(dlg->property("opened").toBool());
+        confirmEntry(dlg, "4711");
+        QVERIFY(dlg->property("checking").toBool());
+        QObject *cancel = find(dlg, "cancelButton");
+        QVERIFY(cancel->property("enabled").toBool());
+        click(cancel);
+        QTRY_VERIFY(!dlg || !dlg->property("visible").toBool());
+        QThreadPool::globalInstance()->waitForDone();
+        settle();
+        QCOMPARE(root->property("trues").toInt() + root->property("falses").toInt(), 0);
     }
 
     void noticeConfirms()

@@ -119,6 +119,10 @@ const Prop kProps[] = {
     {"bool", "mIsAutoRecord", "false"},
     {"real", "mRecordTime", "0"},
     {"real", "mAutoRecordTime", "0"},
+    {"int", "mEffectiveAccess", "1"},
+    {"bool", "mMotionEnable", "false"},
+    {"bool", "mHoldEnable", "false"},
+    {"bool", "mSimulationEnable", "false"},
 };
 
 const char *const kCommands[][2] = {
@@ -180,6 +184,9 @@ inline QByteArray stubDialogQml(const QString &name, bool popup)
         "  property string method: \"\"\n  property string firmwareUpdateMethod: \"\"\n"
         "  property int userInterface: -1\n  property bool isRun: false\n  property bool isRunning: false\n"
         "  property var loadedFrom: null\n  property int backupCalls: 0\n  property int restoreCalls: 0\n"
+        "  property real mConvertedFullScale: 0\n  property real mFullScale: 0\n  property int mFullScaleUnit: 0\n"
+        "  property real mStdFullScale: 0\n  property real mPressureConvertFactor: 0\n"
+        "  property int mPressureFixedN: 0\n  property int mPressureDpUnit: 0\n"
         "  signal selectPort(string connType, string portName)\n  signal signalEventOccurErr()\n"
         "  signal clickRecovery()\n  signal selectedMethod(string method)\n  signal clickRestoreSettings()\n"
         "  function loadFromChart(chart) { loadedFrom = chart }\n"

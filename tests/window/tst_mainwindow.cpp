@@ -23,7 +23,7 @@ const QStringList kConnectedEntries = {
     "clickInterfaceTrace",      "clickToolChartAnalyzer",    "clickToolSequencer",     "clickTIRBSettings"};
 const QStringList kFreeEntries = {"clickPressureCtrlLearnParam", "clickToolFuSelectMethod",     "clickAdvToolTest",
                                   "clickAdvBackupNRestore",      "clickAdvDiskHoriCalibration", "clickHelpAbout"};
-// Controls that need local access (or the RS232 test), a valve and a mode that allows motion.
+// Controls that follow the model's motion rules.
 const QStringList kMotionControls = {"learnButton",   "zeroButton",       "holdButton",        "openButton",
                                      "closeButton",   "simulatorButton",  "cmdPosInput",       "cmdPosSlider",
                                      "setPointPos01", "cmdPressureInput", "cmdPressureSlider", "setPointPressure01"};
@@ -261,6 +261,78 @@ private slots:
         QVERIFY(!dlg || !dlg->property("visible").toBool());
     }
 
+    // A set-point edit in either panel opens the set-point dialog with the model's pressure
+    // scale bound, so it follows later changes.
+    void setPointDialogBound_data()
+    {
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("position") << "positionPanel";
+        QTest::newRow("pressure") << "pressurePanel";
+    }
+    void setPointDialogBound()
+    {
+        QFETCH(QString, panel);
+        const QVariantMap values = {
+            {"mConvertedFullScale", 750.0},  {"mFullScale", 10.0},   {"mFullScaleUnit", 1}, {"mStdFullScale", 500000.0},
+            {"mPressureConvertFactor", 2.0}, {"mPressureFixedN", 3}, {"mPressureDpUnit", 2}};
+        QVERIFY(load(true, values));
+        emitSignal(item(panel), "editSetPoint");
+        const QList<QObject *> dialogs = openDialogs("SetPointPositionDlg");
+        QCOMPARE(dialogs.size(), 1);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            QVERIFY2(dialogs.first()->property(qPrintable(it.key())).toDouble() == it.value().toDouble(),
+                     qPrintable(it.key()));
+        setState({{"mPressureFixedN", 5}});
+        QCOMPARE(dialogs.first()->property("mPressureFixedN").toInt(), 5);
+    }
+
+    // The display settings dialog at its own size: every row can be scrolled into view with its
+    // control clear of its label, and the button bar covers none of them.
+    void displaySettingsRowsReachable()
+    {
+        QVERIFY(load(false));
+        QVariant opened;
+        QMetaObject::invokeMethod(mWindow, "openDialog", Q_RETURN_ARG(QVariant, opened),
+                                  Q_ARG(QVariant, "TIRBSettingsDlg"), Q_ARG(QVariant, QVariant()));
+        QPointer<QObject> dlg = opened.value<QObject *>();
+        QVERIFY(dlg);
+        settle();
+        auto *window = qobject_cast<QQuickWindow *>(dlg.data());
+        auto *view = qobject_cast<QQuickItem *>(findAny(dlg, "rowsView"));
+        auto *rows = qobject_cast<QQuickItem *>(findAny(dlg, "rows"));
+        auto *apply = qobject_cast<QQuickItem *>(findAny(dlg, "applyButton"));
+        QVERIFY(window && view && rows && apply);
+        auto sceneRect = [](QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const QRectF viewRect = sceneRect(view);
+        const QRectF windowRect(0, 0, window->width(), window->height());
+        QVERIFY(windowRect.contains(viewRect));
+        QVERIFY(windowRect.contains(sceneRect(apply)));
+        QVERIFY(!viewRect.intersects(sceneRect(apply)));
+
+        const double maxScroll = qMax(0.0, view->property("contentHeight").toDouble() - view->height());
+        int controls = 0;
+        for (QQuickItem *row : rows->childItems()) {
+            auto *control = row->property("combo").value<QQuickItem *>();
+            if (!control)
+                control = row->property("field").value<QQuickItem *>();
+            if (!control)
+                continue;
+            ++controls;
+            auto *label = row->property("labelItem").value<QQuickItem *>();
+            QVERIFY(label);
+            QVERIFY2(label->x() + label->width() <= control->x(), qPrintable(row->objectName()));
+            QVERIFY2(control->x() + control->width() <= row->width(), qPrintable(row->objectName()));
+            const double rowBottom = rows->y() + row->y() + row->height();
+            view->setProperty("contentY", qBound(0.0, rowBottom - view->height(), maxScroll));
+            QVERIFY2(viewRect.contains(sceneRect(control)), qPrintable(row->objectName()));
+        }
+        QCOMPARE(controls, 13);
+        QMetaObject::invokeMethod(dlg, "close");
+        settle();
+    }
+
     // Entries whose dialog is not built yet stay disabled even with a valve.
     void unbuiltEntriesDisabled()
     {
@@ -297,7 +369,10 @@ private slots:
                       {"mAccess", access},
                       {"mIsRS232Test", rs232Test},
                       {"mIsSupportPFO", true},
-                      {"mMode", int(ValveEnumDef::MODE_POSITION)}}));
+                      {"mMode", int(ValveEnumDef::MODE_POSITION)},
+                      {"mMotionEnable", motion},
+                      {"mHoldEnable", motion},
+                      {"mSimulationEnable", motion}}));
         for (const QString &key : kConnectedEntries)
             QVERIFY2(isEnabled(key) == connected, qPrintable(key));
         for (const QString &key : kFreeEntries)
@@ -338,40 +413,34 @@ private slots:
         QVERIFY(isEnabled("clickValveSetup"));
     }
 
-    void controlModes_data()
+    // Each control follows the model's rule it is bound to (the rules themselves: tst_coremodel).
+    void controlRules_data()
     {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<QStringList>("enabled");
-        const QStringList all = {"learnButton", "zeroButton",  "holdButton",
-                                 "openButton",  "closeButton", "simulatorButton"};
-        QTest::newRow("position") << int(ValveEnumDef::MODE_POSITION) << all;
-        QTest::newRow("closed") << int(ValveEnumDef::MODE_CLOSED)
-                                << QStringList {"learnButton", "zeroButton", "openButton", "closeButton",
-                                                "simulatorButton"};
-        QTest::newRow("open") << int(ValveEnumDef::MODE_OPEN)
-                              << QStringList {"learnButton", "zeroButton", "openButton", "closeButton",
-                                              "simulatorButton"};
-        QTest::newRow("safety") << int(ValveEnumDef::MODE_SAFETY) << QStringList {"simulatorButton"};
-        QTest::newRow("interlock open") << int(ValveEnumDef::MODE_INTERLOCK_OPEN_DI) << QStringList {};
-        QTest::newRow("interlock close") << int(ValveEnumDef::MODE_INTERLOCK_CLOSE_DI) << QStringList {};
+        QTest::addColumn<bool>("motion");
+        QTest::addColumn<bool>("hold");
+        QTest::addColumn<bool>("simulation");
+        QTest::newRow("all") << true << true << true;
+        QTest::newRow("no hold") << true << false << true;
+        QTest::newRow("simulator only") << false << false << true;
+        QTest::newRow("none") << false << false << false;
     }
-    void controlModes()
+    void controlRules()
     {
-        QFETCH(int, mode);
-        QFETCH(QStringList, enabled);
-        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)}, {"mMode", mode}}));
-        for (const char *name :
-             {"learnButton", "zeroButton", "holdButton", "openButton", "closeButton", "simulatorButton"})
-            QVERIFY2(isEnabled(name) == enabled.contains(name), qPrintable(name));
-        const bool motion = enabled.contains("openButton");
-        QCOMPARE(isEnabled("cmdPosInput"), motion);
-        QCOMPARE(isEnabled("cmdPressureInput"), motion);
+        QFETCH(bool, motion);
+        QFETCH(bool, hold);
+        QFETCH(bool, simulation);
+        QVERIFY(load(true, {{"mMotionEnable", motion}, {"mHoldEnable", hold}, {"mSimulationEnable", simulation}}));
+        for (const QString &name : kMotionControls) {
+            const bool expected = name == "holdButton" ? hold : name == "simulatorButton" ? simulation : motion;
+            QVERIFY2(isEnabled(name) == expected, qPrintable(name));
+        }
     }
 
     // An open window bars opening another one and dims nothing unless it is modal.
     void openWindowBarsOpening()
     {
-        QVERIFY(load(true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)}}));
+        QVERIFY(load(
+            true, {{"mIsValveConnect", true}, {"mAccess", int(ValveEnumDef::ACCESS_LOCAL)}, {"mMotionEnable", true}}));
         QVERIFY(isEnabled("clickValveSetup"));
         emitSignal(item("navigationPanel"), "clickValveSetup");
         QCOMPARE(openDialogs("ValveSetupDlg").size(), 1);
@@ -571,8 +640,7 @@ private slots:
         QVERIFY(openDialogs(dialog).isEmpty());
         find(pins.first(), "inputPIN")->property("textField").value<QObject *>()->setProperty("text", "4711");
         QMetaObject::invokeMethod(pins.first(), "confirm");
-        settle();
-        QCOMPARE(openDialogs(dialog).size(), 1);
+        QTRY_COMPARE(openDialogs(dialog).size(), 1);
     }
 
     void interfaceChoice_data()

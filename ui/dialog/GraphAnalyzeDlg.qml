@@ -14,6 +14,8 @@ RWindow {
 
     // The text of the last copy, load or save; shown in the status bar.
     property string errMsg: ""
+    property string connectInfo: ""
+    property string valveID: ""
     // Bumped after every load, so the name buttons ask for their names again even when the
     // indices stayed the same over a rebuilt list.
     property int listRevision: 0
@@ -201,6 +203,8 @@ RWindow {
         anchors.bottom: parent.bottom
         progress: 100
         errMsg: dialog.errMsg
+        connectInfo: dialog.connectInfo
+        valveID: dialog.valveID
     }
 
     FileDialog {

@@ -1,10 +1,11 @@
 import QtQuick 2.12
 import "../../control/."
 import GUISetting 1.0
-import AccessCode 1.0
+import AccessCodeCheck 1.0
 
 // PIN dialog before a protected action: result(true) once, on the right code; a wrong
-// code keeps the dialog open. The code is checked natively against its stored hash.
+// code keeps the dialog open. The code is checked natively against its stored hash, in a
+// worker thread: the dialog shows that it is checking and stays responsive meanwhile.
 RPopup {
     id: dialog
     objectName: "passwordDlg"
@@ -12,6 +13,7 @@ RPopup {
     property var caller: null
     property bool isOK: true
     property bool accepted: false
+    readonly property bool checking: accessCheck.mIsChecking
 
     signal result(bool value)
 
@@ -20,10 +22,16 @@ RPopup {
     focus: true
 
     function confirm() {
-        if (accepted)
+        if (accepted || checking)
             return
-        var entry = inputPIN.textField.text
-        if (accessCode.check(entry)) {
+        accessCheck.onCommandCheck(inputPIN.textField.text)
+    }
+
+    function onChecked(ok) {
+        // An answer that arrives after Cancel goes nowhere.
+        if (accepted || !dialog.visible)
+            return
+        if (ok) {
             accepted = true
             inputPIN.textField.text = ""
             dialog.result(true)
@@ -43,8 +51,9 @@ RPopup {
     Component.onCompleted: inputPIN.focusIn()
     onOpened: inputPIN.focusIn()
 
-    AccessCode {
-        id: accessCode
+    AccessCodeCheck {
+        id: accessCheck
+        onSignalEventChecked: dialog.onChecked(value)
     }
 
     Item {
@@ -94,7 +103,13 @@ RPopup {
                     objectName: "checkPasswordText"
                     text: "Check password"
                     color: "#FF0000"
-                    visible: !dialog.isOK
+                    visible: !dialog.isOK && !dialog.checking
+                }
+                RText {
+                    objectName: "checkingText"
+                    text: "Checking password ..."
+                    color: "#24292E"
+                    visible: dialog.checking
                 }
                 RInputText {
                     id: inputPIN
@@ -119,6 +134,7 @@ RPopup {
                     text: "Confirm"
                     bgColor: "#24A7FF"
                     textColor: "#FFFFFF"
+                    enabled: !dialog.checking
                     onClick: dialog.confirm()
                 }
                 RButton {

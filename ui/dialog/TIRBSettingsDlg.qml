@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import "../../control/."
 import GUISetting 1.0
@@ -34,72 +35,6 @@ BaseSetupWindow {
 
     Component.onCompleted: content = bodyComponent.createObject(dialog.contentBody)
 
-    // A labelled choice; red while the model flags its read-back.
-    component ChoiceRow: Item {
-        property alias label: labelText.text
-        property alias choices: combo.model
-        property alias currentIndex: combo.currentIndex
-        property alias combo: combo
-        property bool isError: false
-
-        width: parent ? parent.width : 0
-        height: GUISetting.btn_nor_height
-
-        RText {
-            id: labelText
-            anchors.left: parent.left
-            anchors.leftMargin: GUISetting.margin
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
-            textFormat: Text.StyledText
-        }
-        RComboBox {
-            id: combo
-            anchors.right: parent.right
-            anchors.rightMargin: GUISetting.line_margin
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
-            enabled: dialog.progress === 100
-            textColor: parent.isError ? "#FF0000" : "#000000"
-            onActivated: dlgModel.onCommandSetEdit(true)
-        }
-    }
-
-    // A labelled number field.
-    component NumberRow: Item {
-        property alias label: labelText.text
-        property alias field: input
-        property bool isError: false
-        // The value last shown from the model: confirming it unchanged is no edit.
-        property real shownValue: 0
-
-        width: parent ? parent.width : 0
-        height: GUISetting.btn_nor_height
-
-        RText {
-            id: labelText
-            anchors.left: parent.left
-            anchors.leftMargin: GUISetting.margin
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
-            textFormat: Text.StyledText
-        }
-        RInputNumber {
-            id: input
-            anchors.right: parent.right
-            anchors.rightMargin: GUISetting.line_margin
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.45
-            enabled: dialog.progress === 100
-            textField.color: parent.isError ? "#FF0000" : "#000000"
-            onChangedText: dlgModel.onCommandSetEdit(true)
-            onChangedValue: {
-                if (value !== parent.shownValue)
-                    dlgModel.onCommandSetEdit(true)
-            }
-        }
-    }
-
     // A group title.
     component GroupTitle: RText {
         leftPadding: GUISetting.line_margin
@@ -132,12 +67,8 @@ BaseSetupWindow {
                 axisMapping.currentIndex = dlgModel.mPressureAxisMappingIdx
                 decades.currentIndex = dlgModel.mPressureDecadesIdx
                 timeInterval.currentIndex = dlgModel.mChartMSecIdx
-                precision.shownValue = dlgModel.mUserPressureFixedN
-                precision.field.value = dlgModel.mUserPressureFixedN
-                precision.field.setTextByValue(dlgModel.mUserPressureFixedN)
-                minMargin.shownValue = dlgModel.mAutoScaleMinMargin
-                minMargin.field.value = dlgModel.mAutoScaleMinMargin
-                minMargin.field.setTextByValue(dlgModel.mAutoScaleMinMargin)
+                precision.showValue(dlgModel.mUserPressureFixedN)
+                minMargin.showValue(dlgModel.mAutoScaleMinMargin)
                 dlgModel.onCommandSetEdit(false)
             }
 
@@ -165,138 +96,178 @@ BaseSetupWindow {
                 function onSignalEventCompletedLoad() { page.showModel() }
             }
 
-            Column {
-                id: rows
+            // The rows scroll above the button bar when the window is too small for all of them.
+            Flickable {
+                id: rowsView
+                objectName: "rowsView"
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.topMargin: GUISetting.line_margin
-                spacing: 2
-
-                GroupTitle { text: qsTr("Position indicator") }
-                ChoiceRow {
-                    id: resolution
-                    objectName: "resolutionChoice"
-                    label: qsTr("displayed resolution")
-                    choices: ["10000", "1000", "100"]
-                    isError: dlgModel.mErrPosResolution
+                anchors.bottom: buttonBar.top
+                clip: true
+                contentWidth: width
+                contentHeight: rows.height + 2 * GUISetting.line_margin
+                boundsBehavior: Flickable.StopAtBounds
+                ScrollBar.vertical: ScrollBar {
+                    objectName: "rowsScrollBar"
+                    policy: rowsView.contentHeight > rowsView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 }
 
-                GroupTitle { text: qsTr("Pressure indicator") }
-                ChoiceRow {
-                    id: unit
-                    objectName: "unitChoice"
-                    label: qsTr("displayed unit")
-                    choices: ["Pa", "bar", "mbar", "ubar", "Torr", "mTorr", "atm", "psi", "psf"]
-                    isError: dlgModel.mErrPressureDpUnit
-                }
+                Column {
+                    id: rows
+                    objectName: "rows"
+                    y: GUISetting.line_margin
+                    width: rowsView.width
+                    spacing: 2
+                    enabled: dialog.progress === 100
 
-                GroupTitle { text: qsTr("Chart position axis") }
-                ChoiceRow {
-                    id: currPos
-                    objectName: "currPosChoice"
-                    label: qsTr("actual position")
-                    choices: page.flagChoices
-                    isError: dlgModel.mErrIsDrawCurrPos
-                }
-                ChoiceRow {
-                    id: targetPos
-                    objectName: "targetPosChoice"
-                    label: qsTr("target position")
-                    choices: page.flagChoices
-                    isError: dlgModel.mErrIsDrawTargetPos
-                }
-                ChoiceRow {
-                    id: autoScalePos
-                    objectName: "autoScalePosChoice"
-                    label: qsTr("axis scaling")
-                    choices: page.scaleChoices
-                }
+                    GroupTitle { text: qsTr("Position indicator") }
+                    ChoiceRow {
+                        id: resolution
+                        objectName: "resolutionChoice"
+                        label: qsTr("displayed resolution")
+                        choices: ["10000", "1000", "100"]
+                        isError: dlgModel.mErrPosResolution
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
 
-                GroupTitle { text: qsTr("Chart pressure axis") }
-                ChoiceRow {
-                    id: currPressure
-                    objectName: "currPressureChoice"
-                    label: qsTr("actual pressure")
-                    choices: page.flagChoices
-                    isError: dlgModel.mErrIsDrawCurrPressure
-                }
-                ChoiceRow {
-                    id: targetPressure
-                    objectName: "targetPressureChoice"
-                    label: qsTr("target pressure")
-                    choices: page.flagChoices
-                    isError: dlgModel.mErrIsDrawTargetPressure
-                }
-                ChoiceRow {
-                    id: autoScalePressure
-                    objectName: "autoScalePressureChoice"
-                    label: qsTr("axis scaling")
-                    choices: page.scaleChoices
-                }
-                ChoiceRow {
-                    id: axisMapping
-                    objectName: "axisMappingChoice"
-                    label: qsTr("axis mapping")
-                    choices: ["linear", "logarithmic"]
-                    isError: dlgModel.mErrPressureAxisMapping
-                }
-                ChoiceRow {
-                    id: decades
-                    objectName: "decadesChoice"
-                    label: qsTr("decades")
-                    choices: ["1", "2", "3", "4", "5"]
-                    isError: dlgModel.mErrPressureDecades
-                }
-                NumberRow {
-                    id: precision
-                    objectName: "precisionField"
-                    label: qsTr("floating point precision")
-                    field.minValue: 0
-                    field.maxValue: 8
-                    field.stepValue: 1
-                    field.fixedN: 0
-                }
-                NumberRow {
-                    id: minMargin
-                    objectName: "minMarginField"
-                    label: qsTr("auto scale<br>minimum margin ratio")
-                    field.minValue: 0.1
-                    field.maxValue: 100
-                    field.stepValue: 0.1
-                    field.fixedN: 1
-                }
+                    GroupTitle { text: qsTr("Pressure indicator") }
+                    ChoiceRow {
+                        id: unit
+                        objectName: "unitChoice"
+                        label: qsTr("displayed unit")
+                        choices: ["Pa", "bar", "mbar", "ubar", "Torr", "mTorr", "atm", "psi", "psf"]
+                        isError: dlgModel.mErrPressureDpUnit
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
 
-                GroupTitle { text: qsTr("displayed time interval") }
-                ChoiceRow {
-                    id: timeInterval
-                    objectName: "timeIntervalChoice"
-                    label: qsTr("time interval")
-                    choices: ["30 seconds", "1 minute", "2 minute", "5 minute"]
-                    isError: dlgModel.mErrChartMSec
+                    GroupTitle { text: qsTr("Chart position axis") }
+                    ChoiceRow {
+                        id: currPos
+                        objectName: "currPosChoice"
+                        label: qsTr("actual position")
+                        choices: page.flagChoices
+                        isError: dlgModel.mErrIsDrawCurrPos
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+                    ChoiceRow {
+                        id: targetPos
+                        objectName: "targetPosChoice"
+                        label: qsTr("target position")
+                        choices: page.flagChoices
+                        isError: dlgModel.mErrIsDrawTargetPos
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+                    ChoiceRow {
+                        id: autoScalePos
+                        objectName: "autoScalePosChoice"
+                        label: qsTr("axis scaling")
+                        choices: page.scaleChoices
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+
+                    GroupTitle { text: qsTr("Chart pressure axis") }
+                    ChoiceRow {
+                        id: currPressure
+                        objectName: "currPressureChoice"
+                        label: qsTr("actual pressure")
+                        choices: page.flagChoices
+                        isError: dlgModel.mErrIsDrawCurrPressure
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+                    ChoiceRow {
+                        id: targetPressure
+                        objectName: "targetPressureChoice"
+                        label: qsTr("target pressure")
+                        choices: page.flagChoices
+                        isError: dlgModel.mErrIsDrawTargetPressure
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+                    ChoiceRow {
+                        id: autoScalePressure
+                        objectName: "autoScalePressureChoice"
+                        label: qsTr("axis scaling")
+                        choices: page.scaleChoices
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+                    ChoiceRow {
+                        id: axisMapping
+                        objectName: "axisMappingChoice"
+                        label: qsTr("axis mapping")
+                        choices: ["linear", "logarithmic"]
+                        isError: dlgModel.mErrPressureAxisMapping
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+                    ChoiceRow {
+                        id: decades
+                        objectName: "decadesChoice"
+                        label: qsTr("decades")
+                        choices: ["1", "2", "3", "4", "5"]
+                        isError: dlgModel.mErrPressureDecades
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+                    NumberRow {
+                        id: precision
+                        objectName: "precisionField"
+                        label: qsTr("floating point precision")
+                        field.minValue: 0
+                        field.maxValue: 8
+                        field.stepValue: 1
+                        field.fixedN: 0
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+                    NumberRow {
+                        id: minMargin
+                        objectName: "minMarginField"
+                        label: qsTr("auto scale<br>minimum margin ratio")
+                        field.minValue: 0.1
+                        field.maxValue: 100
+                        field.stepValue: 0.1
+                        field.fixedN: 1
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
+
+                    GroupTitle { text: qsTr("displayed time interval") }
+                    ChoiceRow {
+                        id: timeInterval
+                        objectName: "timeIntervalChoice"
+                        label: qsTr("time interval")
+                        choices: ["30 seconds", "1 minute", "2 minute", "5 minute"]
+                        isError: dlgModel.mErrChartMSec
+                        onEdited: dlgModel.onCommandSetEdit(true)
+                    }
                 }
             }
 
-            RButton {
-                id: applyButton
-                objectName: "applyButton"
+            Item {
+                id: buttonBar
+                objectName: "buttonBar"
+                anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.margins: GUISetting.line_margin
-                width: 120 * GUISetting.scale
-                text: qsTr("Apply")
-                bgColor: "#24A7FF"
-                textColor: "#FFFFFF"
-                enabled: dialog.progress === 100
-                onClick: dialog.apply()
+                height: GUISetting.btn_nor_height + 2 * GUISetting.line_margin
 
-                RCircleIndicator {
-                    objectName: "editIndicator"
+                RButton {
+                    id: applyButton
+                    objectName: "applyButton"
                     anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 4
-                    color: "#FF0000"
-                    visible: dialog.isEdit
+                    anchors.rightMargin: GUISetting.line_margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 120 * GUISetting.scale
+                    text: qsTr("Apply")
+                    bgColor: "#24A7FF"
+                    textColor: "#FFFFFF"
+                    enabled: dialog.progress === 100
+                    onClick: dialog.apply()
+
+                    RCircleIndicator {
+                        objectName: "editIndicator"
+                        anchors.right: parent.right
+                        anchors.top: parent.top
+                        anchors.margins: 4
+                        color: "#FF0000"
+                        visible: dialog.isEdit
+                    }
                 }
             }
         }
