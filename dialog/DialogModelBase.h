@@ -41,6 +41,9 @@ public:
     DLG_BASE_PROPERTIES(DLG_GETTER)
 
     int step() const { return mStep; }
+    // For tests and diagnostics: the step timer's period and whether it runs.
+    int stepTimerInterval() const { return mTimer.interval(); }
+    bool isStepTimerActive() const { return mTimer.isActive(); }
 
 signals:
     DLG_BASE_PROPERTIES(DLG_SIGNAL)
