@@ -13,6 +13,7 @@
 #include "mainwindow/QmlCoreModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "sensor/SensorSetupExDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/ChangeAccessDlgModel.h"
@@ -59,6 +60,7 @@ void registerAllTypes()
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
+    registerModel<SensorSetupExDlgModel>("SensorSetupExDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

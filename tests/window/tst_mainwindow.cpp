@@ -237,6 +237,7 @@ private slots:
         QTest::newRow("HelpAboutDlg") << QByteArray("openHelpAbout") << QString();
         QTest::newRow("GraphMinMaxDlg") << QByteArray("openGraphMinMax") << QString();
         QTest::newRow("ChangeAccessDlg") << QByteArray("openChangeAccess") << QString();
+        QTest::newRow("SensorSetupExDlg") << QByteArray("openDialog") << "SensorSetupExDlg";
     }
     void builtDialogsOpen()
     {

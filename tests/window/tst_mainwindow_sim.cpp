@@ -126,6 +126,8 @@ private slots:
     {
         tearDown();
         ValveSProvider::getInstance()->stop();
+        // The stopped link reports nothing more; the next test's window must see its own link come up.
+        ValveSProvider::getInstance()->onChangedIsConnecting(false, false);
         QVERIFY(releasePictureCaches());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
         warnings().clear();
@@ -219,6 +221,38 @@ private slots:
         const QImage picture = mWindow->screen()->grabWindow(mWindow->winId()).toImage();
         QVERIFY(!picture.isNull());
         QVERIFY2(picture.save(target), qPrintable(target));
+    }
+
+    // Sensor -> Setup: the extended dialog loads both ports from the valve; a valve that refuses
+    // the selection read has no extended items, and the window takes the dialog away.
+    void sensorSetupLoadsOrGivesWay()
+    {
+        ValveSimulator sim;
+        QVERIFY(sim.start());
+        const QString port = sim.devicePath();
+        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(port));
+        connectThroughSearch(port);
+        if (QTest::currentTestFailed())
+            return;
+        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QTRY_VERIFY(findAny(navigation, "clickSensorSetup")->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickSensorSetup"));
+        QPointer<QObject> dlg = findAny(mWindow, "SensorSetupExDlg");
+        QVERIFY(dlg);
+        QObject *model = dlg->property("model").value<QObject *>();
+        QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 15000);
+        QCOMPARE(findAny(findAny(dlg, "port1"), "fullScale")->property("text").toString(), QStringLiteral("1000.0000"));
+        QCOMPARE(findAny(dlg, "crossoverDela")->property("text").toString(), QStringLiteral("1.50"));
+        QVERIFY(QMetaObject::invokeMethod(dlg, "close"));
+        QTRY_VERIFY(!dlg);
+
+        sim.withState([](SimValveState &s) { s.config.refuseReads.insert("i:12000"); });
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickSensorSetup"));
+        dlg = findAny(mWindow, "SensorSetupExDlg");
+        QVERIFY(dlg);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg || !dlg->property("visible").toBool(), 10000);
+        sim.stop();
+        qunsetenv("VALVE_EXTRA_PORTS");
     }
 };
 
