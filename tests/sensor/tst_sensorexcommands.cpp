@@ -220,6 +220,35 @@ private slots:
         QCOMPARE(got.first().mIsSucc, !fail);
         QCOMPARE(got.first().mValue, value);
     }
+
+    // The simulated valve: a read returns the item's value, a write replaces it (an index item
+    // only with a decimal integer), and any read can be refused or silenced.
+    void simulatedValve_data()
+    {
+        QTest::addColumn<QByteArrayList>("lines");
+        QTest::addColumn<QByteArrayList>("replies");
+        QTest::newRow("read") << QByteArrayList {"i:12110", "i:12211"} << QByteArrayList {"i:121104", "i:122110.2500"};
+        QTest::newRow("index write") << QByteArrayList {"s:12110-1", "i:12110"}
+                                     << QByteArrayList {"s:12110-1", "i:12110-1"};
+        QTest::newRow("index write without a number")
+            << QByteArrayList {"s:12110", "s:12110x", "i:12110"} << QByteArrayList {"E:000002", "E:000002", "i:121104"};
+        QTest::newRow("empty text write")
+            << QByteArrayList {"s:12003", "i:12003"} << QByteArrayList {"s:12003", "i:12003"};
+        QTest::newRow("refused and silent reads")
+            << QByteArrayList {"i:12000", "i:12002"} << QByteArrayList {"E:000020", ""};
+    }
+    void simulatedValve()
+    {
+        QFETCH(QByteArrayList, lines);
+        QFETCH(QByteArrayList, replies);
+        ValveSimModel valve;
+        valve.state().config.refuseReads.insert("i:12000");
+        valve.state().config.silentReads.insert("i:12002");
+        QByteArrayList got;
+        for (const QByteArray &line : lines)
+            got << valve.reply(line, 0);
+        QCOMPARE(got, replies);
+    }
 };
 
 QTEST_MAIN(TestSensorExCommands)

@@ -134,19 +134,10 @@ private slots:
         p->setLoadProgress(32);
         // Apply without the access question.
         p->setIsRS232Test(true);
-        auto engine = std::make_unique<QQmlEngine>();
         QString errors;
-        std::unique_ptr<QObject> host(
-            create(*engine,
-                   "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
-                   "Item { id: root\n"
-                   "  Component { id: comp; SensorSetupExDlg {} }\n"
-                   "  function make() { var d = comp.createObject(root); d.show(); return d }\n"
-                   "}\n",
-                   &errors));
-        QVERIFY2(host, qPrintable(errors));
-        QPointer<QObject> dialog = call(host.get(), "make").value<QObject *>();
-        QVERIFY(dialog);
+        DialogView view;
+        QVERIFY2(view.open("SensorSetupExDlg", &errors), qPrintable(errors));
+        QPointer<QObject> dialog = view.dialog;
         QCOMPARE(dialog->property("titleText").toString(), QStringLiteral("Sensor setup"));
         auto *m = dialog->property("model").value<Model *>();
         QVERIFY(m);
@@ -198,12 +189,7 @@ private slots:
         QVERIFY(findAny(dialog, "editIndicator")->property("visible").toBool());
 
         p->setIsRS232Test(false);
-        QMetaObject::invokeMethod(dialog, "close");
-        QTRY_VERIFY(!dialog);
-        host.reset();
-        engine.reset();
-        settle();
-        QVERIFY(releasePictureCaches());
+        QVERIFY(view.close());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 };

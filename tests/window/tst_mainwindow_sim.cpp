@@ -83,6 +83,14 @@ class TestMainWindowSim : public QObject
         QTRY_COMPARE_WITH_TIMEOUT(mCore->property("mLoadProgress").toInt(), 100, 20000);
     }
 
+    // Starts the simulated valve, offers its port to the device search and connects to it.
+    void startAndConnect(ValveSimulator &sim)
+    {
+        QVERIFY(sim.start());
+        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(sim.devicePath()));
+        connectThroughSearch(sim.devicePath());
+    }
+
     // "Local", then the change-access dialog's "LOCAL mode", until the valve reports local access.
     void switchToLocal()
     {
@@ -138,10 +146,7 @@ private slots:
     void searchConnectLoadAndCommand()
     {
         ValveSimulator sim;
-        QVERIFY(sim.start());
-        const QString port = sim.devicePath();
-        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(port));
-        connectThroughSearch(port);
+        startAndConnect(sim);
         if (QTest::currentTestFailed())
             return;
 
@@ -228,10 +233,7 @@ private slots:
     void sensorSetupLoadsOrGivesWay()
     {
         ValveSimulator sim;
-        QVERIFY(sim.start());
-        const QString port = sim.devicePath();
-        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(port));
-        connectThroughSearch(port);
+        startAndConnect(sim);
         if (QTest::currentTestFailed())
             return;
         QObject *navigation = findAny(mWindow, "navigationPanel");
