@@ -1,5 +1,5 @@
+#include "SensorSetupExFixture.h"
 #include "command/ValveSProvider.h"
-#include "sensor/SensorSetupExDlgModel.h"
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 
@@ -7,26 +7,11 @@
 
 #include <memory>
 
+using namespace SensorSetupExFixture;
+
 // The extended sensor setup model against the simulated valve through the real chain: the
-// load shows what the valve holds, an Apply changes the valve and flags what it kept, a valve
-// without extended items is reported, and closing brings the provider's cache up to date.
-namespace {
-
-using Model = SensorSetupExDlgModel;
-
-class FastModel : public Model
-{
-public:
-    FastModel() { setStepDelay(5); }
-};
-
-bool isReady(const Model &m)
-{
-    return m.step() == Model::kReadyStep;
-}
-
-} // namespace
-
+// load reads every item in plan order, an Apply changes the valve and flags what it kept, a
+// valve without extended items is reported, and closing brings the provider's cache up to date.
 class TestSensorSetupExSim : public QObject
 {
     Q_OBJECT
@@ -54,12 +39,24 @@ private slots:
         mSim.reset();
     }
 
+    // The extended items a test's steps sent, in order.
+    QStringList itemRequests(int from) const
+    {
+        QStringList items;
+        for (const QByteArray &line : mSim->requests().mid(from))
+            if (line.startsWith("i:12") || line.startsWith("s:12"))
+                items << QString::fromLatin1(line.trimmed());
+        return items;
+    }
+
     void loadApplyAndClose()
     {
+        const int opened = mSim->requestCount();
         auto m = std::make_unique<FastModel>();
         QSignalSpy completed(m.get(), &Model::signalEventCompletedLoad);
         QVERIFY(m->isSensor02Support());
         QTRY_VERIFY_WITH_TIMEOUT(isReady(*m), 15000);
+        QCOMPARE(itemRequests(opened), planReads());
         QCOMPARE(completed.count(), 1);
         QCOMPARE(m->s01FullScale(), QStringLiteral("1000.0000"));
         QCOMPARE(m->s02UnitIdx(), 2);
@@ -70,25 +67,34 @@ private slots:
         // of the full scale passed with it.
         m->onCommandSetEditS02FullScale();
         m->onCommandSetEditS02DigiValue();
-        const int before = mSim->requestCount();
-        m->onCommandApply(m->s01AnalActive(), m->s01Selection(), m->s01SourceIdx(), m->s01UnitIdx(), m->s01FullScale(),
-                          m->s01DigiValue(), m->s01ZeroAdjEnable(), m->s01ZeroAdjOffsetLimMin(),
-                          m->s01ZeroAdjOffsetLimMax(), m->s01ZeroAdjOffsetValue(), m->s01ScaleOffset(), m->s01Scale(),
-                          m->s01ScaleZeroPoint(), m->s01FilterSec(), m->s01LogSensorLinearize(),
-                          m->s01LogSensorVoltPerDecade(), m->s01LogSensorVoltAtFullScale(), m->s02AnalActive(),
-                          m->s02Selection(), m->s02SourceIdx(), m->s02UnitIdx(), "0.5", "0.1", m->s02ZeroAdjEnable(),
-                          m->s02ZeroAdjOffsetLimMin(), m->s02ZeroAdjOffsetLimMax(), m->s02ZeroAdjOffsetValue(),
-                          m->s02ScaleOffset(), m->s02Scale(), m->s02ScaleZeroPoint(), m->s02FilterSec(),
-                          m->s02LogSensorLinearize(), m->s02LogSensorVoltPerDecade(), m->s02LogSensorVoltAtFullScale(),
-                          m->crossoverModIdx(), m->crossoverLow(), m->crossoverHigh(), m->crossoverDela());
+        Shown shown(*m);
+        shown.s02FullScale = "0.5";
+        shown.s02DigiValue = "0.1";
+        int before = mSim->requestCount();
+        shown.applyTo(*m);
         QTRY_VERIFY_WITH_TIMEOUT(isReady(*m), 10000);
-        QStringList items;
-        for (const QByteArray &line : mSim->requests().mid(before))
-            if (line.startsWith("i:12") || line.startsWith("s:12"))
-                items << QString::fromLatin1(line.trimmed());
-        QCOMPARE(items, (QStringList {"s:122110.5", "s:12202200000", "i:12211", "i:12202"}));
+        QCOMPARE(itemRequests(before), (QStringList {"s:122110.5", "s:12202200000", "i:12211", "i:12202"}));
         QCOMPARE(mSim->state().config.sensorEx.value("12211"), QByteArray("0.5"));
-        QVERIFY(!m->errS02FullScale() && !m->errS02DigiValue());
+        QVERIFY(flagged(*m).isEmpty());
+        QVERIFY(!m->isEdit());
+
+        // A unit the valve answers but keeps: flagged, still in edit mode, and written again by
+        // the next Apply without a new edit.
+        mSim->setReplyOverride("s:12110", "s:121102");
+        m->onCommandSetEditS01UnitIdx();
+        shown.s01UnitIdx = 2;
+        before = mSim->requestCount();
+        shown.applyTo(*m);
+        QTRY_VERIFY_WITH_TIMEOUT(isReady(*m), 10000);
+        QCOMPARE(itemRequests(before), (QStringList {"s:121102", "i:12110"}));
+        QCOMPARE(flagged(*m), QStringList {"S01UnitIdx"});
+        QVERIFY(m->isEdit());
+        mSim->clearReplyOverrides();
+        before = mSim->requestCount();
+        shown.applyTo(*m);
+        QTRY_VERIFY_WITH_TIMEOUT(isReady(*m), 10000);
+        QCOMPARE(itemRequests(before), (QStringList {"s:121102", "i:12110"}));
+        QVERIFY(flagged(*m).isEmpty());
         QVERIFY(!m->isEdit());
         QCOMPARE(completed.count(), 1);
 
