@@ -251,25 +251,22 @@ void SensorSetupExDlgModel::loadItem(int item, const QString &r)
     }
 }
 
-bool SensorSetupExDlgModel::checkItem(int item, const QString &r)
+void SensorSetupExDlgModel::checkItem(int item, const QString &r)
 {
     using Kind = PlanItem::Kind;
     const PlanItem &d = planItem(item);
-    bool flagged = false;
     switch (d.kind) {
     case Kind::Selection: {
         const int differs = index(r) ^ mWriteNumber[item];
         setErrS01Selection((differs & 1) != 0);
         setErrS02Selection((differs & 2) != 0);
-        return (differs & 3) != 0;
+        break;
     }
-    case Kind::Index: flagged = index(r) != mWriteNumber[item]; break;
-    case Kind::Text: flagged = textDiffers(r, d.decimals, mWriteText[item]); break;
+    case Kind::Index: (this->*d.setErr)(index(r) != mWriteNumber[item]); break;
+    case Kind::Text: (this->*d.setErr)(textDiffers(r, d.decimals, mWriteText[item])); break;
     case Kind::Scaled:
-    case Kind::Digital: flagged = integerDiffers(r, mWriteText[item]); break;
+    case Kind::Digital: (this->*d.setErr)(integerDiffers(r, mWriteText[item])); break;
     }
-    (this->*d.setErr)(flagged);
-    return flagged;
 }
 
 bool SensorSetupExDlgModel::isFlagged(int item) const

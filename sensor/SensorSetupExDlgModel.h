@@ -98,7 +98,6 @@ public:
     SENSOR_SETUP_EX_PROPERTIES(DLG_GETTER)
 
     // For tests and diagnostics.
-    bool isApplied() const { return mIsApply; }
     bool isItemEdited(Item item) const { return mEdited[item]; }
 
 signals:
@@ -140,7 +139,7 @@ private:
     void takeWrite(int item, const ValveResponseDto &dto);
     void takeRead(int item, const ValveResponseSimpleValueDto &dto);
     void loadItem(int item, const QString &r);
-    bool checkItem(int item, const QString &r);
+    void checkItem(int item, const QString &r);
     bool isFlagged(int item) const;
     bool anyFlagged() const;
     void clearFlags();
