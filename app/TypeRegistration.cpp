@@ -19,6 +19,7 @@
 #include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "pressure/PressureCtrlSetupDlgModel.h"
 #include "pressure/ControlZeroDlgModel.h"
+#include "sensor/SensorSetupExDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/AdvancedToolTestDlgModel.h"
@@ -85,6 +86,7 @@ void registerAllTypes()
     registerModel<ValveCalibrationExDlgModel>("ValveCalibrationExDlgModel");
     registerModel<ValveCariblationDlgModel>("ValveCariblationDlgModel");
     registerModel<ControlZeroDlgModel>("ControlZeroDlgModel");
+    registerModel<SensorSetupExDlgModel>("SensorSetupExDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

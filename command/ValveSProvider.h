@@ -13,6 +13,7 @@
 #include "command/ValveRequester.h"
 #include "command/ValveResponseRecords.h"
 #include "command/ValveSensorCommands.h"
+#include "command/ValveSensorExCommands.h"
 #include "command/ValveSProviderCacheTable.h"
 #include "command/ValveSProviderReplySignalTable.h"
 #include "link/ValveRequestDto.h"
@@ -45,6 +46,7 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderMotion.cpp    motion, actions and set points with rules of their own
 //   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
 //   ValveSProviderSensor.cpp    basic sensor commands
+//   ValveSProviderSensorEx.cpp  extended sensor items, selection and crossover
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
 //   ValveSProviderLearn.cpp     learn runs and the learned data set
 // Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h,
@@ -124,6 +126,13 @@ public:
 #undef VSP_PC_BUILDERS
 #undef VSP_PC_TEXT_BUILDERS
 #undef VSP_PC_DIGIT_BUILDERS
+
+    // The extended sensor items (ValveSensorExCommands.h).
+#define VSP_SX_BUILDERS(item, number, kind, arg) \
+    void read##item(ValveRequester requester, int tag); \
+    void set##item(VALVE_SENSOR_EX_VALUE_##kind value, ValveRequester requester, int tag);
+    VALVE_SENSOR_EX_COMMANDS(VSP_SX_BUILDERS, )
+#undef VSP_SX_BUILDERS
 
     // The table's writes with rules of their own.
     void customCommand(QString command, ValveRequester requester, int tag);
@@ -210,6 +219,9 @@ public:
     void procWritten##item(ValveResponseDto *pResData) { procWritten##shortName(pResData); }
     VALVE_PRESSURE_CTRL_ITEMS(VSP_HANDLER_PC, VSP_HANDLER_PC)
 #undef VSP_HANDLER_PC
+#define VSP_HANDLER_SX(item, number, kind, arg) VSP_HANDLER(Read##item, procRead##item, bool)
+    VALVE_SENSOR_EX_COMMANDS(VSP_HANDLER_SX, )
+#undef VSP_HANDLER_SX
 #undef VSP_HANDLER_READ
 #undef VSP_HANDLER_READ_OWN
 #undef VSP_HANDLER_ACTION
@@ -375,6 +387,9 @@ protected:
                     ValveRequester requester, int tag);
     void sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
                           ValveRequester requester, int tag);
+    // An extended sensor write: the status handler first, then the debug line with its signature.
+    void sendSensorExWrite(const QString &command, const char *signature, ValveProcFunc handler,
+                           ValveRequester requester, int tag);
 
     // Stores of the command tables.
     void storeValveID(const ValveResponseValveIdDto &record);

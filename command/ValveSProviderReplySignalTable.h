@@ -3,19 +3,15 @@
 // Hand-laid tables: one row a line.
 // clang-format off
 
+#include "command/ValveSensorExCommands.h"
+
 // The provider's reply signals, in the order of its meta-object.
 //   READ(Item, record type)  -> signalEventReaded<Item>(record type dto)
 //   WRITE(Item)              -> signalEventWritten<Item>(ValveResponseDto dto)
 
-// The sixteen extended items of one sensor; P is the sensor's prefix (S01Ex, S02Ex).
-#define VALVE_SENSOR_EX_ITEMS(ITEM, P, ...) \
-    ITEM(P##AnalActive, __VA_ARGS__) ITEM(P##Source, __VA_ARGS__) ITEM(P##Unit, __VA_ARGS__) \
-    ITEM(P##FullScale, __VA_ARGS__) ITEM(P##DigiValue, __VA_ARGS__) \
-    ITEM(P##ZeroAdjEnable, __VA_ARGS__) ITEM(P##ZeroAdjOffsetLimMin, __VA_ARGS__) \
-    ITEM(P##ZeroAdjOffsetLimMax, __VA_ARGS__) ITEM(P##ZeroAdjOffsetValue, __VA_ARGS__) \
-    ITEM(P##ScaleOffset, __VA_ARGS__) ITEM(P##Scale, __VA_ARGS__) ITEM(P##ScaleZeroPoint, __VA_ARGS__) \
-    ITEM(P##FilterSec, __VA_ARGS__) ITEM(P##LogSensorLinearize, __VA_ARGS__) \
-    ITEM(P##LogSensorVoltPerDecade, __VA_ARGS__) ITEM(P##LogSensorVoltAtFullScale, __VA_ARGS__)
+// The extended sensor family's rows (ValveSensorExCommands.h) as reply signals.
+#define VALVE_SENSOR_EX_READ(item, number, kind, READ) READ(item, ValveResponseSimpleValueDto)
+#define VALVE_SENSOR_EX_WRITE(item, number, kind, WRITE) WRITE(item)
 
 #define VALVE_READ_SIGNALS(READ) \
     READ(HWConfig, ValveResponseHWConfigDto) \
@@ -25,13 +21,7 @@
     READ(SensorOffset, ValveResponseSensorOffsetValuesDto) \
     READ(SensorValue, ValveResponseSensorValueDto) \
     READ(SensorSelection, ValveResponseSensorSelectionDto) \
-    READ(SensorExSelection, ValveResponseSimpleValueDto) \
-    VALVE_SENSOR_EX_ITEMS(READ, S01Ex, ValveResponseSimpleValueDto) \
-    VALVE_SENSOR_EX_ITEMS(READ, S02Ex, ValveResponseSimpleValueDto) \
-    READ(CrossoverMod, ValveResponseSimpleValueDto) \
-    READ(CrossoverLow, ValveResponseSimpleValueDto) \
-    READ(CrossoverHigh, ValveResponseSimpleValueDto) \
-    READ(CrossoverDela, ValveResponseSimpleValueDto) \
+    VALVE_SENSOR_EX_COMMANDS(VALVE_SENSOR_EX_READ, READ) \
     READ(PressureCtrlConfig, ValveResponsePressureCtrlConfigDto) \
     READ(SelControlMode, ValveResponseSelControlModeDto) \
     READ(AdapGainFactor, ValveResponseGainFactorDto) \
@@ -117,16 +107,12 @@
     READ(InterfaceStatusDNet, ValveResponseInterfaceStatusDNetDto) \
     READ(InterfaceStatusRS232, ValveResponseInterfaceStatusRS232Dto)
 
-#define VALVE_WRITE_ITEM(NAME, WRITE) WRITE(NAME)
-
 #define VALVE_WRITE_SIGNALS(WRITE) \
     WRITE(TraceMode) WRITE(Access) WRITE(EnablePFO) WRITE(ControlCyclesReset) \
     WRITE(IsolationCyclesReset) WRITE(Reboot) WRITE(LearnParam) WRITE(ValveParamStart) \
     WRITE(ValveParam) WRITE(ValveParamEnd) WRITE(FactoryReset) WRITE(ValveParamReset) \
-    WRITE(LearnReset) WRITE(SensorConfig) WRITE(SensorExSelection) \
-    VALVE_SENSOR_EX_ITEMS(VALVE_WRITE_ITEM, S01Ex, WRITE) \
-    VALVE_SENSOR_EX_ITEMS(VALVE_WRITE_ITEM, S02Ex, WRITE) \
-    WRITE(CrossoverMod) WRITE(CrossoverLow) WRITE(CrossoverHigh) WRITE(CrossoverDela) \
+    WRITE(LearnReset) WRITE(SensorConfig) \
+    VALVE_SENSOR_EX_COMMANDS(VALVE_SENSOR_EX_WRITE, WRITE) \
     WRITE(PressureCtrlConfig) WRITE(SelContrlMode) \
     WRITE(AdapGainFactor) WRITE(AdapDeltaFactor) WRITE(AdapSensorDelay) WRITE(AdapRampTime) \
     WRITE(AdapRampMode) \

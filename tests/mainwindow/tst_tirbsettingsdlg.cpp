@@ -396,18 +396,10 @@ private slots:
     {
         setField(displayField(0, 4, 0, 4)); // 100000: no selection in the resolution choice
         keepTheDecades();
-        auto engine = std::make_unique<QQmlEngine>();
         QString errors;
-        std::unique_ptr<QObject> host(
-            create(*engine,
-                   "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
-                   "Item { id: root\n"
-                   "  Component { id: comp; TIRBSettingsDlg {} }\n"
-                   "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
-                   &errors));
-        QVERIFY2(host, qPrintable(errors));
-        QPointer<QObject> dialog = call(host.get(), "make").value<QObject *>();
-        QVERIFY(dialog);
+        DialogView view;
+        QVERIFY2(view.open("TIRBSettingsDlg", &errors), qPrintable(errors));
+        QPointer<QObject> dialog = view.dialog;
         auto *model = dialog->property("model").value<TIRBSettingsDlgModel *>();
         QVERIFY(model);
         QObject *apply = find(dialog, "applyButton");
@@ -449,12 +441,7 @@ private slots:
         QCOMPARE(combo("unitChoice")->property("textColor").value<QColor>(), QColor("#000000"));
         QVERIFY(model->isEdit());
 
-        dialog->setProperty("visible", false); // closing destroys the dialog and its model
-        QTRY_VERIFY(!dialog);
-        host.reset();
-        engine.reset();
-        settle();
-        QVERIFY(releasePictureCaches());
+        QVERIFY(view.close());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 };

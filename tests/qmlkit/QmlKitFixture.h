@@ -21,6 +21,8 @@
 #include <QUrl>
 #include <QtQml>
 
+#include <memory>
+
 namespace QmlKit {
 
 inline QStringList &warnings()
@@ -146,6 +148,44 @@ inline QObject *findAny(QObject *root, const QString &name)
     }
     return nullptr;
 }
+
+// A dialog file of ui/dialog in an engine of its own, created and shown the way the window
+// opens it: as the child of a host item.
+struct DialogView
+{
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> host;
+    QPointer<QObject> dialog;
+
+    bool open(const QByteArray &type, QString *errors)
+    {
+        engine = std::make_unique<QQmlEngine>();
+        host.reset(create(*engine,
+                          "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
+                          "Item { id: root\n"
+                          "  Component { id: comp; " +
+                              type +
+                              " {} }\n"
+                              "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
+                          errors));
+        QVariant made;
+        if (host && QMetaObject::invokeMethod(host.get(), "make", Q_RETURN_ARG(QVariant, made)))
+            dialog = made.value<QObject *>();
+        return dialog;
+    }
+
+    // Closing destroys the dialog and its model, as in the program; then the engine goes.
+    bool close()
+    {
+        if (dialog)
+            dialog->setProperty("visible", false);
+        const bool gone = QTest::qWaitFor([this] { return dialog.isNull(); });
+        host.reset();
+        engine.reset();
+        settle();
+        return gone && releasePictureCaches();
+    }
+};
 
 // Row i of a QML ListModel.
 inline QJSValue listRow(QObject *listModel, int i)

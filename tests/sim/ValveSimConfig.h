@@ -15,12 +15,15 @@
 //   maxSpeed               "i:69" (six digits).
 //   valveSetup             the 8 characters of "i:04" / "s:04".
 //   fatalErrStatus         "i:50" (three digits; 0 = no fatal error).
+//   sensorEx               the extended sensor items by number (ValveSimSensorEx.h).
 //   refuseReads            request lines (exact) answered with refusalText ("E:000020").
 //   silentReads            request lines (exact) left unanswered: the link sees a failed exchange.
 //   statusReplyToActions   motion and action writes answer with the status line instead of an echo.
 // Access ("c:01"), simulation ("c:90"), test mode ("n:01") and valve speed ("V:00") live in
 // SimValveState and show in the status line. "Z:" with zeroEnable set zeroes sensorOffset and
 // liveOffset; "G:" takes no code or a channel code (ValveSimCalibration.cpp).
+
+#include "sim/ValveSimSensorEx.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -64,6 +67,7 @@ struct SimValveConfig
     int maxSpeed = 2500;
     QByteArray valveSetup = "10010031";
     int fatalErrStatus = 0;
+    QMap<QByteArray, QByteArray> sensorEx = simSensorExDefaults();
     QSet<QByteArray> refuseReads;
     QSet<QByteArray> silentReads;
     QByteArray refusalText = "E:000020";

@@ -17,6 +17,7 @@
 #include "pressure/ControlZeroDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "valve/AdvancedToolTestDlgModel.h"
+#include "sensor/SensorSetupExDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
 #include "valve/SetPointPositionDlgModel.h"
 #include "valve/SeqTestItemModel.h"
@@ -238,6 +239,7 @@ public:
         qmlRegisterType<ValveCalibrationExDlgModel>("ValveCalibrationExDlgModel", 1, 0, "ValveCalibrationExDlgModel");
         qmlRegisterType<ValveCariblationDlgModel>("ValveCariblationDlgModel", 1, 0, "ValveCariblationDlgModel");
         qmlRegisterType<ControlZeroDlgModel>("ControlZeroDlgModel", 1, 0, "ControlZeroDlgModel");
+        qmlRegisterType<SensorSetupExDlgModel>("SensorSetupExDlgModel", 1, 0, "SensorSetupExDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -247,6 +247,7 @@ private slots:
         for (const char *name :
              {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg"})
             QTest::newRow(name) << QByteArray("openDialog") << name;
+        QTest::newRow("SensorSetupExDlg") << QByteArray("openDialog") << "SensorSetupExDlg";
     }
     void builtDialogsOpen()
     {

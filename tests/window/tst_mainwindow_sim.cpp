@@ -346,6 +346,34 @@ private slots:
         QVERIFY(!picture.isNull());
         QVERIFY2(picture.save(target), qPrintable(target));
     }
+
+    // Sensor -> Setup: the extended dialog loads both ports from the valve; a valve that refuses
+    // the selection read has no extended items, and the window takes the dialog away.
+    void sensorSetupLoadsOrGivesWay()
+    {
+        ValveSimulator sim;
+        if (!startAndConnect(sim))
+            return;
+        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QTRY_VERIFY(findAny(navigation, "clickSensorSetup")->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickSensorSetup"));
+        QPointer<QObject> dlg = findAny(mWindow, "SensorSetupExDlg");
+        QVERIFY(dlg);
+        QObject *model = dlg->property("model").value<QObject *>();
+        QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 15000);
+        QCOMPARE(findAny(findAny(dlg, "port1"), "fullScale")->property("text").toString(), QStringLiteral("1000.0000"));
+        QCOMPARE(findAny(dlg, "crossoverDela")->property("text").toString(), QStringLiteral("1.50"));
+        QVERIFY(QMetaObject::invokeMethod(dlg, "close"));
+        QTRY_VERIFY(!dlg);
+
+        sim.withState([](SimValveState &s) { s.config.refuseReads.insert("i:12000"); });
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickSensorSetup"));
+        dlg = findAny(mWindow, "SensorSetupExDlg");
+        QVERIFY(dlg);
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg || !dlg->property("visible").toBool(), 10000);
+        sim.stop();
+        qunsetenv("VALVE_EXTRA_PORTS");
+    }
 };
 
 QTEST_MAIN(TestMainWindowSim)
