@@ -1,0 +1,90 @@
+#include "dialog/DialogModelBase.h"
+
+#include "command/ValveSProvider.h"
+
+DialogModelBase::DialogModelBase(QObject *parent) : QObject(parent)
+{
+    ValveSProvider *p = provider();
+    connect(p, &ValveSProvider::signalEventChangedAccess, this, &DialogModelBase::onValveChangedAccess);
+    connect(p, &ValveSProvider::signalEventChangedIsRS232Test, this, &DialogModelBase::onValveChangedIsRS232Test);
+    mAccessMode = p->access();
+    mIsRS232Test = p->isRS232Test();
+    mTimer.setSingleShot(true);
+    connect(&mTimer, &QTimer::timeout, this, &DialogModelBase::onTimeout);
+}
+
+DialogModelBase::~DialogModelBase()
+{
+    mTimer.stop();
+    // A reply still travelling must reach nobody, even an object later built at this address.
+    provider()->releaseRequester(this);
+}
+
+ValveSProvider *DialogModelBase::provider()
+{
+    return ValveSProvider::getInstance();
+}
+
+void DialogModelBase::onValveChangedAccess()
+{
+    setAccessMode(provider()->access());
+}
+
+void DialogModelBase::onValveChangedIsRS232Test()
+{
+    setIsRS232Test(provider()->isRS232Test());
+}
+
+void DialogModelBase::onCommandSetEdit(bool value)
+{
+    setIsEdit(value);
+}
+
+void DialogModelBase::onTimeout()
+{
+    requestStep(mStep);
+}
+
+void DialogModelBase::runStep(int step, const QString &status, int progress)
+{
+    mStep = step;
+    setStrStatus(status);
+    setProgress(progress);
+    restartStepTimer();
+}
+
+void DialogModelBase::finishSteps(int step)
+{
+    mStep = step;
+    mTimer.stop();
+    setStrStatus(QStringLiteral("ready"));
+    setProgress(100);
+}
+
+bool DialogModelBase::isReplyTo(const ValveResponseDto &dto, int step) const
+{
+    return mStep == step && dto.mRequester == this;
+}
+
+bool DialogModelBase::takeWriteReply(const ValveResponseDto &dto, int step)
+{
+    if (!isReplyTo(dto, step))
+        return false;
+    if (dto.mIsFail) {
+        setStep(step);
+        return false;
+    }
+    return true;
+}
+
+bool DialogModelBase::takeReadReply(const ValveResponseDto &dto, int step)
+{
+    if (!isReplyTo(dto, step))
+        return false;
+    setErrMsg(dto.mErrMsg);
+    if (!dto.mIsSucc) {
+        setStep(step);
+        return false;
+    }
+    return true;
+}
