@@ -6,6 +6,7 @@
 #include "command/ValveCommandText.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveIdentityCommands.h"
+#include "command/ValveMaintenanceCommands.h"
 #include "command/ValveMotionCommands.h"
 #include "command/ValvePressureCtrlItems.h"
 #include "command/ValveReplyParsers.h"
@@ -45,6 +46,7 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
 //   ValveSProviderSensor.cpp    basic sensor commands
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
+//   ValveSProviderMaintenance.cpp  valve parameters and the fatal-error positions
 // Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h).
 // Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
 class ValveSProvider : public QObject
@@ -140,6 +142,10 @@ public:
                                ValveRequester requester, int tag);
     void setSelectControlMode(int value, ValveRequester requester, int tag);
     void setAdcGainZero(QString code, ValveRequester requester, int tag);
+    // "a:10" + index (two digits) + value, the value text as given (ValveCommandText::valveParamText);
+    // "b:10" + index. An index outside 0..99 is not sent: the requester gets a failed reply.
+    void setValveParam(int index, QString value, ValveRequester requester, int tag);
+    void readValveParam(int index, ValveRequester requester, int tag);
 
     // The six stored set points (position, pressure).
 #define VSP_SET_POINT_BUILDER(n) void setSetPoint##n(int position, int pressure, ValveRequester requester, int tag);
@@ -202,6 +208,7 @@ public:
 #undef VSP_HANDLER_SWITCH
 #undef VSP_HANDLER_NUMBER
 #undef VSP_HANDLER_WRITE_OWN
+    VSP_HANDLER(ReadValveParam, procReadValveParam, bool)
     static void staticProcWrittenSelectControlMode(ValveResponseDto *pResData) { staticProcWrittenSelContrlMode(pResData); }
     void procWrittenSelectControlMode(ValveResponseDto *pResData) { procWrittenSelContrlMode(pResData); }
 
@@ -224,6 +231,8 @@ public:
     // Parsers the command families share: the set-point record, the display configuration
     // (which needs the provider's lists).
     ValveResponseSetPointDto procReadSetPoint(ValveResponseDto *pResData);
+    // The record of the three fatal-error position reads.
+    ValveResponseFatalErrPosDto procReadFatalErrPos(ValveResponseDto *pResData);
     void parseDisplayConfig(const QString &payload, ValveResponseDisplayConfigDto &record) const;
 
 signals:
