@@ -93,6 +93,8 @@ QByteArray ValveSimModel::statusLine() const
 QByteArray ValveSimModel::reply(const QByteArray &line, qint64 nowMs)
 {
     advance(nowMs);
+    if (simMaintenanceBefore(mState, line, nowMs))
+        return QByteArray();
     // Longest matching head wins.
     const Handler *best = nullptr;
     int bestLen = -1;
@@ -105,6 +107,7 @@ QByteArray ValveSimModel::reply(const QByteArray &line, qint64 nowMs)
     if (!best)
         return "E:000001";
     const QByteArray answer = (*best)(mState, line);
+    simMaintenanceAfter(mState, line, answer, nowMs);
     if (mState.config.statusReplyToActions && simIsAction(line) && !answer.startsWith("E:"))
         return statusLine();
     return answer;
@@ -147,4 +150,5 @@ void ValveSimModel::installDefaultHandlers()
         return line;
     });
     installSimConfigCommands(*this);
+    installSimMaintenanceCommands(*this);
 }

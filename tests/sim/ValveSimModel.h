@@ -8,6 +8,7 @@
 // without CR LF; an empty reply means the valve stays silent.
 
 #include "sim/ValveSimConfig.h"
+#include "sim/ValveSimMaintenance.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -34,6 +35,7 @@ struct SimValveState
     QByteArray firmwareVersion = "624P1D01A0001E0";
     bool traceOn = false;
     SimValveConfig config; // identity, sensors, display, controller, set points (ValveSimConfig.h)
+    SimMaintenanceState maintenance; // parameters, reboot, faults, counters, power fail (ValveSimMaintenance.h)
     // Travel per second at valveSpeed 1000 (scales with the speed); pressure moves as fast per unit.
     qint64 positionRatePerSecond = 200000;
     qint64 pressureRatePerSecond = 2000000;
@@ -65,3 +67,7 @@ private:
     QMap<QByteArray, Handler> mHandlers;
     qint64 mLastMs = -1;
 };
+
+// A read: refused or left silent on demand (SimValveConfig's refuseReads and silentReads),
+// otherwise the command followed by payload(state).
+ValveSimModel::Handler simReadHandler(std::function<QByteArray(SimValveState &)> payload);
