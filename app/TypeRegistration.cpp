@@ -15,6 +15,10 @@
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/ChangeAccessDlgModel.h"
+#include "valve/FatalErrorDlgModel.h"
+#include "valve/ValveCycleCounterDlgModel.h"
+#include "valve/ValvePowerFailStatusDlgModel.h"
+#include "valve/ValveRecoveryDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -58,6 +62,10 @@ void registerAllTypes()
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
+    registerModel<ValveCycleCounterDlgModel>("ValveCycleCounterDlgModel");
+    registerModel<ValvePowerFailStatusDlgModel>("ValvePowerFailStatusDlgModel");
+    registerModel<FatalErrorDlgModel>("FatalErrorDlgModel");
+    registerModel<ValveRecoveryDlgModel>("ValveRecoveryDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

@@ -2,6 +2,8 @@
 
 #include "command/ValveSProvider.h"
 
+#include <QDateTime>
+
 DialogModelBase::DialogModelBase(QObject *parent) : QObject(parent)
 {
     ValveSProvider *p = provider();
@@ -11,6 +13,7 @@ DialogModelBase::DialogModelBase(QObject *parent) : QObject(parent)
     mIsRS232Test = p->isRS232Test();
     mTimer.setSingleShot(true);
     connect(&mTimer, &QTimer::timeout, this, &DialogModelBase::onTimeout);
+    mScanRateStampMs = QDateTime::currentMSecsSinceEpoch();
 }
 
 DialogModelBase::~DialogModelBase()
@@ -59,6 +62,14 @@ void DialogModelBase::finishSteps(int step)
     mTimer.stop();
     setStrStatus(QStringLiteral("ready"));
     setProgress(100);
+}
+
+void DialogModelBase::showScanRate()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    setStrStatus(QStringLiteral("scan-rate %1 ms").arg(now - mScanRateStampMs));
+    setProgress(100);
+    mScanRateStampMs = now;
 }
 
 bool DialogModelBase::isReplyTo(const ValveResponseDto &dto, int step) const

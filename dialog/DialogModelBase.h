@@ -41,6 +41,8 @@ public:
     DLG_BASE_PROPERTIES(DLG_GETTER)
 
     int step() const { return mStep; }
+    // The step timer's period in ms.
+    int stepDelay() const { return mStepDelayMs; }
 
 signals:
     DLG_BASE_PROPERTIES(DLG_SIGNAL)
@@ -65,6 +67,9 @@ protected:
     void runStep(int step, const QString &status, int progress);
     // Enters the last step: "ready", progress 100, the timer stopped.
     void finishSteps(int step);
+    // The polling dialogs' status after a pass: "scan-rate %1 ms", %1 the milliseconds since
+    // the previous one (since construction for the first), and progress 100.
+    void showScanRate();
     // Stores the step without showing it or starting the timer.
     void storeStep(int step) { mStep = step; }
     void restartStepTimer() { mTimer.start(mStepDelayMs); }
@@ -91,4 +96,5 @@ private:
     int mStep = 0;
     int mStepDelayMs = kStepDelayMs;
     QTimer mTimer;
+    qint64 mScanRateStampMs = 0;
 };

@@ -79,13 +79,7 @@ class TestMaintenanceSim : public QObject
         return count<ValveResponseTotalIsolationCyclesDto>(&ValveSProvider::readTotalIsolationCycles,
                                                            &ValveSProvider::signalEventReadedTotalIsolationCycles);
     }
-    // The status line as the provider takes it from a poll.
-    void poll()
-    {
-        emit p->signalCommandRequest(
-            p->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr, "x:10", "x:10", 37, p, 0));
-        valve->pumpAll();
-    }
+    void poll() { valve->pollStatus(); }
 
 private slots:
     void init()

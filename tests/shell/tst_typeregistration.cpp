@@ -82,7 +82,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("type");
         for (const char *type : {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel",
-                                 "RChartCanvasModel", "RChartView"})
+                                 "RChartCanvasModel", "RChartView", "ValveCycleCounterDlgModel",
+                                 "ValvePowerFailStatusDlgModel", "FatalErrorDlgModel", "ValveRecoveryDlgModel"})
             QTest::newRow(type) << QByteArray(type);
     }
     void creatableTypes()

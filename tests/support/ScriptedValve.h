@@ -58,6 +58,10 @@ public:
     void hold(const QByteArray &head, bool on = true);
     void clearKnobs();
 
+    // The status poll as the link worker runs it (not one of requests()), answered at once
+    // with the model's status line; the knobs of "x:10" apply.
+    void pollStatus();
+
     // Pumped delivery: answers the oldest queued request.
     bool pumpOne();
     int pumpAll(int limit = 500);
