@@ -30,11 +30,15 @@ RWindow {
     width: bodyWidth
     height: titleBar.height + bodyHeight + statusBar.height
 
+    // A dialog button's action waiting for the access check (runChecked).
+    property var checkedAction: null
+
     // Overridden by the derived window: its write.
     function commit() {
     }
 
     function apply() {
+        checkedAction = null
         if (!isEdit)
             return
         if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test)
@@ -43,11 +47,24 @@ RWindow {
             commit()
     }
 
-    function onResultChangeAccess(value) {
-        if (value)
-            commit()
+    // Runs a button's action after the same access check as apply(), whatever isEdit says.
+    function runChecked(action) {
+        checkedAction = action
+        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test)
+            openChangeAccessDlg()
         else
+            onResultChangeAccess(true)
+    }
+
+    function onResultChangeAccess(value) {
+        var action = checkedAction
+        checkedAction = null
+        if (!value)
             showErrMessage("Mode change failed.")
+        else if (action)
+            action()
+        else
+            commit()
     }
 
     function openPopup(component, properties) {
