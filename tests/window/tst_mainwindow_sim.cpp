@@ -1,3 +1,4 @@
+#include "SimWindowFixture.h"
 #include "app/TypeRegistration.h"
 #include "base/AppPaths.h"
 #include "chart/RChartView.h"
@@ -24,77 +25,18 @@ using namespace QmlKit;
 // With VALVE_SCREENSHOT naming a file, screenshot() connects to the valve named by
 // VALVE_EXTRA_PORTS (a valve-sim started by hand) and saves a picture of the window there.
 
-namespace {
-
-int readyRow(QObject *listModel, const QString &port)
-{
-    const int count = listModel->property("count").toInt();
-    for (int i = 0; i < count; ++i) {
-        const QJSValue r = listRow(listModel, i);
-        if (r.property("portName").toString() == port && r.property("isReady").toBool())
-            return i;
-    }
-    return -1;
-}
-
-void press(QObject *button)
-{
-    QVERIFY(button);
-    QVERIFY(button->property("enabled").toBool());
-    QVERIFY(QMetaObject::invokeMethod(button, "click"));
-}
-
-} // namespace
+using SimWindowFixture::press;
 
 class TestMainWindowSim : public QObject
 {
     Q_OBJECT
     TestEnvironment mEnv;
-    std::unique_ptr<QQmlApplicationEngine> mEngine;
-    QQuickWindow *mWindow = nullptr;
-    QObject *mCore = nullptr;
+    SimWindowFixture::Window mSim;
+    QQuickWindow *&mWindow = mSim.window;
+    QObject *&mCore = mSim.core;
 
-    // Starts the window, picks the port in the device search and waits for the full load.
-    void connectThroughSearch(const QString &port)
-    {
-        mEngine = std::make_unique<QQmlApplicationEngine>();
-        mEngine->load(QUrl("qrc:/ui/BaseWindow.qml"));
-        QCOMPARE(mEngine->rootObjects().size(), 1);
-        mWindow = qobject_cast<QQuickWindow *>(mEngine->rootObjects().first());
-        QVERIFY(mWindow);
-        QVERIFY(QTest::qWaitForWindowExposed(mWindow));
-        mCore = findAny(mWindow, "coreModel");
-        QVERIFY(mCore);
-
-        QPointer<QQuickWindow> search = qobject_cast<QQuickWindow *>(findAny(mWindow, "searchDeviceDlg"));
-        QVERIFY(search);
-        QObject *listModel = findAny(search, "listModel");
-        QVERIFY(listModel);
-        QTRY_VERIFY_WITH_TIMEOUT(readyRow(listModel, port) >= 0, 15000);
-        const QString rowName = "port" + QString::number(readyRow(listModel, port));
-        QTRY_VERIFY(findAny(search, rowName));
-        auto *rowItem = qobject_cast<QQuickItem *>(findAny(search, rowName));
-        QVERIFY(QTest::qWaitForWindowExposed(search));
-        const QPoint centre = rowItem->mapToScene(QPointF(rowItem->width() / 2, rowItem->height() / 2)).toPoint();
-        QTest::mouseDClick(search, Qt::LeftButton, Qt::NoModifier, centre);
-        QTRY_VERIFY(search.isNull());
-
-        QTRY_VERIFY_WITH_TIMEOUT(mCore->property("mIsValveConnect").toBool(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(mCore->property("mLoadProgress").toInt(), 100, 20000);
-    }
-
-    // "Local", then the change-access dialog's "LOCAL mode", until the valve reports local access.
-    void switchToLocal()
-    {
-        press(findAny(mWindow, "localButton"));
-        QObject *dlg = nullptr;
-        QTRY_VERIFY((dlg = findAny(mWindow, "changeAccessDlg")) != nullptr);
-        QObject *local = findAny(dlg, "localModeButton");
-        QTRY_VERIFY_WITH_TIMEOUT(local->property("enabled").toBool(), 10000);
-        press(local);
-        QTRY_COMPARE_WITH_TIMEOUT(mCore->property("mAccess").toInt(), int(ValveEnumDef::ACCESS_LOCAL), 10000);
-        QTRY_VERIFY(findAny(mWindow, "changeAccessDlg") == nullptr);
-    }
+    void connectThroughSearch(const QString &port) { mSim.connectThroughSearch(port); }
+    void switchToLocal() { mSim.switchToLocal(); }
 
     // Types a position in shown units into the position panel, as the user does.
     void typePosition(double shown)
@@ -106,13 +48,7 @@ class TestMainWindowSim : public QObject
         QVERIFY(QMetaObject::invokeMethod(input, "commit"));
     }
 
-    void tearDown()
-    {
-        mEngine.reset();
-        mWindow = nullptr;
-        mCore = nullptr;
-        settle();
-    }
+    void tearDown() { mSim.tearDown(); }
 
 private slots:
     void initTestCase()
