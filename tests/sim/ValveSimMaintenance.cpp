@@ -13,10 +13,7 @@ constexpr int kNotReadyBit = 8; // status position 34
 
 QByteArray digits(qint64 v, int width)
 {
-    QByteArray s = QByteArray::number(qAbs(v));
-    if (v < 0)
-        return "-" + s.rightJustified(width - 1, '0');
-    return s.rightJustified(width, '0');
+    return simDecimalField(v, width);
 }
 
 // The valve-parameter value text, as a valve writes it.

@@ -15,10 +15,7 @@ qint64 stepToward(qint64 value, qint64 goal, qint64 maxStep)
 
 QByteArray field(qint64 v, int width)
 {
-    QByteArray s = QByteArray::number(qAbs(v));
-    if (v < 0)
-        return "-" + s.rightJustified(width - 1, '0');
-    return s.rightJustified(width, '0');
+    return simDecimalField(v, width);
 }
 
 char hexChar(int v)
@@ -34,6 +31,14 @@ qint64 numberAfter(const QByteArray &line, int from)
 }
 
 } // namespace
+
+QByteArray simDecimalField(qint64 v, int width)
+{
+    QByteArray s = QByteArray::number(qAbs(v));
+    if (v < 0)
+        return "-" + s.rightJustified(width - 1, '0');
+    return s.rightJustified(width, '0');
+}
 
 ValveSimModel::ValveSimModel()
 {

@@ -71,3 +71,6 @@ private:
 // A read: refused or left silent on demand (SimValveConfig's refuseReads and silentReads),
 // otherwise the command followed by payload(state).
 ValveSimModel::Handler simReadHandler(std::function<QByteArray(SimValveState &)> payload);
+
+// A decimal field as the valve writes it: zero-padded to width, a minus sign first.
+QByteArray simDecimalField(qint64 value, int width);

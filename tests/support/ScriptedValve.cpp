@@ -112,6 +112,12 @@ void ScriptedValve::deliver(const ValveResponseDto &reply, bool later)
         this, [this, reply] { mProvider->onResponseData(reply); }, Qt::QueuedConnection);
 }
 
+void ScriptedValve::tick(DialogModelBase &model)
+{
+    model.onTimeout();
+    pumpAll();
+}
+
 void ScriptedValve::pollStatus()
 {
     process(mProvider->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr, QStringLiteral("x:10"),

@@ -30,16 +30,10 @@ class TestCycleCounterDlg : public QObject
     std::unique_ptr<ScriptedValve> valve;
 
     SimMaintenanceState &sim() { return valve->model.state().maintenance; }
-    // One tick of the step timer, answered.
-    void tick(Model &m)
-    {
-        m.onTimeout();
-        valve->pumpAll();
-    }
     void firstPass(Model &m)
     {
         for (int i = 0; i < 4; ++i)
-            tick(m);
+            valve->tick(m);
     }
 
 private slots:
@@ -85,12 +79,12 @@ private slots:
         Model m;
         valve->refuse("i:70", "E:000031", 1);
         valve->fail("i:70", 1);
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.errMsg(), QStringLiteral("E:000031"));
         QCOMPARE(m.step(), int(Model::StepReadControl));
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.errMsg(), QStringLiteral("protocol error"));
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.errMsg(), QString());
         QCOMPARE(m.step(), int(Model::StepReadTotalControl));
         QCOMPARE(valve->sent, QStringList({"i:70", "i:70", "i:70"}));
@@ -127,11 +121,11 @@ private slots:
         QCOMPARE(m.strStatus(), QStringLiteral("reset..."));
         QCOMPARE(m.progress(), control ? 0 : 20);
         valve->script(command, reply);
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.errMsg2(), errMsg2);
         QCOMPARE(m.step(), int(Model::StepReadControl));
         QVERIFY(m.strStatus().startsWith("scan-rate"));
-        tick(m);
+        valve->tick(m);
         QCOMPARE(valve->countSent(command), 1);
         QCOMPARE(valve->sent.last(), QStringLiteral("i:70"));
         const qint64 expected = reply == Reply::Answer ? 0 : (control ? 12 : 5);

@@ -19,15 +19,10 @@ class TestFatalErrorDlg : public QObject
     ValveSProvider *p = testProvider();
     std::unique_ptr<ScriptedValve> valve;
 
-    void tick(Model &m)
-    {
-        m.onTimeout();
-        valve->pumpAll();
-    }
     void pass(Model &m)
     {
         for (int i = 0; i < 4; ++i)
-            tick(m);
+            valve->tick(m);
     }
 
 private slots:
@@ -47,12 +42,12 @@ private slots:
         QList<int> progress {m.progress()};
         QCOMPARE(m.strStatus(), QStringLiteral("loading"));
         for (int i = 0; i < 3; ++i) {
-            tick(m);
+            valve->tick(m);
             progress << m.progress();
             QCOMPARE(m.strStatus(), QStringLiteral("loading"));
         }
         QCOMPARE(progress, QList<int>({0, 33, 66, 100}));
-        tick(m);
+        valve->tick(m);
         QVERIFY(m.strStatus().startsWith("scan-rate "));
         QCOMPARE(m.progress(), 100);
         QCOMPARE(valve->sent, QStringList({"i:50", "b:3310", "b:3311", "b:3312"}));
@@ -97,25 +92,25 @@ private slots:
         Model m;
         pass(m);
         valve->fail("b:3310", 2);
-        tick(m);
-        tick(m);
+        valve->tick(m);
+        valve->tick(m);
         QCOMPARE(m.errMsg(), QStringLiteral("protocol error"));
         QCOMPARE(m.step(), int(Model::StepReadPos01));
-        tick(m);
-        tick(m);
+        valve->tick(m);
+        valve->tick(m);
         QCOMPARE(m.errMsg(), QStringLiteral("protocol error"));
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.step(), int(Model::StepReadPos03));
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.errMsg(), QString());
         QCOMPARE(valve->countSent("b:3310"), 4);
 
         valve->refuse("i:50", "E:000031", 1);
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.step(), int(Model::StepReadCode));
         // The repeated code read renews the status, which clears the text again.
         QCOMPARE(m.errMsg(), QString());
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.step(), int(Model::StepReadPos01));
         QCOMPARE(valve->countSent("i:50"), 4);
     }

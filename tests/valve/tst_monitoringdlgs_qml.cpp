@@ -25,23 +25,7 @@ class TestMonitoringDlgsQml : public QObject
 
     SimValveState &sim() { return mValve->model.state(); }
 
-    // The dialog of that file, shown.
-    QObject *open(const QByteArray &name)
-    {
-        QString errors;
-        mHost.reset(create(*mEngine,
-                           "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\nItem { id: root\n"
-                           "  Component { id: comp; " +
-                               name +
-                               " {} }\n"
-                               "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
-                           &errors));
-        if (!mHost) {
-            qWarning("%s", qPrintable(errors));
-            return nullptr;
-        }
-        return call(mHost.get(), "make").value<QObject *>();
-    }
+    QObject *open(const QByteArray &name) { return openDialog(*mEngine, name, mHost); }
     static QString text(QObject *dialog, const char *name)
     {
         QObject *o = findAny(dialog, name);

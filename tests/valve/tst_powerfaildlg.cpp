@@ -28,11 +28,6 @@ class TestPowerFailDlg : public QObject
     ValveSProvider *p = testProvider();
     std::unique_ptr<ScriptedValve> valve;
 
-    void tick(Model &m)
-    {
-        m.onTimeout();
-        valve->pumpAll();
-    }
     // The status bits as the provider takes them from a poll.
     void showStatus(bool enabled, bool notReady)
     {
@@ -44,7 +39,7 @@ class TestPowerFailDlg : public QObject
     void toPolling(Model &m)
     {
         for (int i = 0; i < Model::kVoltageReadsPerCycle + 1; ++i)
-            tick(m);
+            valve->tick(m);
     }
 
 private slots:
@@ -67,11 +62,11 @@ private slots:
         QCOMPARE(m.progress(), 50);
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(m.progress(), 50);
-            tick(m);
+            valve->tick(m);
         }
         QCOMPARE(m.strStatus(), QStringLiteral("loading"));
         QCOMPARE(m.progress(), 100);
-        tick(m);
+        valve->tick(m);
         QVERIFY(m.strStatus().startsWith("scan-rate "));
         QCOMPARE(m.progress(), 100);
         QCOMPARE(m.performedCycles(), 31);
@@ -92,7 +87,7 @@ private slots:
     {
         Model m;
         QSignalSpy points(&m, &Model::signalEventAddedVoltagePoint);
-        tick(m);
+        valve->tick(m);
         QCOMPARE(points.count(), 1);
         QCOMPARE(points.first().at(1).toInt(), m.currentVoltage());
         m.onTimeout();
@@ -138,14 +133,14 @@ private slots:
         valve->model.state().maintenance.pfoPerformedCycles = 9;
         if (!voltage)
             for (int i = 0; i < 10; ++i)
-                tick(m);
+                valve->tick(m);
         const int sentBefore = valve->sent.size();
-        tick(m);
+        valve->tick(m);
         QCOMPARE(voltage ? m.errCurrentVoltage() : m.errPerformedCycles(), flag);
         QCOMPARE(voltage ? m.currentVoltage() : m.performedCycles(), shown);
         QCOMPARE(points.count(), pointsBefore + (voltage ? 0 : 10));
         // Polling goes on with the next voltage.
-        tick(m);
+        valve->tick(m);
         QCOMPARE(valve->sent.mid(sentBefore), QStringList({QString(command), "b:3244"}));
         QVERIFY(!m.errCurrentVoltage());
     }
@@ -190,10 +185,10 @@ private slots:
         valve->hold("b:3244", false);
         QCOMPARE(points.count(), 0);
         QVERIFY(m.currentVoltage() != 12000);
-        tick(m);
+        valve->tick(m);
         QCOMPARE(valve->sent.last(), command);
         QCOMPARE(m.step(), int(Model::StepReadVoltage));
-        tick(m);
+        valve->tick(m);
         QCOMPARE(valve->sent.last(), QStringLiteral("b:3244"));
         QCOMPARE(points.count(), 1);
         valve->pollStatus();
@@ -208,10 +203,10 @@ private slots:
         m.onCommandEnablePFO();
         valve->fail("c:10", 1);
         valve->refuse("c:10", "E:000040", 1);
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.step(), int(Model::StepSwitch));
         const void *first = valve->requests().last().mRequester;
-        tick(m);
+        valve->tick(m);
         QVERIFY(valve->requests().last().mRequester != first);
         QCOMPARE(m.errMsg2(), QStringLiteral("E:000040"));
         QCOMPARE(m.step(), int(Model::StepReadVoltage));

@@ -19,12 +19,6 @@ class TestRecoveryDlg : public QObject
     ValveSProvider *p = testProvider();
     std::unique_ptr<ScriptedValve> valve;
 
-    void tick(Model &m)
-    {
-        m.onTimeout();
-        valve->pumpAll();
-    }
-
 private slots:
     void init() { valve = std::make_unique<ScriptedValve>(p); }
     void cleanup() { valve.reset(); }
@@ -39,25 +33,25 @@ private slots:
         QCOMPARE(m.progress(), 100);
         QVERIFY(!m.isFatalErrStatusRead() && !m.isSvcRequestRead());
         QVERIFY(valve->sent.isEmpty());
-        tick(m);
-        tick(m);
+        valve->tick(m);
+        valve->tick(m);
         QCOMPARE(m.errMsg(), QStringLiteral("protocol error"));
         QVERIFY(!m.isFatalErrStatusRead());
         QCOMPARE(valve->sent, QStringList({"i:50", "i:50"}));
-        tick(m);
+        valve->tick(m);
         QVERIFY(m.isFatalErrStatusRead());
         QVERIFY(!m.isSvcRequestRead());
         QCOMPARE(m.errMsg(), QString());
         QCOMPARE(m.strStatus(), QStringLiteral("loading"));
         valve->refuse("i:51", "E:000031", 1);
-        tick(m);
+        valve->tick(m);
         QCOMPARE(m.errMsg(), QStringLiteral("E:000031"));
         QVERIFY(!m.isSvcRequestRead());
-        tick(m);
+        valve->tick(m);
         QVERIFY(m.isSvcRequestRead());
         QVERIFY(m.strStatus().startsWith("scan-rate "));
         QCOMPARE(valve->sent.mid(3), QStringList({"i:51", "i:51"}));
-        tick(m);
+        valve->tick(m);
         QCOMPARE(valve->sent.last(), QStringLiteral("i:50"));
     }
 
@@ -78,8 +72,8 @@ private slots:
                                 [payload](SimValveState &, const QByteArray &) { return "i:51" + payload.toLatin1(); });
         valve->model.state().config.fatalErrStatus = 21;
         Model m;
-        tick(m);
-        tick(m);
+        valve->tick(m);
+        valve->tick(m);
         QCOMPARE(m.isSvcRequest(), request);
         QCOMPARE(m.fatalErrStatus(), 21);
     }
@@ -90,8 +84,8 @@ private slots:
         valve->model.state().config.fatalErrStatus = 40;
         valve->model.state().maintenance.rebootSilenceMs = 0; // the reboot's silence is not this test's
         Model m;
-        tick(m);
-        tick(m);
+        valve->tick(m);
+        valve->tick(m);
         QVERIFY(m.isFatalErrStatusRead());
         QSignalSpy reconnects(p, &ValveSProvider::signalCommandReConnect);
 
@@ -99,13 +93,13 @@ private slots:
         QCOMPARE(m.strStatus(), QStringLiteral("reboot"));
         QCOMPARE(m.progress(), 0);
         QVERIFY(!m.isFatalErrStatusRead() && !m.isSvcRequestRead());
-        tick(m);
+        valve->tick(m);
         QCOMPARE(valve->sent.last(), QStringLiteral("c:8201"));
         QVERIFY(valve->requests().last().mPreProcFunc == &ValveSProvider::staticProcReadValveStatus);
         QCOMPARE(m.strStatus(), QStringLiteral("reboot wait"));
         QVERIFY(m.reConnect());
         QCOMPARE(reconnects.count(), 0);
-        tick(m);
+        valve->tick(m);
         QCOMPARE(reconnects.count(), 1);
         QCOMPARE(p->loadProgress(), 0);
         // Load progress and connect results outside their steps change nothing.
@@ -113,12 +107,12 @@ private slots:
         QCOMPARE(m.progress(), 0);
         emit p->signalResultConnect(false, QString());
         QCOMPARE(m.step(), int(Model::StepReconnect));
-        tick(m);
+        valve->tick(m);
         QCOMPARE(reconnects.count(), 2);
         emit p->signalResultConnect(true, QStringLiteral("Serial:/dev/pts/9"));
         QCOMPARE(m.strStatus(), QStringLiteral("reconnect..."));
         QCOMPARE(m.progress(), 0);
-        tick(m);
+        valve->tick(m);
         QCOMPARE(reconnects.count(), 2);
         emit p->signalResultConnect(false, QString());
         QCOMPARE(m.step(), int(Model::StepWaitLoad));
@@ -130,8 +124,8 @@ private slots:
         QVERIFY(m.strStatus().startsWith("scan-rate "));
         QCOMPARE(m.progress(), 100);
         QCOMPARE(m.step(), int(Model::StepReadCode));
-        tick(m);
-        tick(m);
+        valve->tick(m);
+        valve->tick(m);
         QCOMPARE(m.fatalErrStatus(), 0); // the restart cleared it
         QVERIFY(m.isFatalErrStatusRead());
         QVERIFY(m.reConnect());

@@ -4,8 +4,11 @@
 // valve picked in the device search, the load awaited. One connection per test process: the
 // provider's services start once.
 
+#include "app/TypeRegistration.h"
 #include "command/ValveEnumDef.h"
+#include "command/ValveSProvider.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QJSValue>
 #include <QQmlApplicationEngine>
@@ -100,6 +103,24 @@ struct Window
         core = nullptr;
         QmlKit::settle();
     }
+
+    // After each test: the window gone, the services stopped, and not one QML warning.
+    void cleanup()
+    {
+        tearDown();
+        ValveSProvider::getInstance()->stop();
+        QVERIFY(QmlKit::releasePictureCaches());
+        QVERIFY2(QmlKit::warnings().isEmpty(), qPrintable(QmlKit::warnings().join('\n')));
+        QmlKit::warnings().clear();
+    }
 };
+
+// Before the first test: the config tables, the types as main registers them, the warnings.
+inline void initTestCase(const TestEnvironment &env)
+{
+    env.installConfig();
+    registerAllTypes();
+    QmlKit::installWarningCollector();
+}
 
 } // namespace SimWindowFixture

@@ -51,21 +51,9 @@ class TestMainWindowSim : public QObject
     void tearDown() { mSim.tearDown(); }
 
 private slots:
-    void initTestCase()
-    {
-        mEnv.installConfig();
-        registerAllTypes();
-        installWarningCollector();
-    }
+    void initTestCase() { SimWindowFixture::initTestCase(mEnv); }
 
-    void cleanup()
-    {
-        tearDown();
-        ValveSProvider::getInstance()->stop();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-        warnings().clear();
-    }
+    void cleanup() { mSim.cleanup(); }
 
     // The whole road: search, connect, load, live points in the chart, and the panels' commands
     // arriving at the valve as command lines.

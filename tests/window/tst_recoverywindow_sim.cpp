@@ -19,20 +19,9 @@ class TestRecoveryWindowSim : public QObject
     SimWindowFixture::Window mSim;
 
 private slots:
-    void initTestCase()
-    {
-        mEnv.installConfig();
-        registerAllTypes();
-        installWarningCollector();
-    }
+    void initTestCase() { SimWindowFixture::initTestCase(mEnv); }
 
-    void cleanup()
-    {
-        mSim.tearDown();
-        ValveSProvider::getInstance()->stop();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
+    void cleanup() { mSim.cleanup(); }
 
     void fatalErrorRecoveredFromTheWindow()
     {
