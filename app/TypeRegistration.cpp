@@ -30,6 +30,10 @@
 #include "valve/ValveCalibrationExDlgModel.h"
 #include "valve/ValveCariblationDlgModel.h"
 #include "valve/ValveSetupDlgModel.h"
+#include "valve/FatalErrorDlgModel.h"
+#include "valve/ValveCycleCounterDlgModel.h"
+#include "valve/ValvePowerFailStatusDlgModel.h"
+#include "valve/ValveRecoveryDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -87,6 +91,10 @@ void registerAllTypes()
     registerModel<ValveCariblationDlgModel>("ValveCariblationDlgModel");
     registerModel<ControlZeroDlgModel>("ControlZeroDlgModel");
     registerModel<SensorSetupExDlgModel>("SensorSetupExDlgModel");
+    registerModel<ValveCycleCounterDlgModel>("ValveCycleCounterDlgModel");
+    registerModel<ValvePowerFailStatusDlgModel>("ValvePowerFailStatusDlgModel");
+    registerModel<FatalErrorDlgModel>("FatalErrorDlgModel");
+    registerModel<ValveRecoveryDlgModel>("ValveRecoveryDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

@@ -38,6 +38,41 @@ QString indexChar(int index)
     return QString(QChar(55 + index));
 }
 
+QString valveParamText(qint64 value, bool *ok)
+{
+    const bool negative = value < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(value) : quint64(value);
+    const int digits = negative ? 5 : 6;
+    const bool fit = magnitude < (quint64(1) << (4 * digits));
+    if (ok)
+        *ok = fit;
+    if (!fit)
+        return QString();
+    const QString hex = QString::number(magnitude, 16).rightJustified(digits, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + hex : hex;
+}
+
+qint64 valveParamValue(const QString &text, bool *ok)
+{
+    const QString trimmed = text.trimmed();
+    const bool negative = trimmed.contains(QLatin1Char('-'));
+    QString digits = trimmed;
+    digits.replace(QLatin1Char('-'), QLatin1Char('0'));
+    bool fine = false;
+    // Digits only: toLongLong would take a sign or a "0x" of its own.
+    for (const QChar c : digits) {
+        fine = c.isDigit() || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+        if (!fine)
+            break;
+    }
+    qint64 value = fine ? digits.toLongLong(&fine, 16) : 0;
+    if (!fine)
+        value = 0;
+    if (ok)
+        *ok = fine;
+    return negative ? -value : value;
+}
+
 QString payload(const QString &response, const QString &prefix)
 {
     return response.mid(prefix.length()).trimmed();

@@ -16,6 +16,14 @@ bool fits(qint64 value, int width);
 // One-character list index: 0..9 as the digit, 10 and above as "A" + (index - 10).
 QString indexChar(int index);
 
+// Valve-parameter value text: six lower-case hexadecimal digits, zero-padded, for a value of 0
+// or more ("00001a"); "-" and the magnitude as five digits for a negative one ("-0000f"). A value
+// that needs more room (above 0xFFFFFF, below -0xFFFFF) is refused: ok false, empty text.
+QString valveParamText(qint64 value, bool *ok = nullptr);
+// A reply's value text read back: hexadecimal, and a text holding "-" is read with the "-" as
+// "0" and negated. ok false (and 0) for anything else.
+qint64 valveParamValue(const QString &text, bool *ok = nullptr);
+
 // The reply's payload after its prefix, trimmed at both ends.
 QString payload(const QString &response, const QString &prefix);
 

@@ -17,7 +17,4 @@
     X##_WRITE_OWN(setValveSetup, WrittenValveSetup, Status) \
     X##_WRITE_OWN(setAccess, WriteAccess, Status)
 
-// Maintenance reads that no load step asks for.
-#define VALVE_MAINTENANCE_COMMANDS(X) \
-    X##_READ(FatalErrStatus, "i:50", 3, ValveResponseFatalErrStatusDto, FatalErrStatus, ValveReplyParsers::fatalErrStatus, None, keep)
 // clang-format on

@@ -218,6 +218,38 @@ void fatalErrStatus(const QString &p, ValveResponseFatalErrStatusDto &r)
     r.mStatus = intField(p, 0, 3);
 }
 
+void valveParam(const QString &p, ValveResponseValveParamDto &r)
+{
+    r.mIndex = intField(p, 0, 2);
+    r.mValue = p.mid(2);
+}
+
+void warnings(const QString &p, ValveResponseWarningsDto &r)
+{
+    r.mWarnings = digitAt(p, 0);
+}
+
+void fatalErrPos(const QString &p, ValveResponseFatalErrPosDto &r)
+{
+    r.mErrorPosition = intField(p, 0, 10);
+    r.mTotalPosition = intField(p, 10, 10);
+}
+
+qint64 cycleCountOf(const QString &p)
+{
+    return longField(p, 0, 10);
+}
+
+void pfoCurrentVoltage(const QString &p, ValveResponsePFOCurrentVoltageDto &r)
+{
+    r.mVoltage = intField(p, 0, 8);
+}
+
+void pfoPerformedCycles(const QString &p, ValveResponsePFOPerformedCyclesDto &r)
+{
+    r.mCount = intField(p, 0, 10);
+}
+
 int firstDigit(const QString &p)
 {
     return digitAt(p, 0);

@@ -60,6 +60,21 @@ void setPoint(const QString &payload, ValveResponseSetPointDto &record);
 void sensorOffset(const QString &payload, ValveResponseSensorOffsetDto &record);
 // "i:50": the first three characters.
 void fatalErrStatus(const QString &payload, ValveResponseFatalErrStatusDto &record);
+// "b:10" + index: the payload begins with the echoed two-digit index, then the value text.
+void valveParam(const QString &payload, ValveResponseValveParamDto &record);
+// "i:51": the first character.
+void warnings(const QString &payload, ValveResponseWarningsDto &record);
+// "b:3310".."b:3312": position 0-9, total 10-19, each 0 when it does not fit 32 bits.
+void fatalErrPos(const QString &payload, ValveResponseFatalErrPosDto &record);
+// "i:70", "i:71", "b:3070", "b:3071": ten digits, 64-bit.
+qint64 cycleCountOf(const QString &payload);
+template<typename Record> void cycleCount(const QString &payload, Record &record)
+{
+    record.mCount = cycleCountOf(payload);
+}
+// "b:3244": millivolts, eight digits; "b:3044": ten digits, 0 when it does not fit 32 bits.
+void pfoCurrentVoltage(const QString &payload, ValveResponsePFOCurrentVoltageDto &record);
+void pfoPerformedCycles(const QString &payload, ValveResponsePFOPerformedCyclesDto &record);
 // "i:02Z00"
 void selectControlMode(const QString &payload, ValveResponseSelControlModeDto &record);
 // Controller parameters: the text as sent, or its first character as a digit.

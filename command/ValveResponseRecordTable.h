@@ -69,8 +69,8 @@
     RECORD(ValveResponseFatalErrStatusDto, 1, FIELD(int, mStatus, 0)) \
     RECORD(ValveResponseWarningsDto, 1, FIELD(int, mWarnings, 0)) \
     RECORD(ValveResponseSensorOffsetDto, 1, FIELD(int, mOffset, 0)) \
-    RECORD(ValveResponseControlCyclesDto, 1, FIELD(int, mCount, 0)) \
-    RECORD(ValveResponseIsolationCyclesDto, 1, FIELD(int, mCount, 0)) \
+    RECORD(ValveResponseControlCyclesDto, 1, FIELD(qint64, mCount, 0)) \
+    RECORD(ValveResponseIsolationCyclesDto, 1, FIELD(qint64, mCount, 0)) \
     RECORD(ValveResponseSensorScaleDto, 1, \
         FIELD(int, mS01Unit, 0) FIELD(int, mS01Mantissa, 0) FIELD(int, mS01Exponent, 0) \
         FIELD(int, mS02Unit, 0) FIELD(int, mS02Mantissa, 0) FIELD(int, mS02Exponent, 0)) \
@@ -79,8 +79,8 @@
         FIELD(int, mPositionResolution, 0) FIELD(int, mPressureDpUnit, 0) \
         FIELD(int, mPressureAxisMode, 0) FIELD(int, mPressureDecades, 5)) \
     RECORD(ValveResponseValveParamDto, 1, FIELD(int, mIndex, 0) FIELD(QString, mValue, QString())) \
-    RECORD(ValveResponseTotalControlCyclesDto, 1, FIELD(int, mCount, 0)) \
-    RECORD(ValveResponseTotalIsolationCyclesDto, 1, FIELD(int, mCount, 0)) \
+    RECORD(ValveResponseTotalControlCyclesDto, 1, FIELD(qint64, mCount, 0)) \
+    RECORD(ValveResponseTotalIsolationCyclesDto, 1, FIELD(qint64, mCount, 0)) \
     RECORD(ValveResponsePFOPerformedCyclesDto, 1, FIELD(int, mCount, 0)) \
     RECORD(ValveResponsePFOCurrentVoltageDto, 1, FIELD(int, mVoltage, 0)) \
     RECORD(ValveResponseFatalErrPosDto, 1, FIELD(int, mErrorPosition, 0) FIELD(int, mTotalPosition, 0)) \

@@ -6,6 +6,7 @@
 #include "command/ValveCommandText.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveIdentityCommands.h"
+#include "command/ValveMaintenanceCommands.h"
 #include "command/ValveMotionCommands.h"
 #include "command/ValveLearnItems.h"
 #include "command/ValvePressureCtrlItems.h"
@@ -49,6 +50,7 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderSensorEx.cpp  extended sensor items, selection and crossover
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
 //   ValveSProviderLearn.cpp     learn runs and the learned data set
+//   ValveSProviderMaintenance.cpp  valve parameters and the fatal-error positions
 // Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h,
 // ValveLearnItems.h).
 // Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
@@ -163,6 +165,10 @@ public:
     // learned-parameter dialog fills its reads, writes and reset with it.
     ValveRequestDto learnRequest(LearnRequest which, const QString &argument, ValveRequester requester, int tag);
 
+    // "a:10" + index (two digits) + value, the value text as given (ValveCommandText::valveParamText);
+    // "b:10" + index. An index outside 0..99 is not sent: the requester gets a failed reply.
+    void setValveParam(int index, QString value, ValveRequester requester, int tag);
+    void readValveParam(int index, ValveRequester requester, int tag);
 
     // The six stored set points (position, pressure).
 #define VSP_SET_POINT_BUILDER(n) void setSetPoint##n(int position, int pressure, ValveRequester requester, int tag);
@@ -228,6 +234,7 @@ public:
 #undef VSP_HANDLER_SWITCH
 #undef VSP_HANDLER_NUMBER
 #undef VSP_HANDLER_WRITE_OWN
+    VSP_HANDLER(ReadValveParam, procReadValveParam, bool)
     static void staticProcWrittenSelectControlMode(ValveResponseDto *pResData) { staticProcWrittenSelContrlMode(pResData); }
     void procWrittenSelectControlMode(ValveResponseDto *pResData) { procWrittenSelContrlMode(pResData); }
 
@@ -259,6 +266,8 @@ public:
     // Parsers the command families share: the set-point record, the display configuration
     // (which needs the provider's lists).
     ValveResponseSetPointDto procReadSetPoint(ValveResponseDto *pResData);
+    // The record of the three fatal-error position reads.
+    ValveResponseFatalErrPosDto procReadFatalErrPos(ValveResponseDto *pResData);
     void parseDisplayConfig(const QString &payload, ValveResponseDisplayConfigDto &record) const;
 
 signals:

@@ -2,6 +2,7 @@
 
 #include "command/ValveSProvider.h"
 
+#include <QDateTime>
 namespace {
 // Zero outside a test that shortens the steps.
 int sStepPeriodForTest = 0;
@@ -23,6 +24,7 @@ DialogModelBase::DialogModelBase(QObject *parent) : QObject(parent)
     mIsRS232Test = p->isRS232Test();
     mTimer.setSingleShot(true);
     connect(&mTimer, &QTimer::timeout, this, &DialogModelBase::onTimeout);
+    mScanRateStampMs = QDateTime::currentMSecsSinceEpoch();
 }
 
 DialogModelBase::~DialogModelBase()
@@ -86,6 +88,14 @@ void DialogModelBase::finishSteps(int step)
     mTimer.stop();
     setStrStatus(QStringLiteral("ready"));
     setProgress(100);
+}
+
+void DialogModelBase::showScanRate()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    setStrStatus(QStringLiteral("scan-rate %1 ms").arg(now - mScanRateStampMs));
+    setProgress(100);
+    mScanRateStampMs = now;
 }
 
 bool DialogModelBase::isReplyTo(const ValveResponseDto &dto, int step) const

@@ -45,6 +45,8 @@ public:
     // For tests and diagnostics: the step timer's period and whether it runs.
     int stepTimerInterval() const { return mTimer.interval(); }
     bool isStepTimerActive() const { return mTimer.isActive(); }
+    // The step timer's period in ms.
+    int stepDelay() const { return mStepDelayMs; }
 
 signals:
     DLG_BASE_PROPERTIES(DLG_SIGNAL)
@@ -71,6 +73,9 @@ protected:
     void runStep(int step, const QString &status, int progress, bool atOnce = false);
     // Enters the last step: "ready", progress 100, the timer stopped.
     void finishSteps(int step);
+    // The polling dialogs' status after a pass: "scan-rate %1 ms", %1 the milliseconds since
+    // the previous one (since construction for the first), and progress 100.
+    void showScanRate();
     // Stores the step without showing it or starting the timer.
     void storeStep(int step) { mStep = step; }
     void restartStepTimer();
@@ -109,4 +114,5 @@ public:
     // (0 gives each model its own again), so tables of a hundred steps run in a test's time.
     static void setStepPeriodForTest(int ms);
 #endif
+    qint64 mScanRateStampMs = 0;
 };

@@ -138,6 +138,16 @@ QMap<QString, ReadExpectation> readExpectations()
     e["ValveMaxSpeed"] = {"002500", {"002500"}, {}};
     e["ValveSetup"] = {"10002031", {1, 3, 1, 0, 0, 2}, {}};
     e["FatalErrStatus"] = {"014", {14}, {}};
+    e["Warnings"] = {"10000000", {1}, {}};
+    e["FatalErr01Pos"] = {"00000123450000067890", {12345, 67890}, {}};
+    e["FatalErr02Pos"] = {"-0000000010000100000", {-1, 100000}, {}};
+    e["FatalErr03Pos"] = {"99999999990000000007", {0, 7}, {}};
+    e["ControlCycles"] = {"9999999999", {qint64(9999999999)}, {}};
+    e["IsolationCycles"] = {"0000000042", {qint64(42)}, {}};
+    e["TotalControlCycles"] = {"0012345678", {qint64(12345678)}, {}};
+    e["TotalIsolationCycles"] = {"3000000000", {qint64(3000000000)}, {}};
+    e["PFOCurrentVoltage"] = {"00024150", {24150}, {}};
+    e["PFOPerformedCycles"] = {"0000000031", {31}, {}};
     for (int n = 1; n <= 6; ++n)
         e[QStringLiteral("SetPoint0%1").arg(n)] = {"-000120001000000", {-1200, 1000000}, {}};
     e["SensorScale"] = {"4100001322500001" + QString(8, '0'), {4, 10000, 3, 2, 25000, -1}, {}};
@@ -187,6 +197,17 @@ QMultiMap<QString, WriteExample> writeExamples()
     add("setTestMode", [](ValveSProvider *v, void *r) { v->setTestMode(false, r, 0); }, "n:0100");
     add("encoderZero", [](ValveSProvider *v, void *r) { v->encoderZero(r, 0); }, "n:0201");
     add("sensorZero", [](ValveSProvider *v, void *r) { v->sensorZero(r, 0); }, "Z:");
+    add("setValveParamStart", [](ValveSProvider *v, void *r) { v->setValveParamStart(r, 0); }, "a:9901");
+    add("setValveParam", [](ValveSProvider *v, void *r) { v->setValveParam(51, "-0012C", r, 0); }, "a:1051-0012C");
+    add("setValveParam", [](ValveSProvider *v, void *r) { v->setValveParam(7, "00001a", r, 0); }, "a:100700001a");
+    add("setValveParamEnd", [](ValveSProvider *v, void *r) { v->setValveParamEnd(r, 0); }, "a:9900");
+    add("factoryReset", [](ValveSProvider *v, void *r) { v->factoryReset(r, 0); }, "f:01");
+    add("resetValveParams", [](ValveSProvider *v, void *r) { v->resetValveParams(r, 0); }, "f:03");
+    add("reboot", [](ValveSProvider *v, void *r) { v->reboot(r, 0); }, "c:8201");
+    add("resetControlCycles", [](ValveSProvider *v, void *r) { v->resetControlCycles(r, 0); }, "c:2000");
+    add("resetIsolationCycles", [](ValveSProvider *v, void *r) { v->resetIsolationCycles(r, 0); }, "c:2100");
+    add("setEnablePFO", [](ValveSProvider *v, void *r) { v->setEnablePFO(true, r, 0); }, "c:1001");
+    add("setEnablePFO", [](ValveSProvider *v, void *r) { v->setEnablePFO(false, r, 0); }, "c:1000");
     add("setAdcGainZero", [](ValveSProvider *v, void *r) { v->setAdcGainZero("0A1", r, 0); }, "G:0A1");
     add("setValveSpeed", [](ValveSProvider *v, void *r) { v->setValveSpeed(500, r, 0); }, "V:000500");
     add("setSetPoint01", [](ValveSProvider *v, void *r) { v->setSetPoint01(50000, 1000000, r, 0); }, "J:01000500000100000000000000");

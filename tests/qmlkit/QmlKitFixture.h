@@ -210,4 +210,22 @@ inline void click(QObject *button)
     QMetaObject::invokeMethod(button, "click");
 }
 
+// Creates a dialog of that file under /ui/dialog/ below a host item, as the main window does,
+// and shows it; the host (kept in host) owns it. Null, with the errors logged, when it fails.
+inline QObject *openDialog(QQmlEngine &engine, const QByteArray &type, std::unique_ptr<QObject> &host)
+{
+    QString errors;
+    host.reset(create(engine,
+                      "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\nItem { id: root\n  Component { id: comp; " +
+                          type +
+                          " {} }\n"
+                          "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
+                      &errors));
+    if (!host) {
+        qWarning("%s", qPrintable(errors));
+        return nullptr;
+    }
+    return call(host.get(), "make").value<QObject *>();
+}
+
 } // namespace QmlKit

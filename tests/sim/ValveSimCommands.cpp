@@ -39,17 +39,9 @@ char indexChar(int v)
 
 using Handler = ValveSimModel::Handler;
 
-// A read: refused or left silent on demand, otherwise its command followed by the payload.
 Handler read(std::function<QByteArray(SimValveState &)> payload)
 {
-    return [payload](SimValveState &s, const QByteArray &line) -> QByteArray {
-        const QByteArray cmd = line.trimmed();
-        if (s.config.silentReads.contains(cmd))
-            return QByteArray();
-        if (s.config.refuseReads.contains(cmd))
-            return s.config.refusalText;
-        return cmd + payload(s);
-    };
+    return simReadHandler(std::move(payload));
 }
 
 // A write: the argument after the head; false from apply refuses it.
@@ -64,6 +56,18 @@ Handler write(int headLen, std::function<bool(SimValveState &, const QByteArray 
 }
 
 } // namespace
+
+ValveSimModel::Handler simReadHandler(std::function<QByteArray(SimValveState &)> payload)
+{
+    return [payload](SimValveState &s, const QByteArray &line) -> QByteArray {
+        const QByteArray cmd = line.trimmed();
+        if (s.config.silentReads.contains(cmd))
+            return QByteArray();
+        if (s.config.refuseReads.contains(cmd))
+            return s.config.refusalText;
+        return cmd + payload(s);
+    };
+}
 
 bool simIsAction(const QByteArray &line)
 {

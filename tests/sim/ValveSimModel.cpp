@@ -15,10 +15,7 @@ qint64 stepToward(qint64 value, qint64 goal, qint64 maxStep)
 
 QByteArray field(qint64 v, int width)
 {
-    QByteArray s = QByteArray::number(qAbs(v));
-    if (v < 0)
-        return "-" + s.rightJustified(width - 1, '0');
-    return s.rightJustified(width, '0');
+    return simDecimalField(v, width);
 }
 
 char hexChar(int v)
@@ -34,6 +31,14 @@ qint64 numberAfter(const QByteArray &line, int from)
 }
 
 } // namespace
+
+QByteArray simDecimalField(qint64 v, int width)
+{
+    QByteArray s = QByteArray::number(qAbs(v));
+    if (v < 0)
+        return "-" + s.rightJustified(width - 1, '0');
+    return s.rightJustified(width, '0');
+}
 
 ValveSimModel::ValveSimModel()
 {
@@ -93,6 +98,8 @@ QByteArray ValveSimModel::statusLine() const
 QByteArray ValveSimModel::reply(const QByteArray &line, qint64 nowMs)
 {
     advance(nowMs);
+    if (simMaintenanceBefore(mState, line, nowMs))
+        return QByteArray();
     // Longest matching head wins.
     const Handler *best = nullptr;
     int bestLen = -1;
@@ -105,6 +112,7 @@ QByteArray ValveSimModel::reply(const QByteArray &line, qint64 nowMs)
     if (!best)
         return "E:000001";
     const QByteArray answer = (*best)(mState, line);
+    simMaintenanceAfter(mState, line, answer, nowMs);
     if (mState.config.statusReplyToActions && simIsAction(line) && !answer.startsWith("E:"))
         return statusLine();
     return answer;
@@ -149,4 +157,5 @@ void ValveSimModel::installDefaultHandlers()
     installSimConfigCommands(*this);
     installSimLearnCommands(*this);
     installSimSensorExCommands(*this);
+    installSimMaintenanceCommands(*this);
 }

@@ -9,6 +9,7 @@
 
 #include "sim/ValveSimConfig.h"
 #include "sim/ValveSimLearn.h"
+#include "sim/ValveSimMaintenance.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -36,6 +37,7 @@ struct SimValveState
     bool traceOn = false;
     SimValveConfig config; // identity, sensors, display, controller, set points (ValveSimConfig.h)
     SimLearnState learn; // learn run and learned data set (ValveSimLearn.h)
+    SimMaintenanceState maintenance; // parameters, reboot, faults, counters, power fail (ValveSimMaintenance.h)
     // Travel per second at valveSpeed 1000 (scales with the speed); pressure moves as fast per unit.
     qint64 positionRatePerSecond = 200000;
     qint64 pressureRatePerSecond = 2000000;
@@ -69,3 +71,10 @@ private:
     QMap<QByteArray, Handler> mHandlers;
     qint64 mLastMs = -1;
 };
+
+// A read: refused or left silent on demand (SimValveConfig's refuseReads and silentReads),
+// otherwise the command followed by payload(state).
+ValveSimModel::Handler simReadHandler(std::function<QByteArray(SimValveState &)> payload);
+
+// A decimal field as the valve writes it: zero-padded to width, a minus sign first.
+QByteArray simDecimalField(qint64 value, int width);

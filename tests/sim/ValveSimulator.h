@@ -29,7 +29,9 @@
 //   vanish()                   close the pty now: the port disappears.
 //   state() / withState(fn)    read or change the valve's state; state.config holds the identity,
 //                              sensor, display, controller and set-point values and the per-read
-//                              refusals and silences (knobs listed in ValveSimConfig.h).
+//                              refusals and silences (knobs listed in ValveSimConfig.h);
+//                              state.maintenance the valve parameters, the reboot, fatal errors,
+//                              cycle counters and the power-fail option (ValveSimMaintenance.h).
 //   requests()                 every request line received, in order; idle(): all of them handled.
 //   drained()                  everything sent so far has been read off the line by the client.
 //   setKeepRequestLog(false)   stop recording request lines (valve-sim by hand); requestCount() still counts.

@@ -1,9 +1,10 @@
 // valve-sim: a simulated valve on a pseudo-terminal for trying the program by hand.
-//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader]
+//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE]
 //   valve-sim --make-images DIR
 // Prints the device path on its first line; run the program with VALVE_EXTRA_PORTS set to it.
 // --boot-loader starts in the boot loader (boot switch up, reset pressed); after a firmware update
 // the valve restarts by itself a few seconds after CPU2's reset, as an engineer would restart it.
+// --fatal-error starts in the fatal-error mode with that code; a reboot from the program clears it.
 // --make-images writes test kernels and application images below DIR (a base folder for
 // VALVE_APP_DIR) and exits.
 #include "sim/SimFirmwareImage.h"
@@ -39,6 +40,7 @@ int main(int argc, char **argv)
     int baud = 0;
     int traceMs = 500;
     bool bootLoader = false;
+    int fatalError = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--baud") && i + 1 < argc) {
             baud = std::atoi(argv[++i]);
@@ -46,11 +48,14 @@ int main(int argc, char **argv)
             traceMs = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--boot-loader")) {
             bootLoader = true;
+        } else if (!std::strcmp(argv[i], "--fatal-error") && i + 1 < argc) {
+            fatalError = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--make-images") && i + 1 < argc) {
             return makeImages(argv[i + 1]);
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--baud N] [--trace-interval MS] [--boot-loader]\n       %s --make-images DIR\n",
+                         "usage: %s [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE]\n"
+                         "       %s --make-images DIR\n",
                          argv[0], argv[0]);
             return 2;
         }
@@ -70,6 +75,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "valve-sim: cannot open a pseudo-terminal\n");
         return 1;
     }
+    if (fatalError > 0)
+        sim.withState([fatalError](SimValveState &s) { simEnterFatalError(s, fatalError); });
     if (bootLoader) {
         sim.setBootSwitch(true);
         sim.pressResetButton();

@@ -119,6 +119,19 @@ void ScriptedValve::deliver(const ValveResponseDto &reply, bool later)
         this, [this, reply] { mProvider->onResponseData(reply); }, Qt::QueuedConnection);
 }
 
+void ScriptedValve::tick(DialogModelBase &model)
+{
+    model.onTimeout();
+    pumpAll();
+}
+
+void ScriptedValve::pollStatus()
+{
+    process(mProvider->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr, QStringLiteral("x:10"),
+                                   QStringLiteral("x:10"), VALVE_STATUS_PAYLOAD_LENGTH, mProvider, 0),
+            false);
+}
+
 bool ScriptedValve::pumpOne()
 {
     if (mQueue.isEmpty())

@@ -22,6 +22,7 @@
 // model holds the valve's state; its config also refuses or silences single reads.
 
 #include "command/ValveSProvider.h"
+#include "dialog/DialogModelBase.h"
 #include "sim/ValveSimModel.h"
 
 #include <QList>
@@ -59,6 +60,13 @@ public:
     void script(const QByteArray &head, Reply reply, int times = 1, const QByteArray &refusal = "E:000020");
     void hold(const QByteArray &head, bool on = true);
     void clearKnobs();
+
+    // A dialog model's step timer runs out: its request goes out and, pumped, is answered at once.
+    void tick(DialogModelBase &model);
+
+    // The status poll as the link worker runs it (not one of requests()), answered at once
+    // with the model's status line; the knobs of "x:10" apply.
+    void pollStatus();
 
     // Pumped delivery: answers the oldest queued request.
     bool pumpOne();

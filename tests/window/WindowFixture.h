@@ -25,6 +25,10 @@
 #include "valve/ValveCalibrationExDlgModel.h"
 #include "valve/ValveCariblationDlgModel.h"
 #include "valve/ValveSetupDlgModel.h"
+#include "valve/FatalErrorDlgModel.h"
+#include "valve/ValveCycleCounterDlgModel.h"
+#include "valve/ValvePowerFailStatusDlgModel.h"
+#include "valve/ValveRecoveryDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -240,6 +244,11 @@ public:
         qmlRegisterType<ValveCariblationDlgModel>("ValveCariblationDlgModel", 1, 0, "ValveCariblationDlgModel");
         qmlRegisterType<ControlZeroDlgModel>("ControlZeroDlgModel", 1, 0, "ControlZeroDlgModel");
         qmlRegisterType<SensorSetupExDlgModel>("SensorSetupExDlgModel", 1, 0, "SensorSetupExDlgModel");
+        qmlRegisterType<ValveCycleCounterDlgModel>("ValveCycleCounterDlgModel", 1, 0, "ValveCycleCounterDlgModel");
+        qmlRegisterType<ValvePowerFailStatusDlgModel>("ValvePowerFailStatusDlgModel", 1, 0,
+                                                      "ValvePowerFailStatusDlgModel");
+        qmlRegisterType<FatalErrorDlgModel>("FatalErrorDlgModel", 1, 0, "FatalErrorDlgModel");
+        qmlRegisterType<ValveRecoveryDlgModel>("ValveRecoveryDlgModel", 1, 0, "ValveRecoveryDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

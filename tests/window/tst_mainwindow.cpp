@@ -3,6 +3,7 @@
 #include "command/CoreService.h"
 #include "mainwindow/QmlCoreModel.h"
 #include "command/ValveSProvider.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
@@ -248,6 +249,10 @@ private slots:
              {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg"})
             QTest::newRow(name) << QByteArray("openDialog") << name;
         QTest::newRow("SensorSetupExDlg") << QByteArray("openDialog") << "SensorSetupExDlg";
+        QTest::newRow("ValveCycleCounterDlg") << QByteArray("openDialog") << "ValveCycleCounterDlg";
+        QTest::newRow("ValvePowerFailStatusDlg") << QByteArray("openDialog") << "ValvePowerFailStatusDlg";
+        QTest::newRow("FatalErrorDlg") << QByteArray("openFatalError") << QString();
+        QTest::newRow("ValveRecoveryDlg") << QByteArray("openRecovery") << QString();
     }
     void builtDialogsOpen()
     {
@@ -822,6 +827,39 @@ private slots:
         setState({{"mMode", int(ValveEnumDef::MODE_FATAL_ERROR)}});
         settle();
         QCOMPARE(openDialogs("FatalErrorDlg").size(), 1);
+    }
+
+    // The real dialogs: a valve that keeps entering its fatal-error mode has one fatal-error
+    // dialog, whose "Recovery" (once the first reads are in) opens one recovery dialog.
+    void fatalErrorAndRecoveryDialogs()
+    {
+        ScriptedValve valve(testProvider(), ScriptedValve::Delivery::Auto);
+        simEnterFatalError(valve.model.state(), 27);
+        QVERIFY(load(false, {{"mIsValveConnect", true}}));
+        for (int mode :
+             {int(ValveEnumDef::MODE_FATAL_ERROR), int(ValveEnumDef::MODE_INIT), int(ValveEnumDef::MODE_FATAL_ERROR),
+              int(ValveEnumDef::MODE_CLOSED), int(ValveEnumDef::MODE_FATAL_ERROR)}) {
+            setState({{"mMode", mode}});
+            settle();
+            QCOMPARE(openDialogs("fatalErrorDlg").size(), 1);
+        }
+        QObject *fatal = openDialogs("fatalErrorDlg").first();
+        QObject *recovery = findAny(fatal, "recoveryButton");
+        QVERIFY(!recovery->property("enabled").toBool());
+        QTRY_VERIFY(recovery->property("enabled").toBool());
+        // Enabled as the last of the first reads goes out.
+        QCOMPARE(valve.commands().mid(0, 3), QStringList({"i:50", "b:3310", "b:3311"}));
+        emitSignal(recovery, "click");
+        QVERIFY(openDialogs("fatalErrorDlg").isEmpty());
+        QCOMPARE(openDialogs("valveRecoveryDlg").size(), 1);
+        emitSignal(item("navigationPanel"), "clickValveRecovery");
+        QCOMPARE(openDialogs("valveRecoveryDlg").size(), 1);
+        // Entering the mode again puts the fatal-error dialog in the recovery dialog's place.
+        setState({{"mMode", int(ValveEnumDef::MODE_CLOSED)}});
+        setState({{"mMode", int(ValveEnumDef::MODE_FATAL_ERROR)}});
+        settle();
+        QCOMPARE(openDialogs("fatalErrorDlg").size(), 1);
+        QVERIFY(openDialogs("valveRecoveryDlg").isEmpty());
     }
 
     void closingSavesManualRecord_data()

@@ -1,0 +1,126 @@
+#pragma once
+
+// The program's real main window against a simulated valve: started as main starts it, the
+// valve picked in the device search, the load awaited. One connection per test process: the
+// provider's services start once.
+
+#include "app/TypeRegistration.h"
+#include "command/ValveEnumDef.h"
+#include "command/ValveSProvider.h"
+#include "qmlkit/QmlKitFixture.h"
+#include "support/TestEnvironment.h"
+
+#include <QJSValue>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtTest>
+
+#include <memory>
+
+namespace SimWindowFixture {
+
+// The device search's row of that port once it answers, or -1.
+inline int readyRow(QObject *listModel, const QString &port)
+{
+    const int count = listModel->property("count").toInt();
+    for (int i = 0; i < count; ++i) {
+        const QJSValue r = QmlKit::listRow(listModel, i);
+        if (r.property("portName").toString() == port && r.property("isReady").toBool())
+            return i;
+    }
+    return -1;
+}
+
+inline void press(QObject *button)
+{
+    QVERIFY(button);
+    QVERIFY(button->property("enabled").toBool());
+    QVERIFY(QMetaObject::invokeMethod(button, "click"));
+}
+
+struct Window
+{
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+    QObject *core = nullptr;
+
+    // Starts the window, picks the port in the device search and waits for the full load.
+    void connectThroughSearch(const QString &port)
+    {
+        using QmlKit::findAny;
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->load(QUrl("qrc:/ui/BaseWindow.qml"));
+        QCOMPARE(engine->rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        core = findAny(window, "coreModel");
+        QVERIFY(core);
+
+        QPointer<QQuickWindow> search = qobject_cast<QQuickWindow *>(findAny(window, "searchDeviceDlg"));
+        QVERIFY(search);
+        QObject *listModel = findAny(search, "listModel");
+        QVERIFY(listModel);
+        QTRY_VERIFY_WITH_TIMEOUT(readyRow(listModel, port) >= 0, 15000);
+        const QString rowName = "port" + QString::number(readyRow(listModel, port));
+        QTRY_VERIFY(findAny(search, rowName));
+        auto *rowItem = qobject_cast<QQuickItem *>(findAny(search, rowName));
+        QVERIFY(QTest::qWaitForWindowExposed(search));
+        const QPoint centre = rowItem->mapToScene(QPointF(rowItem->width() / 2, rowItem->height() / 2)).toPoint();
+        QTest::mouseDClick(search, Qt::LeftButton, Qt::NoModifier, centre);
+        QTRY_VERIFY(search.isNull());
+
+        QTRY_VERIFY_WITH_TIMEOUT(core->property("mIsValveConnect").toBool(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(core->property("mLoadProgress").toInt(), 100, 20000);
+    }
+
+    // "LOCAL mode" in the change-access dialog open below parent.
+    static void chooseLocal(QObject *parent)
+    {
+        using QmlKit::findAny;
+        QObject *dlg = nullptr;
+        QTRY_VERIFY((dlg = findAny(parent, "changeAccessDlg")) != nullptr);
+        QObject *local = findAny(dlg, "localModeButton");
+        QTRY_VERIFY_WITH_TIMEOUT(local->property("enabled").toBool(), 10000);
+        press(local);
+    }
+
+    // "Local", then the change-access dialog's "LOCAL mode", until the valve reports local access.
+    void switchToLocal()
+    {
+        using QmlKit::findAny;
+        press(findAny(window, "localButton"));
+        chooseLocal(window);
+        QTRY_COMPARE_WITH_TIMEOUT(core->property("mAccess").toInt(), int(ValveEnumDef::ACCESS_LOCAL), 10000);
+        QTRY_VERIFY(findAny(window, "changeAccessDlg") == nullptr);
+    }
+
+    void tearDown()
+    {
+        engine.reset();
+        window = nullptr;
+        core = nullptr;
+        QmlKit::settle();
+    }
+
+    // After each test: the window gone, the services stopped, and not one QML warning.
+    void cleanup()
+    {
+        tearDown();
+        ValveSProvider::getInstance()->stop();
+        QVERIFY(QmlKit::releasePictureCaches());
+        QVERIFY2(QmlKit::warnings().isEmpty(), qPrintable(QmlKit::warnings().join('\n')));
+        QmlKit::warnings().clear();
+    }
+};
+
+// Before the first test: the config tables, the types as main registers them, the warnings.
+inline void initTestCase(const TestEnvironment &env)
+{
+    env.installConfig();
+    registerAllTypes();
+    QmlKit::installWarningCollector();
+}
+
+} // namespace SimWindowFixture
