@@ -169,6 +169,26 @@ public:
     LinkRecorder *recorder = nullptr;
 };
 
+// A simulated valve and a worker in its thread that is asked to connect to it: where most
+// worker tests start. Set the valve's knobs before start() where the first exchange needs them.
+struct SimLink
+{
+    explicit SimLink(std::function<qint64()> clock = {}) : worker(std::move(clock)) { }
+
+    // Starts the valve and queues the connect; false when the valve could not start.
+    bool start()
+    {
+        if (!sim.start())
+            return false;
+        worker.connectTo(sim.devicePath());
+        return true;
+    }
+
+    ValveSimulator sim;
+    WorkerThread worker;
+    LinkRecorder &rec = *worker.recorder;
+};
+
 inline ValveRequestDto makeRequest(const QString &cmd, const QString &prefix, int len, QObject *provider = nullptr)
 {
     return ValveRequestDto(provider, nullptr, nullptr, cmd, prefix, len, 0, nullptr);
