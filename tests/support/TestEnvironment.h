@@ -34,8 +34,6 @@ class EmptyInstallDir
 public:
     EmptyInstallDir();
     ~EmptyInstallDir();
-    EmptyInstallDir(const EmptyInstallDir &) = delete;
-    EmptyInstallDir &operator=(const EmptyInstallDir &) = delete;
 
     QString path() const { return mDir.path(); }
 

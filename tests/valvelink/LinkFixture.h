@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 // Records every report of one worker as text, in arrival order:
 // "conn:1,0", "reply:x:10:succ|refused|fail", "result:1", "search:<entries joined by |>", "trace:<line>", "fw:1".
