@@ -39,8 +39,7 @@ private slots:
         QFETCH(QString, from);
         QFETCH(QString, reason);
         TestEnvironment env;
-        QTemporaryDir install;
-        AppPaths::setInstallDirForTest(install.path());
+        const EmptyInstallDir install;
         const QString relative = QStringLiteral("config/ui/table.json");
         const QString basePath = env.writeFile(relative, "{}");
         if (!inBase)
@@ -55,7 +54,6 @@ private slots:
         AppLogCapture log;
         const QString chosen = AppPaths::readPath(relative);
         AppPaths::readPath(relative);
-        AppPaths::setInstallDirForTest(QString());
         QCOMPARE(chosen, from == "base" ? basePath : installPath);
         const QStringList said = log.linesContaining(QStringLiteral("[AppPaths]"));
         QCOMPARE(said.size(), 1);

@@ -1,4 +1,3 @@
-#include "base/AppPaths.h"
 #include "base/ConfigSProvider.h"
 #include "support/AppLogCapture.h"
 #include "support/TestEnvironment.h"
@@ -9,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -17,24 +15,7 @@ namespace {
 const QString kValveParams = QStringLiteral("config/ui/valve_param.json");
 const QString kAssembly = QStringLiteral("config/dnet/assembly.json");
 
-// The loader's own lines that name part, without the line that says which file was read.
-QStringList problemLines(const AppLogCapture &log, const QString &part)
-{
-    QStringList lines = log.linesContaining(part);
-    lines.erase(std::remove_if(lines.begin(), lines.end(), [](const QString &l) { return l.startsWith("[AppPaths]"); }),
-                lines.end());
-    return lines;
-}
-
-QList<int> seqsOf(const QList<ValveParamDescRecord> &rows)
-{
-    QList<int> seqs;
-    for (const auto &row : rows)
-        seqs << row.seq;
-    return seqs;
-}
-
-QList<int> seqsOf(const QList<DNetAssemblyRecord> &rows)
+template<typename Row> QList<int> seqsOf(const QList<Row> &rows)
 {
     QList<int> seqs;
     for (const auto &row : rows)
@@ -48,23 +29,18 @@ class TestConfigSProvider : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> mEnv;
-    // Stands in for the executable's folder, so that a table missing from the base folder is missing.
-    std::unique_ptr<QTemporaryDir> mInstall;
+    // A fresh one for each test, with nothing beside the executable: a table missing from the base folder is missing.
+    std::unique_ptr<IsolatedEnvironment> mEnv;
+
+    // Where a table lies: written with content when present, else a path with nothing there.
+    QString placeTable(const QString &relative, bool present, const QByteArray &content) const
+    {
+        return present ? mEnv->writeFile(relative, content) : mEnv->baseDir() + QLatin1Char('/') + relative;
+    }
 
 private slots:
-    void init()
-    {
-        mEnv = std::make_unique<TestEnvironment>();
-        mInstall = std::make_unique<QTemporaryDir>();
-        AppPaths::setInstallDirForTest(mInstall->path());
-    }
-    void cleanup()
-    {
-        AppPaths::setInstallDirForTest(QString());
-        mInstall.reset();
-        mEnv.reset();
-    }
+    void init() { mEnv = std::make_unique<IsolatedEnvironment>(); }
+    void cleanup() { mEnv.reset(); }
 
     // Every broken file gives an empty (or partly defaulted) table and one log line that names it.
     void valveParams_data()
@@ -121,8 +97,7 @@ private slots:
         QFETCH(QList<int>, seqs);
         QFETCH(QStringList, descs);
         QFETCH(QString, problem);
-        const QString path =
-            present ? mEnv->writeFile(kValveParams, content) : mEnv->baseDir() + QLatin1Char('/') + kValveParams;
+        const QString path = placeTable(kValveParams, present, content);
 
         AppLogCapture log;
         ConfigSProvider::getInstance()->loadValveParams();
@@ -130,14 +105,7 @@ private slots:
         QCOMPARE(seqsOf(rows), seqs);
         for (int i = 0; i < rows.size(); ++i)
             QCOMPARE(rows.at(i).desc, descs.at(i));
-
-        const QStringList named = problemLines(log, path);
-        if (problem.isEmpty()) {
-            QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
-        } else {
-            QCOMPARE(named.size(), 1);
-            QVERIFY2(named.first().contains(problem), qPrintable(named.first()));
-        }
+        verifyProblemLine(log.problemLines(path), problem);
     }
 
     // A load after the file went away empties the table instead of keeping stale rows.
@@ -177,7 +145,7 @@ private slots:
         QCOMPARE(outputs.at(0).name, QStringLiteral("Mode"));
         QCOMPARE(outputs.at(0).additionalInfo, QString());
         QCOMPARE(outputs.at(0).dependentSeq, 0);
-        QVERIFY(problemLines(log, QStringLiteral("assembly.json")).isEmpty());
+        QVERIFY(log.problemLines(QStringLiteral("assembly.json")).isEmpty());
     }
 
     void assemblyFiles_data()
@@ -212,20 +180,13 @@ private slots:
         QFETCH(QList<int>, inputSeqs);
         QFETCH(QList<int>, outputSeqs);
         QFETCH(QString, problem);
-        const QString path =
-            present ? mEnv->writeFile(kAssembly, content) : mEnv->baseDir() + QLatin1Char('/') + kAssembly;
+        const QString path = placeTable(kAssembly, present, content);
 
         AppLogCapture log;
         ConfigSProvider::getInstance()->loadInterfaceDNetAssembly();
         QCOMPARE(seqsOf(ConfigSProvider::getInstance()->getInputAssemblies()), inputSeqs);
         QCOMPARE(seqsOf(ConfigSProvider::getInstance()->getOutputAssemblies()), outputSeqs);
-        const QStringList named = problemLines(log, path);
-        if (problem.isEmpty()) {
-            QVERIFY2(named.isEmpty(), qPrintable(named.join('\n')));
-        } else {
-            QCOMPARE(named.size(), 1);
-            QVERIFY2(named.first().contains(problem), qPrintable(named.first()));
-        }
+        verifyProblemLine(log.problemLines(path), problem);
     }
 
     // The tables we install load without a complaint and keep the rules their dialogs rely on.
@@ -236,7 +197,7 @@ private slots:
         ConfigSProvider *config = ConfigSProvider::getInstance();
         config->loadValveParams();
         config->loadInterfaceDNetAssembly();
-        QVERIFY2(problemLines(log, QStringLiteral("config/")).isEmpty(), qPrintable(log.lines().join('\n')));
+        QVERIFY2(log.problemLines(QStringLiteral("config/")).isEmpty(), qPrintable(log.lines().join('\n')));
 
         const QList<ValveParamDescRecord> params = config->getValveParams();
         QVERIFY(!params.isEmpty());

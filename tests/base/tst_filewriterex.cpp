@@ -1,19 +1,10 @@
 #include "base/FileWriterEx.h"
 #include "support/AppLogCapture.h"
+#include "support/TestEnvironment.h"
 
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 class TestFileWriterEx : public QObject
 {
@@ -55,7 +46,7 @@ private slots:
         QVERIFY(writer.open(dir() + QLatin1Char('/') + folder, QStringLiteral("rec.txt")));
         QVERIFY(writer.writeLine(QStringLiteral("x")));
         QVERIFY(writer.close());
-        QCOMPARE(readAll(dir() + QLatin1Char('/') + created + QStringLiteral("/rec.txt")), QByteArray("x\n"));
+        QCOMPARE(readFile(dir() + QLatin1Char('/') + created + QStringLiteral("/rec.txt")), QByteArray("x\n"));
     }
 
     void relativeFolderIsMadeBelowTheCurrentDirectory()
@@ -80,7 +71,7 @@ private slots:
         QCOMPARE(QFileInfo(path).size(), qint64(0));
         QVERIFY(writer.writeLine(QStringLiteral("new")));
         QVERIFY(writer.close());
-        QCOMPARE(readAll(path), QByteArray("new\n"));
+        QCOMPARE(readFile(path), QByteArray("new\n"));
     }
 
     // Lines are UTF-8 without BOM, with LF; they are in the file once it is closed.
@@ -108,7 +99,7 @@ private slots:
         QVERIFY(writer.writeLine(QStringLiteral("next")));
         QVERIFY(writer.close());
         QVERIFY(!writer.isOpen());
-        QCOMPARE(readAll(dir() + QStringLiteral("/utf8.txt")), bytes + "next\n");
+        QCOMPARE(readFile(dir() + QStringLiteral("/utf8.txt")), bytes + "next\n");
     }
 
     void secondOpenClosesTheFirstFile()
@@ -117,10 +108,10 @@ private slots:
         QVERIFY(writer.open(dir(), QStringLiteral("first.txt")));
         QVERIFY(writer.writeLine(QStringLiteral("one")));
         QVERIFY(writer.open(dir(), QStringLiteral("second.txt")));
-        QCOMPARE(readAll(dir() + QStringLiteral("/first.txt")), QByteArray("one\n"));
+        QCOMPARE(readFile(dir() + QStringLiteral("/first.txt")), QByteArray("one\n"));
         QVERIFY(writer.writeLine(QStringLiteral("two")));
         QVERIFY(writer.close());
-        QCOMPARE(readAll(dir() + QStringLiteral("/second.txt")), QByteArray("two\n"));
+        QCOMPARE(readFile(dir() + QStringLiteral("/second.txt")), QByteArray("two\n"));
     }
 
     void destructionClosesTheFile()
@@ -130,7 +121,7 @@ private slots:
             QVERIFY(writer.open(dir(), QStringLiteral("d.txt")));
             QVERIFY(writer.writeLine(QStringLiteral("kept")));
         }
-        QCOMPARE(readAll(dir() + QStringLiteral("/d.txt")), QByteArray("kept\n"));
+        QCOMPARE(readFile(dir() + QStringLiteral("/d.txt")), QByteArray("kept\n"));
     }
 
     // A line written without an open file is refused and logged, never silently lost.

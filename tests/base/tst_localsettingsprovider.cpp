@@ -1,4 +1,3 @@
-#include "base/AppPaths.h"
 #include "base/LocalSettingSProvider.h"
 #include "support/AppLogCapture.h"
 #include "support/TestEnvironment.h"
@@ -7,7 +6,6 @@
 
 #include <QSettings>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -39,34 +37,37 @@ bool storedEquals(const QVariant &stored, const QVariant &expected)
     }
 }
 
+using Setter = std::function<void()>;
+using Signal = void (LocalSettingSProvider::*)();
+
+// A call of set with value (in the setter's own type), paired with the signal it must emit.
+template<typename T>
+QPair<Setter, Signal> setterCall(LocalSettingSProvider &settings, void (LocalSettingSProvider::*set)(T), Signal signal,
+                                 const QVariant &value)
+{
+    return {[&settings, set, value] { (settings.*set)(value.value<T>()); }, signal};
+}
+
 } // namespace
 
 class TestLocalSettingSProvider : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TestEnvironment> mEnv;
-    // Stands in for the executable's folder, so that only the test's own version file is found.
-    std::unique_ptr<QTemporaryDir> mInstall;
+    // A fresh one for each test, with nothing beside the executable: only the test's own version file is found.
+    std::unique_ptr<IsolatedEnvironment> mEnv;
 
     QString versionPath() const { return mEnv->baseDir() + QStringLiteral("/config/ui/version.txt"); }
 
 private slots:
     void init()
     {
-        mEnv = std::make_unique<TestEnvironment>();
-        mInstall = std::make_unique<QTemporaryDir>();
-        AppPaths::setInstallDirForTest(mInstall->path());
+        mEnv = std::make_unique<IsolatedEnvironment>();
         std::unique_ptr<QSettings> store(newStore());
         store->clear();
         store->sync();
     }
-    void cleanup()
-    {
-        AppPaths::setInstallDirForTest(QString());
-        mInstall.reset();
-        mEnv.reset();
-    }
+    void cleanup() { mEnv.reset(); }
 
     void firstRunWritesEveryKey()
     {
@@ -125,19 +126,13 @@ private slots:
         std::unique_ptr<QSettings> store(newStore());
         QCOMPARE(store->value("build/version").toString(), expected);
 
-        QStringList named = log.linesContaining(versionPath());
-        named.erase(
-            std::remove_if(named.begin(), named.end(), [](const QString &l) { return l.startsWith("[AppPaths]"); }),
-            named.end());
-        if (!present) {
-            QCOMPARE(named.size(), 1);
-            QCOMPARE(named.first(), QString::fromUtf8("파일을 열 수 없습니다: \"%1\"").arg(versionPath()));
-        } else if (problem.isEmpty()) {
-            QVERIFY(named.isEmpty());
-        } else {
-            QCOMPARE(named.size(), 1);
-            QVERIFY2(named.first().contains(problem), qPrintable(named.first()));
+        const QStringList named = log.problemLines(versionPath());
+        if (present) {
+            verifyProblemLine(named, problem);
+            return;
         }
+        QCOMPARE(named.size(), 1);
+        QCOMPARE(named.first(), QString::fromUtf8("파일을 열 수 없습니다: \"%1\"").arg(versionPath()));
     }
 
     // Stored values are loaded and written back as read (a span off the list included).
@@ -318,33 +313,22 @@ private slots:
         store->remove(key);
         store->sync();
 
-        using Setter = std::function<void()>;
-        using Signal = void (LocalSettingSProvider::*)();
+        using L = LocalSettingSProvider;
+        const auto call = [&](auto set, Signal signal) { return setterCall(settings, set, signal, value); };
         const QMap<QString, QPair<Setter, Signal>> setters = {
-            {"display/is_draw_curr_pos",
-             {[&] { settings.setIsDrawCurrPos(value.toBool()); },
-              &LocalSettingSProvider::signalEventChangedIsDrawCurrPos}},
-            {"display/is_draw_target_pos",
-             {[&] { settings.setIsDrawTargetPos(value.toBool()); },
-              &LocalSettingSProvider::signalEventChangedIsDrawTargetPos}},
+            {"display/is_draw_curr_pos", call(&L::setIsDrawCurrPos, &L::signalEventChangedIsDrawCurrPos)},
+            {"display/is_draw_target_pos", call(&L::setIsDrawTargetPos, &L::signalEventChangedIsDrawTargetPos)},
             {"display/is_draw_curr_pressure",
-             {[&] { settings.setIsDrawCurrPressure(value.toBool()); },
-              &LocalSettingSProvider::signalEventChangedIsDrawCurrPressure}},
+             call(&L::setIsDrawCurrPressure, &L::signalEventChangedIsDrawCurrPressure)},
             {"display/is_draw_target_pressure",
-             {[&] { settings.setIsDrawTargetPressure(value.toBool()); },
-              &LocalSettingSProvider::signalEventChangedIsDrawTargetPressure}},
-            {"display/is_auto_scale_posKey",
-             {[&] { settings.setIsAutoScalePos(value.toBool()); },
-              &LocalSettingSProvider::signalEventChangedIsAutoScalePos}},
+             call(&L::setIsDrawTargetPressure, &L::signalEventChangedIsDrawTargetPressure)},
+            {"display/is_auto_scale_posKey", call(&L::setIsAutoScalePos, &L::signalEventChangedIsAutoScalePos)},
             {"display/is_auto_scale_pressure",
-             {[&] { settings.setIsAutoScalePressure(value.toBool()); },
-              &LocalSettingSProvider::signalEventChangedIsAutoScalePressure}},
+             call(&L::setIsAutoScalePressure, &L::signalEventChangedIsAutoScalePressure)},
             {"display/user_pressure_percision",
-             {[&] { settings.setUserPressureFixedN(value.toInt()); },
-              &LocalSettingSProvider::signalEventChangedUserPressureFixedN}},
+             call(&L::setUserPressureFixedN, &L::signalEventChangedUserPressureFixedN)},
             {"display/auto_scale_min_margin",
-             {[&] { settings.setAutoScaleMinMargin(value.toDouble()); },
-              &LocalSettingSProvider::signalEventChangedAutoScaleMinMargin}},
+             call(&L::setAutoScaleMinMargin, &L::signalEventChangedAutoScaleMinMargin)},
         };
         QVERIFY(setters.contains(key));
         QSignalSpy changed(&settings, setters.value(key).second);

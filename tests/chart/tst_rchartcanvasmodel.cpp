@@ -25,6 +25,13 @@ void setUpWindow(RChartCanvasModel &m)
     m.setStartYValue(0);
     m.setRangeYValue(1);
 }
+
+// The window holding one line from (0, 0) to (5, 1): two points.
+void setUpWindowWithLine(RChartCanvasModel &m)
+{
+    setUpWindow(m);
+    m.onCommandAddLine(0, 0, 5, 1);
+}
 } // namespace
 
 void TestRChartCanvasModel::addLineMapsToCanvas_data()
@@ -69,8 +76,7 @@ void TestRChartCanvasModel::xWindowChangeClearsPoints()
 {
     QFETCH(bool, changeStart);
     RChartCanvasModel m;
-    setUpWindow(m);
-    m.onCommandAddLine(0, 0, 5, 1);
+    setUpWindowWithLine(m);
     m.onCommandPopYPos();
     QCOMPARE(m.readIdx(), 1);
     if (changeStart)
@@ -85,8 +91,7 @@ void TestRChartCanvasModel::xWindowChangeClearsPoints()
 void TestRChartCanvasModel::sizeChangeKeepsPointsAndRescrolls()
 {
     RChartCanvasModel m;
-    setUpWindow(m);
-    m.onCommandAddLine(0, 0, 5, 1);
+    setUpWindowWithLine(m);
     m.onCommandPopYPos();
     QSignalSpy readSpy(&m, &RChartCanvasModel::signalEventChangedReadIdx);
     m.setWidth(200);
@@ -101,8 +106,7 @@ void TestRChartCanvasModel::sizeChangeKeepsPointsAndRescrolls()
 void TestRChartCanvasModel::popWalksThePoints()
 {
     RChartCanvasModel m;
-    setUpWindow(m);
-    m.onCommandAddLine(0, 0, 5, 1);
+    setUpWindowWithLine(m);
     QCOMPARE(m.onCommandPopYPos(), 50.0);
     QCOMPARE(m.onCommandPopYPos(), 0.0);
     QCOMPARE(m.readIdx(), 2);
@@ -115,8 +119,7 @@ void TestRChartCanvasModel::popWalksThePoints()
 void TestRChartCanvasModel::writeOfEqualValueSignalsNothing()
 {
     RChartCanvasModel m;
-    setUpWindow(m);
-    m.onCommandAddLine(0, 0, 5, 1);
+    setUpWindowWithLine(m);
     QSignalSpy spy(&m, &RChartCanvasModel::signalEventChangedRangeXValue);
     m.setRangeXValue(10);
     QCOMPARE(spy.count(), 0);

@@ -1,5 +1,6 @@
 #include "command/ValveSProvider.h"
 #include "link/ReqCommandUserData.h"
+#include "support/ScriptedValve.h"
 
 #include <QMetaMethod>
 #include <QtTest>
@@ -41,18 +42,6 @@ void mainHandler(ValveResponseDto *p)
     gProcSeen << p->mIsProc;
 }
 
-ValveResponseDto answer(const ValveRequestDto &request, bool exchanged, const QString &line)
-{
-    ValveResponseDto reply(request);
-    reply.setOutcome(exchanged, line, QDateTime::currentDateTime());
-    return reply;
-}
-
-ValveRequestDto lastRequest(QSignalSpy &spy)
-{
-    return spy.last().at(0).value<ValveRequestDto>();
-}
-
 } // namespace
 
 class TestProviderDispatch : public QObject
@@ -63,8 +52,7 @@ class TestProviderDispatch : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
-        p = ValveSProvider::getInstance();
+        p = testProvider();
         QCOMPARE(ValveSProvider::getInstance(), p);
         QCOMPARE(p->positionResolutionList(), QList<int>({100000, 10000, 1000, 100}));
         QCOMPARE(p->pressureDecadesList(), QList<int>({1, 2, 3, 4, 5}));
@@ -128,7 +116,7 @@ private slots:
         if (who == "replaced")
             p->releaseRequester(token);
 
-        p->onResponseData(answer(lastRequest(requests), true, QStringLiteral("i:83ABC")));
+        p->onResponseData(replyTo(lastRequest(requests), true, QStringLiteral("i:83ABC")));
         QSignalSpy &spy = kind == "custom" ? custom : kind == "read" ? read : written;
         QCOMPARE(spy.count(), published);
         QCOMPARE(custom.count() + read.count() + written.count(), published);
@@ -172,9 +160,9 @@ private slots:
         QCOMPARE(static_cast<void *>(renewed), static_cast<void *>(old));
         p->readValveID(requester(renewed), 0);
         const ValveRequestDto own = lastRequest(requests);
-        p->onResponseData(answer(stale, true, QStringLiteral("i:83STALE")));
+        p->onResponseData(replyTo(stale, true, QStringLiteral("i:83STALE")));
         QCOMPARE(read.count(), 0);
-        p->onResponseData(answer(own, true, QStringLiteral("i:83OWN")));
+        p->onResponseData(replyTo(own, true, QStringLiteral("i:83OWN")));
         QCOMPARE(read.count(), 1);
         QCOMPARE(read.first().at(0).value<ValveResponseValveIdDto>().mRequester, static_cast<void *>(renewed));
         renewed->~QObject();
@@ -212,9 +200,9 @@ private slots:
 
         // The status handler marks the reply it ran on; the write handler forwards that copy.
         // Mode 4 (open), as at start-up, so later tests see the start-up mode.
-        p->onResponseData(answer(r, true,
-                                 QStringLiteral("x:10") + QString(28, QLatin1Char('0')) + QLatin1Char('4') +
-                                     QString(8, QLatin1Char('0'))));
+        p->onResponseData(replyTo(r, true,
+                                  QStringLiteral("x:10") + QString(28, QLatin1Char('0')) + QLatin1Char('4') +
+                                      QString(8, QLatin1Char('0'))));
         QCOMPARE(written.count(), 1);
         QCOMPARE(written.first().at(0).value<ValveResponseDto>().mIsProc, withStatus);
     }
@@ -224,7 +212,7 @@ private slots:
         QSignalSpy requests(p, &ValveSProvider::signalCommandRequest);
         QSignalSpy written(p, &ValveSProvider::signalEventWrittenOpenPosition);
         p->sendWrite(QStringLiteral("O:"), &ValveSProvider::staticProcWrittenOpenPosition, true, this, 0);
-        p->onResponseData(answer(lastRequest(requests), true, QStringLiteral("E:000020")));
+        p->onResponseData(replyTo(lastRequest(requests), true, QStringLiteral("E:000020")));
         QCOMPARE(written.count(), 1);
         const auto reply = written.first().at(0).value<ValveResponseDto>();
         QVERIFY(!reply.mIsSucc);
@@ -258,7 +246,7 @@ private slots:
         const ValveRequestDto r = lastRequest(requests);
         QCOMPARE(r.mCommand, QStringLiteral("i:83"));
         QCOMPARE(r.mRespPrefix, QStringLiteral("i:83"));
-        p->onResponseData(answer(r, exchanged, line));
+        p->onResponseData(replyTo(r, exchanged, line));
         QCOMPARE(read.count(), 1);
         const auto record = read.first().at(0).value<ValveResponseValveIdDto>();
         QCOMPARE(record.mIsSucc, succ);
@@ -328,15 +316,15 @@ private slots:
         QSignalSpy cycle(p, &ValveSProvider::signalCommandSetMonitoringCycle);
         p->setMonitoringCycle(10);
         const ValveRequestDto first = lastRequest(requests);
-        p->onResponseData(answer(first, true, QStringLiteral("E:000020")));
+        p->onResponseData(replyTo(first, true, QStringLiteral("E:000020")));
         QCOMPARE(requests.count(), 2);
-        p->onResponseData(answer(cycle.first().at(1).value<ValveRequestDto>(), false, QString()));
+        p->onResponseData(replyTo(cycle.first().at(1).value<ValveRequestDto>(), false, QString()));
         QCOMPARE(requests.count(), 3);
         QCOMPARE(lastRequest(requests).mCommand, QStringLiteral("i:83"));
-        p->onResponseData(answer(first, true, QStringLiteral("i:83ABCDEFGSIJKLMNOPQRST")));
+        p->onResponseData(replyTo(first, true, QStringLiteral("i:83ABCDEFGSIJKLMNOPQRST")));
         QCOMPARE(p->loadProgress(), 2);
         QVERIFY(p->isSealingType());
-        p->onResponseData(answer(first, true, QStringLiteral("i:83ABCDEFGXIJKLMNOPQRST")));
+        p->onResponseData(replyTo(first, true, QStringLiteral("i:83ABCDEFGXIJKLMNOPQRST")));
         QCOMPARE(p->loadProgress(), 2);
         QVERIFY(p->isSealingType());
 
@@ -406,13 +394,7 @@ private slots:
         QCOMPARE(requests.count(), 0);
         QCOMPARE(cmd.count(), 1);
         QCOMPARE(cmd.first().at(0).toLongLong(), 10);
-        const auto r = cmd.first().at(1).value<ValveRequestDto>();
-        QCOMPARE(r.mCommand, QStringLiteral("x:10"));
-        QCOMPARE(r.mRespPrefix, QStringLiteral("x:10"));
-        QCOMPARE(r.mRespLen, 37);
-        QCOMPARE(r.mRequester, static_cast<void *>(p));
-        QVERIFY(r.mProcFunc == &ValveSProvider::staticProcReadValveStatus);
-        QVERIFY(r.mPreProcFunc == nullptr);
+        verifyStatusPoll(cmd.first().at(1).value<ValveRequestDto>());
     }
 
     void traceModeRequest_data()
@@ -434,7 +416,7 @@ private slots:
         const auto r = cmd.first().at(1).value<ValveRequestDto>();
         QCOMPARE(r.mCommand, command);
         // Passed on even when the valve did not confirm.
-        p->onResponseData(answer(r, false, QString()));
+        p->onResponseData(replyTo(r, false, QString()));
         QCOMPARE(written.count(), 1);
     }
 };

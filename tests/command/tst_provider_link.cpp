@@ -1,6 +1,7 @@
 #include "command/CoreService.h"
 #include "command/ValveSProvider.h"
 #include "sim/ValveSimulator.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 
 #include <QPointer>
@@ -19,11 +20,7 @@ class TestProviderLink : public QObject
     ValveSProvider *p = nullptr;
 
 private slots:
-    void initTestCase()
-    {
-        registerValveResponseMetaTypes();
-        p = ValveSProvider::getInstance();
-    }
+    void initTestCase() { p = testProvider(); }
 
     void runningReportedOnceEachWayAndThreadsEnd()
     {

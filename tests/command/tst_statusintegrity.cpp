@@ -3,6 +3,8 @@
 #include "command/ValveSProvider.h"
 #include "mainwindow/QmlCoreModel.h"
 #include "sim/ValveSimulator.h"
+#include "support/ScriptedValve.h"
+#include "support/StatusLine.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -12,19 +14,15 @@
 // the cache, not published, not a chart point, not a record row.
 namespace {
 
-// position 000500, pressure 01000000, target 00001000, speed 0500, digit 26 and access 0,
-// mode 5, the rest 0.
-QString goodLine(const QString &position = QStringLiteral("000500"))
+// Pressure 1000000, target 1000, mode 5, speed 500, every other digit 0.
+QString goodLine(qint64 position = 500)
 {
-    return QStringLiteral("x:10") + position + QStringLiteral("01000000000010000500") + QStringLiteral("005") +
-        QString(8, QLatin1Char('0'));
+    return StatusLine {position, 1000000, 1000, 5}.text();
 }
 
 ValveResponseDto answer(const ValveRequestDto &request, const QString &line)
 {
-    ValveResponseDto reply(request);
-    reply.setOutcome(true, line, QDateTime::currentDateTime());
-    return reply;
+    return replyTo(request, true, line);
 }
 
 } // namespace
@@ -39,9 +37,8 @@ class TestStatusIntegrity : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
         mEnv.installConfig();
-        p = ValveSProvider::getInstance();
+        p = testProvider();
         QSignalSpy cycle(p, &ValveSProvider::signalCommandSetMonitoringCycle);
         p->setMonitoringCycle(10);
         mPoll = cycle.first().at(1).value<ValveRequestDto>();
@@ -72,7 +69,7 @@ private slots:
         p->onResponseData(answer(mPoll, goodLine()));
         QCOMPARE(p->currPosition(), 500);
 
-        QString bad = goodLine(QStringLiteral("000777"));
+        QString bad = goodLine(777);
         bad[4 + position] = c;
         QVERIFY(ValveReplyParsers::isValveStatusLine(bad));
         // The link's check of the poll turns the line into a failed exchange...
@@ -97,7 +94,7 @@ private slots:
         QCOMPARE(p->currPosition(), 500);
 
         // The next good line is taken.
-        p->onResponseData(answer(mPoll, goodLine(QStringLiteral("000900"))));
+        p->onResponseData(answer(mPoll, goodLine(900)));
         QCOMPARE(published.count(), 1);
         QCOMPARE(p->currPosition(), 900);
     }

@@ -4,9 +4,9 @@
 // timer sends it, until the condition holds or the time is up.
 
 #include "app/TypeRegistration.h"
-#include "support/ScriptedValve.h"
 #include "dialog/DialogModelBase.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 
 #include <QElapsedTimer>
@@ -33,8 +33,9 @@ inline bool answerUntil(ScriptedValve &valve, const std::function<bool()> &done,
 }
 
 // What a dialog-model test starts from: a base folder of its own, the types registered as main
-// registers them, QML warnings collected, and a scripted valve for each test. In a test build
-// every step takes 1 ms; a test of the period itself holds an OwnStepPeriods.
+// registers them, QML warnings collected (a test with any fails in cleanup), and a scripted valve
+// for each test. In a test build every step takes 1 ms; a test of the period itself holds an
+// OwnStepPeriods.
 class Fixture
 {
 public:
@@ -58,6 +59,7 @@ public:
     {
         setStepPeriod(0);
         valve.reset();
+        QVERIFY2(QmlKit::warnings().isEmpty(), qPrintable(QmlKit::warnings().join('\n')));
     }
 
     static void setStepPeriod(int ms)
@@ -102,11 +104,23 @@ struct View
             dialog = QmlKit::call(host.get(), "make").value<QObject *>();
         return dialog;
     }
+    // The same with the errors logged, where the collected warnings fail the test.
+    bool open(const QByteArray &type)
+    {
+        QString errors;
+        if (open(type, &errors))
+            return true;
+        qWarning("%s", qPrintable(errors));
+        return false;
+    }
+    // Opens the dialog and returns its model; null when either is missing.
+    template<typename Model> Model *openModel(const QByteArray &type) { return open(type) ? model<Model>() : nullptr; }
 
     template<typename Model> Model *model() const { return dialog->property("model").value<Model *>(); }
     QObject *item(const char *name) const { return QmlKit::findAny(dialog, name); }
 
-    // Closing destroys the dialog and its model, as in the program.
+    // Closing destroys the dialog and its model, as in the program, and releases the pictures
+    // the engine leaves.
     void close()
     {
         if (dialog)
@@ -115,6 +129,7 @@ struct View
         host.reset();
         engine.reset();
         QmlKit::settle();
+        QVERIFY(QmlKit::releasePictureCaches());
     }
 };
 

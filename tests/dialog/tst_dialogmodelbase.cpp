@@ -1,6 +1,6 @@
-#include "support/ScriptedValve.h"
 #include "command/ValveSProvider.h"
 #include "dialog/DialogModelBase.h"
+#include "support/ScriptedValve.h"
 
 #include <QtTest>
 
@@ -52,11 +52,7 @@ class TestDialogModelBase : public QObject
     ValveSProvider *p = nullptr;
 
 private slots:
-    void initTestCase()
-    {
-        registerValveResponseMetaTypes();
-        p = ValveSProvider::getInstance();
-    }
+    void initTestCase() { p = testProvider(); }
 
     // Steps with nothing to do cost no period: the reply to step 0 ends the run in its own call.
     void passedOverStepsRunInTheSameCall()

@@ -1,12 +1,13 @@
 // Whole firmware updates through the real chain: ValveSProvider, the firmware worker in its
 // thread, SerialValve, the pseudo-terminal and the simulated valve's boot loader.
-#include "support/AppLogCapture.h"
 #include "command/ValveSProvider.h"
 #include "link/SerialValve.h"
 #include "link/ValveFirmwareUpgradeDef.h"
 #include "link/ValveFirmwareUpgradeWorker.h"
 #include "sim/SimFirmwareImage.h"
 #include "sim/ValveSimulator.h"
+#include "support/AppLogCapture.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -94,8 +95,7 @@ class TestFirmwareUpdate : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
-        p = ValveSProvider::getInstance();
+        p = testProvider();
         // Steps follow each other in moments, and a silent valve fails a step in a second.
         ValveFirmwareUpgradeWorker::setPauseDivisorForTest(100);
         ValveFirmwareUpgradeWorker::setByteTimeoutForTest(1000);

@@ -12,11 +12,6 @@ namespace {
 
 enum Unit { Pa = 0, Bar = 1, Mbar = 2, Torr = 4 };
 
-ValveRequestDto lastRequest(const QSignalSpy &spy)
-{
-    return spy.isEmpty() ? ValveRequestDto() : spy.last().at(0).value<ValveRequestDto>();
-}
-
 void runSlot(QmlCoreModel *m, const QString &slot, qlonglong arg)
 {
     if (slot == "access")
@@ -53,9 +48,8 @@ class TestCoreModel : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
         mEnv.installConfig();
-        p = ValveSProvider::getInstance();
+        p = testProvider();
     }
 
     void init() { QVERIFY(f.start()); }
@@ -69,12 +63,7 @@ private slots:
         QVERIFY(f.start());
         QCOMPARE(poll.count(), 1);
         QCOMPARE(poll.first().at(0).toLongLong(), LocalSettingSProvider::getInstance()->getMonitoringCycle());
-        const ValveRequestDto dto = poll.first().at(1).value<ValveRequestDto>();
-        QCOMPARE(dto.mCommand, QStringLiteral("x:10"));
-        QCOMPARE(dto.mRespPrefix, QStringLiteral("x:10"));
-        QCOMPARE(dto.mRespLen, 37);
-        QCOMPARE(dto.mRequester, static_cast<void *>(p));
-        QVERIFY(dto.mProcFunc == &ValveSProvider::staticProcReadValveStatus);
+        verifyStatusPoll(poll.first().at(1).value<ValveRequestDto>());
     }
 
     // All 94 properties exist for QML (the 88 mirrored values, the chart's two factors and the

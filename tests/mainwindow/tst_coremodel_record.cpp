@@ -1,6 +1,7 @@
 #include "CoreModelFixture.h"
 
 #include "record/RecordFileReader.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -9,22 +10,16 @@ namespace {
 
 enum Unit { Pa = 0, Bar = 1, Torr = 4 };
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Rows after the 18 header lines.
 int rowCount(const QString &path)
 {
-    const QByteArray bytes = readAll(path);
+    const QByteArray bytes = readFile(path);
     return bytes.isEmpty() ? -1 : bytes.count('\n') - 18;
 }
 
 QByteArray golden(const QString &name)
 {
-    return readAll(QFINDTESTDATA(QStringLiteral("../data/") + name));
+    return readFile(QFINDTESTDATA(QStringLiteral("../data/") + name));
 }
 
 } // namespace
@@ -72,9 +67,8 @@ class TestCoreModelRecord : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
         mEnv.installConfig();
-        p = ValveSProvider::getInstance();
+        p = testProvider();
     }
 
     void init()
@@ -160,7 +154,7 @@ private slots:
         QCOMPARE(path, autosaveFile(11, 0, 0));
         QCOMPARE(rowCount(path), 1);
         QCOMPARE(
-            readAll(path).split('\n').value(18),
+            readFile(path).split('\n').value(18),
             QByteArray(
                 "000000000000000000.000               0.00               0.00              0.003              0.003"));
         QCOMPARE(timeSpy.last().at(0).toLongLong(), 0);
@@ -215,7 +209,7 @@ private slots:
         QString path;
         QVERIFY(saved([&]() { m->onCommandClickAutoRecord(); }, &path));
         QCOMPARE(path, autosaveFile(10, 0, 0));
-        const QList<QByteArray> rows = readAll(path).split('\n').mid(18, 3);
+        const QList<QByteArray> rows = readFile(path).split('\n').mid(18, 3);
         QCOMPARE(rows.size(), 3);
         // Seconds since the first sample: 10:30:00, 11:00:00, then 12:00:05.
         const QList<QByteArray> expected = {"000000000000000000.000", "000000000000001800.000",
@@ -312,7 +306,7 @@ private slots:
 
         const QByteArray expected = golden(file);
         QVERIFY2(!expected.isEmpty(), qPrintable(file));
-        const QList<QByteArray> written = readAll(path).split('\n');
+        const QList<QByteArray> written = readFile(path).split('\n');
         const QList<QByteArray> lines = expected.split('\n');
         for (int i = 0; i < std::max(written.size(), lines.size()); ++i)
             QCOMPARE(written.value(i), lines.value(i));

@@ -99,31 +99,24 @@ private slots:
     {
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QStringList>("tail");
-        const QString dev = QStringLiteral("[STATUS] Device status : ");
-        QTest::newRow("device 5") << "1A05000000"
-                                  << QStringList {dev + "Simulator  : on", dev + "Enable PFO : false",
-                                                  dev + "Test mode  : on"};
+        // The three device-status lines, then the warnings.
+        const auto device = [](const char *simulator, const char *pfo, const char *testMode) {
+            const QString dev = QStringLiteral("[STATUS] Device status : ");
+            return QStringList {dev + "Simulator  : " + simulator, dev + "Enable PFO : " + pfo,
+                                dev + "Test mode  : " + testMode};
+        };
+        QTest::newRow("device 5") << "1A05000000" << device("on", "false", "on");
         QTest::newRow("warnings 3 = F") << "000000F000"
-                                        << QStringList {dev + "Simulator  : off",
-                                                        dev + "Enable PFO : false",
-                                                        dev + "Test mode  : off",
-                                                        "[STATUS] Warnings 03: Network failure",
-                                                        "[STATUS] Warnings 03: Slave offline",
-                                                        "[STATUS] Warnings 03: Isolation valve",
-                                                        "[STATUS] Warnings 03: Sensor error"};
+                                        << device("off", "false", "off") +
+                QStringList {"[STATUS] Warnings 03: Network failure", "[STATUS] Warnings 03: Slave offline",
+                             "[STATUS] Warnings 03: Isolation valve", "[STATUS] Warnings 03: Sensor error"};
         QTest::newRow("one of each, lower case") << "0002a14800"
-                                                 << QStringList {dev + "Simulator  : off",
-                                                                 dev + "Enable PFO : true",
-                                                                 dev + "Test mode  : off",
-                                                                 "[STATUS] Warnings 01: Data saving",
-                                                                 "[STATUS] Warnings 01: PFO missing",
-                                                                 "[STATUS] Warnings 02: Firmware momory",
-                                                                 "[STATUS] Warnings 03: Slave offline",
-                                                                 "[STATUS] Warnings 04: PFO warning"};
+                                                 << device("off", "true", "off") +
+                QStringList {"[STATUS] Warnings 01: Data saving", "[STATUS] Warnings 01: PFO missing",
+                             "[STATUS] Warnings 02: Firmware momory", "[STATUS] Warnings 03: Slave offline",
+                             "[STATUS] Warnings 04: PFO warning"};
         // A payload cut short: the missing digits read as 0 and their names as "".
-        QTest::newRow("short payload") << "0"
-                                       << QStringList {dev + "Simulator  : off", dev + "Enable PFO : false",
-                                                       dev + "Test mode  : off"};
+        QTest::newRow("short payload") << "0" << device("off", "false", "off");
     }
     void statusBits()
     {

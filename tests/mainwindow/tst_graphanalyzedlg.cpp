@@ -1,4 +1,3 @@
-#include "app/TypeRegistration.h"
 #include "chart/RChartGraph.h"
 #include "chart/RChartPlot.h"
 #include "chart/RChartView.h"
@@ -7,6 +6,7 @@
 #include "qmlkit/QmlKitFixture.h"
 #include "record/RecordFileReader.h"
 #include "record/RecordFileWriter.h"
+#include "support/RecordText.h"
 #include "support/TestEnvironment.h"
 
 #include <QImage>
@@ -56,38 +56,23 @@ QByteArray validHeader(const QByteArray &unit = "Torr", const QByteArray &dpUnit
         "timestamp(second)         actual_position    target_position    actual_pressure    target_pressure\n";
 }
 
-QByteArray rows(int n)
-{
-    QByteArray out;
-    for (int i = 0; i < n; ++i)
-        out += QByteArray::number(i) + ".000    1.0    2.0    3.0    4.0\n";
-    return out;
-}
-
 } // namespace
 
 class TestGraphAnalyzeDlg : public QObject
 {
     Q_OBJECT
     TestEnvironment mEnv;
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
     std::unique_ptr<QObject> mHost;
 
     // Creates the dialog the way the main window does and shows it.
     QObject *openDialog()
     {
-        QString errors;
-        mHost.reset(create(*mEngine,
-                           "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
-                           "Item { id: root\n"
-                           "  Component { id: comp; GraphAnalyzeDlg {} }\n"
-                           "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
-                           &errors));
-        if (!mHost) {
-            qWarning("%s", qPrintable(errors));
-            return nullptr;
-        }
-        return call(mHost.get(), "make").value<QObject *>();
+        mHost.reset(mQml.host("import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
+                              "Item { id: root\n"
+                              "  Component { id: comp; GraphAnalyzeDlg {} }\n"
+                              "  function make() { var d = comp.createObject(root); d.show(); return d } }\n"));
+        return mHost ? call(mHost.get(), "make").value<QObject *>() : nullptr;
     }
 
     static RChartView *chartOf(QObject *dialog) { return dialog->property("chart").value<RChartView *>(); }
@@ -127,26 +112,18 @@ class TestGraphAnalyzeDlg : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerAllTypes(); // as main registers them
-        installWarningCollector();
-    }
+    void initTestCase() { mQml.initTestCase(); }
 
     void init()
     {
-        warnings().clear();
-        mEngine = std::make_unique<QQmlEngine>();
+        mQml.init();
         QDir(mEnv.baseDir() + "/autosave").removeRecursively();
     }
 
     void cleanup()
     {
         mHost.reset();
-        mEngine.reset();
-        settle();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        mQml.cleanup();
     }
 
     // A file written by the recorder comes back with its axes, titles and every row, whole in view.
@@ -223,22 +200,26 @@ private slots:
         const QByteArray header = validHeader();
         QTest::newRow("empty") << QByteArray() << RecordFileReader::kErrorHeaderNotFound << -1;
         QTest::newRow("truncated in the header") << header.left(60) << RecordFileReader::kErrorHeaderNotFound << -1;
-        QTest::newRow("no header, rows only") << rows(5) << RecordFileReader::kErrorHeaderNotFound << -1;
+        QTest::newRow("no header, rows only") << recordRows(5) << RecordFileReader::kErrorHeaderNotFound << -1;
         QTest::newRow("data before the keys")
-            << QByteArray("Record data :\ntitles\n") + rows(3) << RecordFileReader::kErrorHeaderNotFound << -1;
+            << QByteArray("Record data :\ntitles\n") + recordRows(3) << RecordFileReader::kErrorHeaderNotFound << -1;
         QTest::newRow("unknown full-scale unit")
-            << validHeader("bananas") + rows(3) << RecordFileReader::kErrorFullScale << -1;
+            << validHeader("bananas") + recordRows(3) << RecordFileReader::kErrorFullScale << -1;
         QTest::newRow("unknown display unit")
-            << validHeader("Torr", "furlong") + rows(3) << RecordFileReader::kErrorDisplayUnit << -1;
-        QTest::newRow("two blanks before the unit") << QByteArray(header).replace("1000 Torr", "1000  Torr") + rows(3)
-                                                    << RecordFileReader::kErrorFullScale << -1;
-        QTest::newRow("resolution with two colons") << QByteArray(header).replace(": 1000\n", ": 1000:5\n") + rows(3)
-                                                    << RecordFileReader::kErrorResolution << -1;
-        QTest::newRow("four fields after 100 rows") << header + rows(100) + "100.000    1.0    2.0    3.0\n" + rows(3)
-                                                    << RecordFileReader::kErrorPointData << 100;
-        QTest::newRow("six fields") << header + rows(7) + "7.0 1 2 3 4 5\n" << RecordFileReader::kErrorPointData << 7;
+            << validHeader("Torr", "furlong") + recordRows(3) << RecordFileReader::kErrorDisplayUnit << -1;
+        QTest::newRow("two blanks before the unit")
+            << QByteArray(header).replace("1000 Torr", "1000  Torr") + recordRows(3)
+            << RecordFileReader::kErrorFullScale << -1;
+        QTest::newRow("resolution with two colons")
+            << QByteArray(header).replace(": 1000\n", ": 1000:5\n") + recordRows(3)
+            << RecordFileReader::kErrorResolution << -1;
+        QTest::newRow("four fields after 100 rows")
+            << header + recordRows(100) + "100.000    1.0    2.0    3.0\n" + recordRows(3)
+            << RecordFileReader::kErrorPointData << 100;
+        QTest::newRow("six fields") << header + recordRows(7) + "7.0 1 2 3 4 5\n"
+                                    << RecordFileReader::kErrorPointData << 7;
         QTest::newRow("truncated in a row")
-            << header + rows(10) + "10.000    1.0" << RecordFileReader::kErrorPointData << 10;
+            << header + recordRows(10) + "10.000    1.0" << RecordFileReader::kErrorPointData << 10;
         QTest::newRow("binary garbage") << QByteArray("\x00\x01\xff\xfe\n\x89PNG\r\n", 11)
                                         << RecordFileReader::kErrorHeaderNotFound << -1;
         QTest::newRow("missing file") << QByteArray("<missing>") << RecordFileReader::kFileOpenFailed << -1;

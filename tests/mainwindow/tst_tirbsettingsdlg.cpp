@@ -89,9 +89,8 @@ class TestTIRBSettingsDlg : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
         mEnv.installConfig();
-        mProvider = ValveSProvider::getInstance();
+        mProvider = testProvider();
         mStore = LocalSettingSProvider::getInstance();
         mStore->start();
         QVERIFY(mStore->isStarted());

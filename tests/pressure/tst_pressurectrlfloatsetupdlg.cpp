@@ -6,7 +6,6 @@
 
 #include <memory>
 
-using namespace QmlKit;
 using DialogTestDriver::answerUntil;
 using Model = PressureCtrlFloatSetupDlgModel;
 
@@ -97,11 +96,7 @@ class TestPressureCtrlFloatSetupDlg : public QObject
 private slots:
     void initTestCase() { mFix.initTestCase(); }
     void init() { mFix.init(); }
-    void cleanup()
-    {
-        mFix.cleanup();
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
+    void cleanup() { mFix.cleanup(); }
 
     // The first read goes out one 70 ms step after construction.
     void loadStartsOnTheStepTimer()
@@ -349,9 +344,7 @@ private slots:
     void dialogShowsAndAppliesItsFields()
     {
         DialogTestDriver::View view;
-        QString errors;
-        QVERIFY2(view.open("PressureCtrlFlotSetupDlg", &errors), qPrintable(errors));
-        auto *m = view.model<Model>();
+        auto *m = view.openModel<Model>("PressureCtrlFlotSetupDlg");
         QVERIFY(m);
         auto field = [&](const char *name) { return view.item(name)->property("field").value<QObject *>(); };
         auto text = [&](const char *name) {
@@ -398,7 +391,6 @@ private slots:
         QCOMPARE(colour("adapSensorDelayField"), QColor("#000000"));
         QVERIFY(view.item("editIndicator")->property("visible").toBool());
         view.close();
-        QVERIFY(releasePictureCaches());
     }
 
     // The dialog passes the model's refusal report on to the main window.
@@ -406,13 +398,11 @@ private slots:
     {
         mFix.valve->model.state().config.refuseReads.insert("i:02Z00");
         DialogTestDriver::View view;
-        QString errors;
-        QVERIFY2(view.open("PressureCtrlFlotSetupDlg", &errors), qPrintable(errors));
+        QVERIFY(view.open("PressureCtrlFlotSetupDlg"));
         QSignalSpy occurred(view.dialog.data(), SIGNAL(signalEventOccurErr()));
         QVERIFY(answerUntil(*mFix.valve, [&] { return occurred.count() > 0; }));
         QCOMPARE(occurred.count(), 1);
         view.close();
-        QVERIFY(releasePictureCaches());
     }
 };
 

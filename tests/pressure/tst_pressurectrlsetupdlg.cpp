@@ -6,7 +6,6 @@
 
 #include <memory>
 
-using namespace QmlKit;
 using DialogTestDriver::answerUntil;
 using Model = PressureCtrlSetupDlgModel;
 
@@ -43,11 +42,7 @@ private slots:
         mFix.init();
         setValve(*mFix.valve, 1, 3, 10, 4);
     }
-    void cleanup()
-    {
-        mFix.cleanup();
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
+    void cleanup() { mFix.cleanup(); }
 
     // Opening reads "i:02" once after 100 ms, shows the four fields and announces the load.
     void loadShowsTheValve()
@@ -173,9 +168,7 @@ private slots:
     void dialogShowsAndAppliesItsLists()
     {
         DialogTestDriver::View view;
-        QString errors;
-        QVERIFY2(view.open("PressureCtrlSetupDlg", &errors), qPrintable(errors));
-        auto *m = view.model<Model>();
+        auto *m = view.openModel<Model>("PressureCtrlSetupDlg");
         QVERIFY(m);
         QVERIFY(!view.dialog->property("isModal").toBool());
         QCOMPARE(view.dialog->property("titleText").toString(), QStringLiteral("Pressure control setup"));
@@ -215,7 +208,6 @@ private slots:
         QCOMPARE(combo("controlModeChoice")->property("textColor").value<QColor>(), QColor("#FF0000"));
         QVERIFY(view.item("editIndicator")->property("visible").toBool());
         view.close();
-        QVERIFY(releasePictureCaches());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "pressure/PressureCtrlSetupDlgModel.h"
 #include "sim/ValveSimulator.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -29,9 +30,8 @@ class TestPressureCtrlSetupSim : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
         mEnv.installConfig();
-        p = ValveSProvider::getInstance();
+        p = testProvider();
     }
 
     void cleanup() { p->stop(); }

@@ -5,6 +5,10 @@
 
 #include "app/AccessCode.h"
 #include "app/AccessCodeCheck.h"
+#include "app/TypeRegistration.h"
+
+#include <functional>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QJSValue>
@@ -95,6 +99,45 @@ inline QObject *create(QQmlEngine &engine, const QByteArray &qml, QString *error
     }
     return object;
 }
+
+// What a QML test starts from: the types registered as main registers them, every warning
+// collected, and an engine of its own for each test function. cleanup() deletes the engine,
+// releases the pictures it left and fails the test on any warning; what a test tears down once
+// the engine is gone goes in afterEngine.
+struct EngineFixture
+{
+    std::unique_ptr<QQmlEngine> engine;
+
+    void initTestCase()
+    {
+        registerAllTypes();
+        installWarningCollector();
+    }
+    void init()
+    {
+        warnings().clear();
+        engine = std::make_unique<QQmlEngine>();
+    }
+    void cleanup(const std::function<void()> &afterEngine = {})
+    {
+        engine.reset();
+        settle();
+        if (afterEngine)
+            afterEngine();
+        QVERIFY(releasePictureCaches());
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    }
+
+    // An object made from qml in the engine; null, with the errors logged, when it does not load.
+    QObject *host(const QByteArray &qml) const
+    {
+        QString errors;
+        QObject *object = create(*engine, qml, &errors);
+        if (!object)
+            qWarning("%s", qPrintable(errors));
+        return object;
+    }
+};
 
 // A shown window holding a setup frame of either kind (BaseSetupWindow, BaseSetupDlg) as its
 // property "frame", with props set and a commit() that only counts; needs QtQuick.Window.

@@ -1,5 +1,3 @@
-#include "app/TypeRegistration.h"
-#include "base/AppPaths.h"
 #include "base/PressureUnitTable.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
@@ -37,21 +35,14 @@ class TestQmlKit : public QObject
     Q_OBJECT
 private:
     TestEnvironment mEnv;
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
 
-    QObject *host(const QByteArray &body)
-    {
-        QString errors;
-        QObject *object = create(*mEngine, kImports + body, &errors);
-        if (!object)
-            qWarning("%s", qPrintable(errors));
-        return object;
-    }
+    QObject *host(const QByteArray &body) { return mQml.host(kImports + body); }
 
     QObject *globalUi()
     {
         const int id = qmlTypeId("GlobalUiValue", 1, 0, "GlobalUiValue");
-        return mEngine->singletonInstance<QObject *>(id);
+        return mQml.engine->singletonInstance<QObject *>(id);
     }
 
     int modalCount() { return globalUi()->property("refModalWindow").toInt(); }
@@ -105,24 +96,11 @@ private:
 private slots:
     void initTestCase()
     {
-        registerAllTypes(); // the real enumerations and models, as main registers them
-        installWarningCollector();
+        mQml.initTestCase(); // the real enumerations and models, as main registers them
         QVERIFY(AccessCode::setCode("4711"));
     }
-
-    void init()
-    {
-        warnings().clear();
-        mEngine = std::make_unique<QQmlEngine>();
-    }
-
-    void cleanup()
-    {
-        mEngine.reset();
-        settle();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
+    void init() { mQml.init(); }
+    void cleanup() { mQml.cleanup(); }
 
     // Every file of the kit compiles, instantiates, opens and closes without a single warning.
     void everyFileLoadsCleanly_data()
@@ -512,11 +490,7 @@ private slots:
         QFETCH(int, trueResults);
         QFETCH(bool, open);
         QFETCH(bool, checkShown);
-        std::unique_ptr<QObject> root(
-            host("Window { visible: true; width: 800; height: 600\n"
-                 "  property var dlg: dlg\n  property int trues: 0\n  property int falses: 0\n"
-                 "  PasswordDlg { id: dlg; onResult: { if (value) trues++; else falses++ } }\n"
-                 "  Component.onCompleted: dlg.open()\n}\n"));
+        std::unique_ptr<QObject> root(passwordHost());
         QVERIFY(root);
         QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("dlg"));
         QTRY_VERIFY(dlg->property("opened").toBool());
@@ -560,10 +534,7 @@ private slots:
     // and the characters are never shown.
     void passwordDialogByKeyboard()
     {
-        std::unique_ptr<QObject> root(host("Window { visible: true; width: 800; height: 600\n"
-                                           "  property var dlg: dlg\n  property int trues: 0\n"
-                                           "  PasswordDlg { id: dlg; onResult: if (value) trues++ }\n"
-                                           "  Component.onCompleted: dlg.open()\n}\n"));
+        std::unique_ptr<QObject> root(passwordHost());
         QVERIFY(root);
         auto *window = qobject_cast<QQuickWindow *>(root.get());
         QVERIFY(window);
@@ -607,12 +578,8 @@ private slots:
     void passwordDialogWithoutCodeFile()
     {
         TestEnvironment empty;
-        QTemporaryDir install; // no shipped default either
-        AppPaths::setInstallDirForTest(install.path());
-        auto restore = qScopeGuard([] { AppPaths::setInstallDirForTest(QString()); });
-        std::unique_ptr<QObject> root(host("Window { visible: true; property var dlg: dlg; property int trues: 0\n"
-                                           "  PasswordDlg { id: dlg; onResult: if (value) trues++ }\n"
-                                           "  Component.onCompleted: dlg.open()\n}\n"));
+        const EmptyInstallDir install; // no shipped default either
+        std::unique_ptr<QObject> root(passwordHost());
         QObject *dlg = qvariant_cast<QObject *>(root->property("dlg"));
         qvariant_cast<QObject *>(find(dlg, "inputPIN")->property("textField"))->setProperty("text", "0000");
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression("access code file missing"));

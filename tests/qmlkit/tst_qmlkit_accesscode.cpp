@@ -1,5 +1,4 @@
 #include "app/AccessCode.h"
-#include "base/AppPaths.h"
 #include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -130,9 +129,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, logPattern);
         TestEnvironment env;
-        QTemporaryDir install; // no shipped default to fall back on
-        AppPaths::setInstallDirForTest(install.path());
-        auto restore = qScopeGuard([] { AppPaths::setInstallDirForTest(QString()); });
+        const EmptyInstallDir install; // no shipped default to fall back on
         if (!content.isNull())
             env.writeFile("config/access_code.json", content);
         QTest::ignoreMessage(QtDebugMsg, QRegularExpression(logPattern));
@@ -156,10 +153,7 @@ private slots:
         QCOMPARE(AccessCode::filePath(), AccessCode::defaultFilePath());
         QVERIFY(AccessCode().check("0000"));
 
-        const QByteArray shipped = [] {
-            QFile f(AccessCode::defaultFilePath());
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        }();
+        const QByteArray shipped = readFile(AccessCode::defaultFilePath());
         QVERIFY(AccessCode::setCode("4711"));
         QCOMPARE(AccessCode::filePath(), env.baseDir() + "/config/access_code.json");
         QVERIFY(AccessCode().check("4711"));

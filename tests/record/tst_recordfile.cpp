@@ -2,6 +2,7 @@
 #include "record/AutosavePeriod.h"
 #include "record/RecordFileReader.h"
 #include "record/RecordFileWriter.h"
+#include "support/RecordText.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -48,10 +49,7 @@ RecordData sampleRecord(qint64 resolution, int displayUnit)
 
 QByteArray golden(const QString &name)
 {
-    QFile f(QFINDTESTDATA(QStringLiteral("../data/") + name));
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
+    return readFile(QFINDTESTDATA(QStringLiteral("../data/") + name));
 }
 
 QList<QByteArray> lines(const QByteArray &bytes)
@@ -70,14 +68,6 @@ const QByteArray kHeader =
     "pressure display unit : mbar\n"
     "Record data :\n"
     "timestamp(second)         actual_position    target_position    actual_pressure    target_pressure\n";
-
-QByteArray goodRows(int n)
-{
-    QByteArray rows;
-    for (int i = 0; i < n; ++i)
-        rows += QByteArray::number(i) + ".000    1.0    2.0    3.0    4.0\n";
-    return rows;
-}
 
 QStringList entries(const QString &folder)
 {
@@ -216,30 +206,24 @@ private slots:
         QTest::addColumn<qint64>("position");
         QTest::addColumn<qint64>("pressure");
         QTest::addColumn<QByteArray>("row");
-        QTest::newRow("12.345 s, res 100, Torr")
-            << qint64(100) << 1000.0 << int(Torr) << int(Torr) << qint64(12345) << qint64(50000) << qint64(500000)
-            << QByteArray(
-                   "000000000000000012.345              50.00              50.00            500.000            500.000");
-        QTest::newRow("res 10000: no decimals")
-            << qint64(10000) << 1000.0 << int(Torr) << int(Torr) << qint64(1) << qint64(12346) << qint64(0)
-            << QByteArray(
-                   "000000000000000000.001               1235               1235              0.000              0.000");
-        QTest::newRow("res 100000: six decimals, full scale 0.1 mbar: seven")
-            << qint64(100000) << 0.1 << int(Mbar) << int(Mbar) << qint64(0) << qint64(1) << qint64(1000000)
-            << QByteArray(
-                   "000000000000000000.000           1.000000           1.000000          0.1000000          0.1000000");
-        QTest::newRow("Torr shown in Pa: one decimal")
-            << qint64(1000) << 1000.0 << int(Torr) << int(Pa) << qint64(0) << qint64(0) << qint64(1000000)
-            << QByteArray(
-                   "000000000000000000.000                0.0                0.0           133320.0           133320.0");
-        QTest::newRow("wider than the field")
-            << qint64(100000) << 1000.0 << int(Torr) << int(Torr) << qint64(0) << qint64(1000000000000LL) << qint64(0)
-            << QByteArray(
-                   "000000000000000000.000    1000000000000.000000    1000000000000.000000              0.000              0.000");
-        QTest::newRow("clock stepped back: sign first")
-            << qint64(100) << 1000.0 << int(Torr) << int(Torr) << qint64(-12345) << qint64(0) << qint64(0)
-            << QByteArray(
-                   "-00000000000000012.345               0.00               0.00              0.000              0.000");
+        // The types once here, so that each row reads as its values.
+        const auto row = [](const char *name, qint64 resolution, double fullScale, int fullScaleUnit, int displayUnit,
+                            qint64 elapsed, qint64 position, qint64 pressure, const char *text) {
+            QTest::newRow(name) << resolution << fullScale << fullScaleUnit << displayUnit << elapsed << position
+                                << pressure << QByteArray(text);
+        };
+        row("12.345 s, res 100, Torr", 100, 1000.0, Torr, Torr, 12345, 50000, 500000,
+            "000000000000000012.345              50.00              50.00            500.000            500.000");
+        row("res 10000: no decimals", 10000, 1000.0, Torr, Torr, 1, 12346, 0,
+            "000000000000000000.001               1235               1235              0.000              0.000");
+        row("res 100000: six decimals, full scale 0.1 mbar: seven", 100000, 0.1, Mbar, Mbar, 0, 1, 1000000,
+            "000000000000000000.000           1.000000           1.000000          0.1000000          0.1000000");
+        row("Torr shown in Pa: one decimal", 1000, 1000.0, Torr, Pa, 0, 0, 1000000,
+            "000000000000000000.000                0.0                0.0           133320.0           133320.0");
+        row("wider than the field", 100000, 1000.0, Torr, Torr, 0, 1000000000000LL, 0,
+            "000000000000000000.000    1000000000000.000000    1000000000000.000000              0.000              0.000");
+        row("clock stepped back: sign first", 100, 1000.0, Torr, Torr, -12345, 0, 0,
+            "-00000000000000012.345               0.00               0.00              0.000              0.000");
     }
     void rowFields()
     {
@@ -394,15 +378,15 @@ private slots:
             << res + fs + "pressure display unit : Torr:x\n" + rec << "file format error(dp unit)" << false << 0;
         QTest::newRow("a good key, then a bad repetition")
             << res + fs + dp + "Position resolution\n" + rec << "file format error(resolution)" << false << 0;
-        QTest::newRow("four fields after 100 rows") << kHeader + goodRows(100) + "1.0 2.0 3.0 4.0\n" + goodRows(3)
+        QTest::newRow("four fields after 100 rows") << kHeader + recordRows(100) + "1.0 2.0 3.0 4.0\n" + recordRows(3)
                                                     << "file format error(point data)" << true << 100;
-        QTest::newRow("six fields") << kHeader + goodRows(2) + "1 2 3 4 5 6\n"
+        QTest::newRow("six fields") << kHeader + recordRows(2) + "1 2 3 4 5 6\n"
                                     << "file format error(point data)" << true << 2;
         QTest::newRow("blank line among rows")
-            << kHeader + goodRows(2) + "\n" + goodRows(2) << "file format error(point data)" << true << 2;
-        QTest::newRow("cut off in a row") << kHeader + goodRows(5) + "000000000000000005.000    12.5"
+            << kHeader + recordRows(2) + "\n" + recordRows(2) << "file format error(point data)" << true << 2;
+        QTest::newRow("cut off in a row") << kHeader + recordRows(5) + "000000000000000005.000    12.5"
                                           << "file format error(point data)" << true << 5;
-        QTest::newRow("endless line") << kHeader + goodRows(1) + QByteArray(3 << 20, '7')
+        QTest::newRow("endless line") << kHeader + recordRows(1) + QByteArray(3 << 20, '7')
                                       << "file format error(point data)" << true << 1;
     }
     void malformed()

@@ -1,4 +1,3 @@
-#include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/AppLogCapture.h"
@@ -27,7 +26,7 @@ class TestChangeAccess : public QObject
     Q_OBJECT
     TestEnvironment mEnv;
     ValveSProvider *p = testProvider();
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
     std::unique_ptr<ScriptedValve> mValve;
 
     void checkAccessWrite(const ValveRequestDto &request, const void *requester)
@@ -43,35 +42,21 @@ class TestChangeAccess : public QObject
     // A setup frame with the valve remote and edited values, whose commit() only counts.
     QObject *remoteSetupHost(const QByteArray &frame)
     {
-        QString errors;
-        QObject *root = create(
-            *mEngine, kImports + setupFrameQml(frame, "access: ValveEnumDef.ACCESS_REMOTE; isEdit: true"), &errors);
-        if (!root)
-            qWarning("%s", qPrintable(errors));
-        return root;
+        return mQml.host(kImports + setupFrameQml(frame, "access: ValveEnumDef.ACCESS_REMOTE; isEdit: true"));
     }
 
 private slots:
-    void initTestCase()
-    {
-        registerAllTypes();
-        installWarningCollector();
-    }
+    void initTestCase() { mQml.initTestCase(); }
 
     void init()
     {
-        warnings().clear();
-        mEngine = std::make_unique<QQmlEngine>();
+        mQml.init();
         mValve = std::make_unique<ScriptedValve>(p, ScriptedValve::Delivery::Auto);
     }
 
     void cleanup()
     {
-        mEngine.reset();
-        settle();
-        mValve.reset();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        mQml.cleanup([this] { mValve.reset(); });
     }
 
     void switchOutcome_data()

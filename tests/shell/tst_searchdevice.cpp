@@ -1,4 +1,3 @@
-#include "app/TypeRegistration.h"
 #include "base/AppPaths.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
@@ -53,12 +52,12 @@ class TestSearchDevice : public QObject
     Q_OBJECT
     TestEnvironment mEnv;
     ValveSProvider *p = nullptr;
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
 
     // The program's main window, which opens the device search by itself.
     QObject *mainWindow()
     {
-        QQmlComponent component(mEngine.get(), QUrl("qrc:/ui/BaseWindow.qml"));
+        QQmlComponent component(mQml.engine.get(), QUrl("qrc:/ui/BaseWindow.qml"));
         QObject *root = component.create();
         if (!root)
             qWarning("%s", qPrintable(component.errorString()));
@@ -68,25 +67,19 @@ class TestSearchDevice : public QObject
 private slots:
     void initTestCase()
     {
-        registerAllTypes();
-        installWarningCollector();
+        mQml.initTestCase();
         p = ValveSProvider::getInstance();
     }
 
     void init()
     {
         mEnv.installConfig();
-        warnings().clear();
-        mEngine = std::make_unique<QQmlEngine>();
+        mQml.init();
     }
 
     void cleanup()
     {
-        mEngine.reset();
-        settle();
-        p->stop();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        mQml.cleanup([this] { p->stop(); });
     }
 
     void parseEntry_data()

@@ -218,10 +218,7 @@ private slots:
                                      {"-DSOURCE_DIR=" + source, "-DDEST_DIR=" + place.env.baseDir(), "-P", script});
         };
         const QString config = place.env.baseDir() + QStringLiteral("/config/");
-        auto content = [&](const QString &name) {
-            QFile f(config + name);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        };
+        auto content = [&](const QString &name) { return readFile(config + name); };
 
         QCOMPARE(copyStep(), 0);
         QVERIFY(AccessCode::checkFile("0000", AccessCode::filePath()));

@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStringList>
+#include <QTest>
 #include <QtGlobal>
 
 // Collects every message logged while it lives (from any thread), then restores the previous
@@ -34,6 +35,15 @@ public:
             n += l.startsWith(prefix) ? 1 : 0;
         return n;
     }
+    // The lines that name part, less the path lookup's notes of which file it used.
+    QStringList problemLines(const QString &part) const
+    {
+        QStringList out;
+        for (const QString &l : linesContaining(part))
+            if (!l.startsWith(QLatin1String("[AppPaths]")))
+                out << l;
+        return out;
+    }
 
 private:
     static void handler(QtMsgType, const QMessageLogContext &, const QString &msg)
@@ -54,3 +64,15 @@ private:
 
     QtMessageHandler mPrevious = nullptr;
 };
+
+// Fails the test unless lines is empty where no problem is expected, or else one line that
+// contains problem.
+inline void verifyProblemLine(const QStringList &lines, const QString &problem)
+{
+    if (problem.isEmpty()) {
+        QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(problem), qPrintable(lines.first()));
+    }
+}

@@ -1,6 +1,7 @@
 #include "support/ScriptedValve.h"
 
 #include <QDateTime>
+#include <QTest>
 
 ValveResponseDto replyTo(const ValveRequestDto &request, bool exchanged, const QString &line, qint64 timeMs)
 {
@@ -8,6 +9,21 @@ ValveResponseDto replyTo(const ValveRequestDto &request, bool exchanged, const Q
     reply.setOutcome(exchanged, line,
                      timeMs < 0 ? QDateTime::currentDateTime() : QDateTime::fromMSecsSinceEpoch(timeMs));
     return reply;
+}
+
+ValveRequestDto lastRequest(const QSignalSpy &spy)
+{
+    return spy.isEmpty() ? ValveRequestDto() : spy.last().at(0).value<ValveRequestDto>();
+}
+
+void verifyStatusPoll(const ValveRequestDto &request)
+{
+    QCOMPARE(request.mCommand, QStringLiteral("x:10"));
+    QCOMPARE(request.mRespPrefix, QStringLiteral("x:10"));
+    QCOMPARE(request.mRespLen, 37);
+    QCOMPARE(request.mRequester, static_cast<void *>(ValveSProvider::getInstance()));
+    QVERIFY(request.mProcFunc == &ValveSProvider::staticProcReadValveStatus);
+    QVERIFY(request.mPreProcFunc == nullptr);
 }
 
 ValveSProvider *testProvider()

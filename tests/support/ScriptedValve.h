@@ -29,6 +29,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QObject>
+#include <QSignalSpy>
 #include <QStringList>
 
 // The provider for tests at its boundary, its request and reply records registered for queued
@@ -40,6 +41,11 @@ ValveSProvider *loadedTestProvider();
 // The reply to request as the link hands it over (exchanged false: a failed exchange); at
 // timeMs (ms since the epoch), or now when negative.
 ValveResponseDto replyTo(const ValveRequestDto &request, bool exchanged, const QString &line, qint64 timeMs = -1);
+
+// The last request a spy on ValveSProvider::signalCommandRequest caught (an empty one when none).
+ValveRequestDto lastRequest(const QSignalSpy &spy);
+// Fails the test unless request is the provider's own status poll.
+void verifyStatusPoll(const ValveRequestDto &request);
 
 class ScriptedValve : public QObject
 {

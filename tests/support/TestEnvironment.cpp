@@ -1,5 +1,7 @@
 #include "support/TestEnvironment.h"
 
+#include "base/AppPaths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -43,4 +45,20 @@ QString TestEnvironment::writeFile(const QString &relative, const QByteArray &co
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(content);
     return full;
+}
+
+EmptyInstallDir::EmptyInstallDir()
+{
+    AppPaths::setInstallDirForTest(mDir.path());
+}
+
+EmptyInstallDir::~EmptyInstallDir()
+{
+    AppPaths::setInstallDirForTest(QString());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -26,3 +26,27 @@ private:
     QTemporaryDir mSettings;
     QByteArray mOldAppDir;
 };
+
+// While it lives, the executable's folder is an empty folder of its own, so a table missing from
+// the base folder is missing (no shipped copy beside the test executable stands in).
+class EmptyInstallDir
+{
+public:
+    EmptyInstallDir();
+    ~EmptyInstallDir();
+
+    QString path() const { return mDir.path(); }
+
+private:
+    QTemporaryDir mDir;
+};
+
+// A base folder of its own and nothing beside the executable: a table the test does not write
+// is missing.
+struct IsolatedEnvironment : TestEnvironment
+{
+    EmptyInstallDir install;
+};
+
+// The whole file, or nothing when it cannot be read.
+QByteArray readFile(const QString &path);

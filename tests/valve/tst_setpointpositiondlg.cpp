@@ -6,7 +6,6 @@
 
 #include <memory>
 
-using namespace QmlKit;
 using DialogTestDriver::answerUntil;
 using Model = SetPointPositionDlgModel;
 
@@ -61,11 +60,7 @@ class TestSetPointPositionDlg : public QObject
 private slots:
     void initTestCase() { mFix.initTestCase(); }
     void init() { mFix.init(); }
-    void cleanup()
-    {
-        mFix.cleanup();
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
+    void cleanup() { mFix.cleanup(); }
 
     // Opening reads the six set points: "loading" at 50 %, a step of 8 or 9 % a set point,
     // "ready" at 100 % after the sixth.
@@ -227,32 +222,29 @@ private slots:
         QTest::addColumn<int>("writtenPressure"); // typed "50"
         QTest::addColumn<QString>("maxPosition");
         QTest::addColumn<QString>("unitText");
-        const int torr = 4;
-        const int mbar = 2;
-        QTest::newRow("100000, Torr") << 0 << torr << "10000"
-                                      << "100.00" << 123 << 50000 << "100000"
-                                      << "[Torr]";
-        QTest::newRow("10000, Torr") << 1 << torr << "1000"
-                                     << "100.00" << 1230 << 50000 << "10000"
-                                     << "[Torr]";
-        QTest::newRow("1000, Torr") << 2 << torr << "100"
-                                    << "100.00" << 12300 << 50000 << "1000"
-                                    << "[Torr]";
-        QTest::newRow("100, Torr") << 3 << torr << "10"
-                                   << "100.00" << 123000 << 50000 << "100"
-                                   << "[Torr]";
-        QTest::newRow("100000, mbar") << 0 << mbar << "10000"
-                                      << "133.32" << 123 << 37504 << "100000"
-                                      << "[mbar]";
-        QTest::newRow("10000, mbar") << 1 << mbar << "1000"
-                                     << "133.32" << 1230 << 37504 << "10000"
-                                     << "[mbar]";
-        QTest::newRow("1000, mbar") << 2 << mbar << "100"
-                                    << "133.32" << 12300 << 37504 << "1000"
-                                    << "[mbar]";
-        QTest::newRow("100, mbar") << 3 << mbar << "10"
-                                   << "133.32" << 123000 << 37504 << "100"
-                                   << "[mbar]";
+        // Every resolution in both units.
+        const struct
+        {
+            const char *name;
+            int unit;
+            const char *pressure;
+            int writtenPressure;
+        } units[] = {{"Torr", 4, "100.00", 50000}, {"mbar", 2, "133.32", 37504}};
+        const struct
+        {
+            const char *max;
+            const char *position;
+            int writtenPosition;
+        } resolutions[] = {
+            {"100000", "10000", 123}, {"10000", "1000", 1230}, {"1000", "100", 12300}, {"100", "10", 123000}};
+        for (const auto &u : units) {
+            for (int idx = 0; idx < 4; ++idx) {
+                const auto &r = resolutions[idx];
+                QTest::addRow("%s, %s", r.max, u.name)
+                    << idx << u.unit << QString(r.position) << QString(u.pressure) << r.writtenPosition
+                    << u.writtenPressure << QString(r.max) << QStringLiteral("[%1]").arg(u.name);
+            }
+        }
     }
     void viewConverts()
     {
@@ -275,8 +267,7 @@ private slots:
         QCOMPARE(mFix.p->positionResolution(), QList<int>({100000, 10000, 1000, 100}).at(resolutionIdx));
 
         DialogTestDriver::View view;
-        QString errors;
-        QVERIFY2(view.open("SetPointPositionDlg", &errors), qPrintable(errors));
+        QVERIFY(view.open("SetPointPositionDlg"));
         const double fullScale = unit == 4 ? 1000.0 : 1333.2;
         view.dialog->setProperty("sensorFullScaleUnit", 4);
         view.dialog->setProperty("sensorfullScale", 1000.0);
@@ -316,7 +307,6 @@ private slots:
         QVERIFY(!flags(*m).contains(true));
         QVERIFY(!m->isEdit());
         view.close();
-        QVERIFY(releasePictureCaches());
     }
 };
 

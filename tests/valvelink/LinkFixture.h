@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 
 // Records every report of one worker as text, in arrival order:
 // "conn:1,0", "reply:x:10:succ|refused|fail", "result:1", "search:<entries joined by |>", "trace:<line>", "fw:1".
@@ -167,6 +168,26 @@ public:
     QThread thread;
     ValveASyncWorker *worker = nullptr;
     LinkRecorder *recorder = nullptr;
+};
+
+// A simulated valve and a worker in its thread that is asked to connect to it: where most
+// worker tests start. Set the valve's knobs before start() where the first exchange needs them.
+struct SimLink
+{
+    explicit SimLink(std::function<qint64()> clock = {}) : worker(std::move(clock)) { }
+
+    // Starts the valve and queues the connect; false when the valve could not start.
+    bool start()
+    {
+        if (!sim.start())
+            return false;
+        worker.connectTo(sim.devicePath());
+        return true;
+    }
+
+    ValveSimulator sim;
+    WorkerThread worker;
+    LinkRecorder &rec = *worker.recorder;
 };
 
 inline ValveRequestDto makeRequest(const QString &cmd, const QString &prefix, int len, QObject *provider = nullptr)

@@ -1,6 +1,5 @@
 // The device probe over the pty ports of simulated valves, the connection's search and the
 // candidate settings file.
-#include "base/AppPaths.h"
 #include "link/SerialPortList.h"
 #include "link/SerialValve.h"
 #include "link/ValveConnectOption.h"
@@ -231,14 +230,12 @@ void TestDeviceProbe::optionFile()
     QFETCH(QStringList, selected);
     TestEnvironment env;
     // Nothing installed either: "<none>" is a file missing everywhere.
-    QTemporaryDir install;
-    AppPaths::setInstallDirForTest(install.path());
+    const EmptyInstallDir install;
     if (content != "<none>")
         env.writeFile("config/connection_option.json", content);
     ValveConnectOption *options = ValveConnectOption::getInstance();
     const QStringList readAll = describe(options->getAllConnectionList());
     const QStringList readSelected = describe(options->getConnectionList());
-    AppPaths::setInstallDirForTest(QString());
     QCOMPARE(readAll, all);
     QCOMPARE(readSelected, selected);
 }

@@ -50,145 +50,130 @@ private:
 void TestLinkWorker::connectReportsInOrder()
 {
     // for one exchange the reply comes before the link-state report it caused
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    WorkerThread w;
-    LinkRecorder &rec = *w.recorder;
-    w.connectTo(sim.devicePath());
-    QTRY_COMPARE(rec.filtered("result:"), QStringList({"result:1"}));
-    QCOMPARE(rec.lastConnectionInfo, sim.devicePath() + "-38400-7-1-E");
-    w.request(makeRequest("i:83", "i:83", 0, &mProvider));
-    QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
-    QVERIFY(indexOf(rec.events, "reply:i:83:succ") < indexOf(rec.events, "conn:1,1"));
-    QVERIFY(indexOf(rec.events, "conn:1,0") < indexOf(rec.events, "result:1"));
+    SimLink link;
+    QVERIFY(link.start());
+    QTRY_COMPARE(link.rec.filtered("result:"), QStringList({"result:1"}));
+    QCOMPARE(link.rec.lastConnectionInfo, link.sim.devicePath() + "-38400-7-1-E");
+    link.worker.request(makeRequest("i:83", "i:83", 0, &mProvider));
+    QTRY_COMPARE(link.rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
+    QVERIFY(indexOf(link.rec.events, "reply:i:83:succ") < indexOf(link.rec.events, "conn:1,1"));
+    QVERIFY(indexOf(link.rec.events, "conn:1,0") < indexOf(link.rec.events, "result:1"));
 
     // connecting again while up: down first, then up, then up with traffic
-    rec.events.clear();
-    w.connectTo(sim.devicePath());
-    w.request(makeRequest("x:10", "x:10", 37, &mProvider));
-    QTRY_COMPARE(rec.links(), QStringList({"conn:0,0", "conn:1,0", "conn:1,1"}));
-    QCOMPARE(rec.events.first(), QString("conn:0,0"));
+    link.rec.events.clear();
+    link.worker.connectTo(link.sim.devicePath());
+    link.worker.request(makeRequest("x:10", "x:10", 37, &mProvider));
+    QTRY_COMPARE(link.rec.links(), QStringList({"conn:0,0", "conn:1,0", "conn:1,1"}));
+    QCOMPARE(link.rec.events.first(), QString("conn:0,0"));
 
     // a refusal keeps the link up
-    rec.events.clear();
-    sim.setFault(FaultMode::Refuse, 1);
-    w.request(makeRequest("x:10", "x:10", 37, &mProvider));
-    QTRY_COMPARE(rec.filtered("reply:"), QStringList({"reply:x:10:refused"}));
-    QVERIFY(rec.links().isEmpty());
+    link.rec.events.clear();
+    link.sim.setFault(FaultMode::Refuse, 1);
+    link.worker.request(makeRequest("x:10", "x:10", 37, &mProvider));
+    QTRY_COMPARE(link.rec.filtered("reply:"), QStringList({"reply:x:10:refused"}));
+    QVERIFY(link.rec.links().isEmpty());
 }
 
 void TestLinkWorker::linkDownOnlyAfterGrace()
 {
     // a lost reply or two must not drop the link; silence beyond 3000 ms must
     ManualClock clock;
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    WorkerThread w(clock.fn());
-    LinkRecorder &rec = *w.recorder;
-    w.connectTo(sim.devicePath());
+    SimLink link(clock.fn());
+    QVERIFY(link.start());
 
     // before any good exchange every failure is reported at once
-    sim.setFault(FaultMode::Silent);
-    w.request(statusRequest(&mProvider));
-    QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:0,1"}));
-    QCOMPARE(sim.requestCount(), 2); // one repeat
+    link.sim.setFault(FaultMode::Silent);
+    link.worker.request(statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.links(), QStringList({"conn:1,0", "conn:0,1"}));
+    QCOMPARE(link.sim.requestCount(), 2); // one repeat
 
-    sim.clearFault();
-    w.request(statusRequest(&mProvider));
-    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
-    const int reports = rec.links().size();
+    link.sim.clearFault();
+    link.worker.request(statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.lastLink(), QString("conn:1,1"));
+    const int reports = link.rec.links().size();
 
-    sim.setFault(FaultMode::Silent);
+    link.sim.setFault(FaultMode::Silent);
     for (qint64 at : {1000, 2000, 3000}) {
         clock.ms = 1000000 + at;
-        const int replies = rec.replies.size();
-        w.request(statusRequest(&mProvider));
-        QTRY_COMPARE(rec.replies.size(), replies + 1);
-        QVERIFY(rec.replies.last().mIsFail);
+        const int replies = link.rec.replies.size();
+        link.worker.request(statusRequest(&mProvider));
+        QTRY_COMPARE(link.rec.replies.size(), replies + 1);
+        QVERIFY(link.rec.replies.last().mIsFail);
     }
-    QCOMPARE(rec.links().size(), reports);
+    QCOMPARE(link.rec.links().size(), reports);
 
     clock.ms = 1000000 + 3001;
-    w.request(statusRequest(&mProvider));
-    QTRY_COMPARE(rec.lastLink(), QString("conn:0,1"));
+    link.worker.request(statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.lastLink(), QString("conn:0,1"));
     // the port stayed open: the first good reply brings the link back without a connect
-    sim.clearFault();
-    w.request(statusRequest(&mProvider));
-    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+    link.sim.clearFault();
+    link.worker.request(statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.lastLink(), QString("conn:1,1"));
 
     // a clock that went back reports nothing
     clock.ms = 1000000 + 3001 - 10000;
-    sim.setFault(FaultMode::Silent);
-    const int replies = rec.replies.size();
-    w.request(statusRequest(&mProvider));
-    QTRY_COMPARE(rec.replies.size(), replies + 1);
-    QCOMPARE(rec.lastLink(), QString("conn:1,1"));
+    link.sim.setFault(FaultMode::Silent);
+    const int replies = link.rec.replies.size();
+    link.worker.request(statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.replies.size(), replies + 1);
+    QCOMPARE(link.rec.lastLink(), QString("conn:1,1"));
 }
 
 void TestLinkWorker::portGoneDropsLinkAtOnceAndConnectBringsItBack()
 {
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    WorkerThread w;
-    LinkRecorder &rec = *w.recorder;
-    w.connectTo(sim.devicePath());
-    w.setMonitoring(20, statusRequest(&mProvider));
-    QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
+    SimLink link;
+    QVERIFY(link.start());
+    link.worker.setMonitoring(20, statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
 
-    sim.vanish(); // the adapter is pulled
-    QTRY_COMPARE(rec.lastLink(), QString("conn:0,0"));
-    QTRY_COMPARE(w.pollInterval(), 1000);
+    link.sim.vanish(); // the adapter is pulled
+    QTRY_COMPARE(link.rec.lastLink(), QString("conn:0,0"));
+    QTRY_COMPARE(link.worker.pollInterval(), 1000);
     // the worker never reopens by itself; a connect to the valve's new port brings the link back
     ValveSimulator replugged;
     QVERIFY(replugged.start());
-    rec.events.clear();
-    w.connectTo(replugged.devicePath());
-    QTRY_COMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
-    QTRY_COMPARE(w.pollInterval(), 20);
+    link.rec.events.clear();
+    link.worker.connectTo(replugged.devicePath());
+    QTRY_COMPARE(link.rec.links(), QStringList({"conn:1,0", "conn:1,1"}));
+    QTRY_COMPARE(link.worker.pollInterval(), 20);
 }
 
 void TestLinkWorker::failedConnectAndReconnect()
 {
     // after a failed connect, reconnect must not fall back to an older port
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    WorkerThread w;
-    LinkRecorder &rec = *w.recorder;
-    w.connectTo(sim.devicePath());
-    QTRY_COMPARE(rec.filtered("result:"), QStringList({"result:1"}));
-    w.connectTo("/dev/pts/nonexistent-valve");
-    QTRY_COMPARE(rec.filtered("result:"), QStringList({"result:1", "result:0"}));
-    QCOMPARE(rec.lastConnectionInfo, QString());
-    w.call("onCommandReConnect");
-    QTRY_COMPARE(rec.filtered("result:").size(), 3);
-    QCOMPARE(rec.filtered("result:").last(), QString("result:0"));
-    QCOMPARE(rec.links(), QStringList({"conn:1,0", "conn:0,0"})); // (false, false) since the failed connect
-    w.request(statusRequest(&mProvider));
-    QTRY_COMPARE(rec.filtered("reply:"), QStringList({"reply:x:10:fail"}));
-    QCOMPARE(sim.requestCount(), 0);
+    SimLink link;
+    QVERIFY(link.start());
+    QTRY_COMPARE(link.rec.filtered("result:"), QStringList({"result:1"}));
+    link.worker.connectTo("/dev/pts/nonexistent-valve");
+    QTRY_COMPARE(link.rec.filtered("result:"), QStringList({"result:1", "result:0"}));
+    QCOMPARE(link.rec.lastConnectionInfo, QString());
+    link.worker.call("onCommandReConnect");
+    QTRY_COMPARE(link.rec.filtered("result:").size(), 3);
+    QCOMPARE(link.rec.filtered("result:").last(), QString("result:0"));
+    QCOMPARE(link.rec.links(), QStringList({"conn:1,0", "conn:0,0"})); // (false, false) since the failed connect
+    link.worker.request(statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.filtered("reply:"), QStringList({"reply:x:10:fail"}));
+    QCOMPARE(link.sim.requestCount(), 0);
 }
 
 void TestLinkWorker::firmwareReleaseAndReconnect()
 {
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    WorkerThread w;
-    LinkRecorder &rec = *w.recorder;
-    w.connectTo(sim.devicePath());
-    w.request(statusRequest(&mProvider));
-    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+    SimLink link;
+    QVERIFY(link.start());
+    link.worker.request(statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.lastLink(), QString("conn:1,1"));
 
-    rec.events.clear();
-    w.call("onCommandReadyFirmwareUpdate");
-    QTRY_COMPARE(rec.events, QStringList({"fw:1", "conn:0,0"}));
-    const int before = sim.requestCount();
-    w.request(statusRequest(&mProvider));
-    QTRY_COMPARE(rec.filtered("reply:"), QStringList({"reply:x:10:fail"}));
-    QCOMPARE(sim.requestCount(), before); // the port is the firmware update's now
+    link.rec.events.clear();
+    link.worker.call("onCommandReadyFirmwareUpdate");
+    QTRY_COMPARE(link.rec.events, QStringList({"fw:1", "conn:0,0"}));
+    const int before = link.sim.requestCount();
+    link.worker.request(statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.filtered("reply:"), QStringList({"reply:x:10:fail"}));
+    QCOMPARE(link.sim.requestCount(), before); // the port is the firmware update's now
 
-    w.call("onCommandReConnect");
-    w.request(statusRequest(&mProvider));
-    QTRY_COMPARE(rec.links(), QStringList({"conn:0,0", "conn:1,0", "conn:1,1"}));
+    link.worker.call("onCommandReConnect");
+    link.worker.request(statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.links(), QStringList({"conn:0,0", "conn:1,0", "conn:1,1"}));
 }
 
 void TestLinkWorker::pollTimerArming()
@@ -221,38 +206,34 @@ void TestLinkWorker::pollTimerArming()
 void TestLinkWorker::pollIsCountedFromTheEndOfATick()
 {
     // a slow valve must not make the polls run back to back
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    sim.setSlowDelayMs(60); // inside the 100 ms time-out
-    WorkerThread w;
-    w.connectTo(sim.devicePath());
-    sim.setFault(FaultMode::Slow);
-    w.setMonitoring(40, statusRequest(&mProvider));
-    QTRY_VERIFY_WITH_TIMEOUT(sim.requestCount() >= 6, 5000);
-    const QList<qint64> times = sim.requestTimesMs();
+    SimLink link;
+    link.sim.setSlowDelayMs(60); // inside the 100 ms time-out
+    QVERIFY(link.start());
+    link.sim.setFault(FaultMode::Slow);
+    link.worker.setMonitoring(40, statusRequest(&mProvider));
+    QTRY_VERIFY_WITH_TIMEOUT(link.sim.requestCount() >= 6, 5000);
+    const QList<qint64> times = link.sim.requestTimesMs();
     for (int i = 2; i < times.size(); ++i)
         QVERIFY2(times[i] - times[i - 1] >= 95, qPrintable(QString::number(times[i] - times[i - 1])));
-    QVERIFY(w.recorder->filtered("reply:x:10:succ").size() >= 4);
+    QVERIFY(link.rec.filtered("reply:x:10:succ").size() >= 4);
 }
 
 void TestLinkWorker::newMonitoringCycleReplacesTheTimer()
 {
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    WorkerThread w;
-    w.connectTo(sim.devicePath());
-    w.setMonitoring(10, statusRequest(&mProvider));
-    QTRY_VERIFY(sim.requestCount() >= 2);
-    w.setMonitoring(10, makeRequest("i:83", "i:83", 0, &mProvider));
-    QTRY_VERIFY(sim.requests().count("i:83") >= 5);
+    SimLink link;
+    QVERIFY(link.start());
+    link.worker.setMonitoring(10, statusRequest(&mProvider));
+    QTRY_VERIFY(link.sim.requestCount() >= 2);
+    link.worker.setMonitoring(10, makeRequest("i:83", "i:83", 0, &mProvider));
+    QTRY_VERIFY(link.sim.requests().count("i:83") >= 5);
     // after the switch only the new request is polled: the old timer never ticks again
-    const QList<QByteArray> req = sim.requests();
+    const QList<QByteArray> req = link.sim.requests();
     const int firstNew = req.indexOf("i:83");
     QVERIFY(!req.mid(firstNew).contains("x:10"));
     // a request without a provider is not polled
-    w.setMonitoring(10, makeRequest("i:82", "i:82", 0, nullptr));
-    QVERIFY(w.ticked(5));
-    QVERIFY(!sim.requests().contains("i:82"));
+    link.worker.setMonitoring(10, makeRequest("i:82", "i:82", 0, nullptr));
+    QVERIFY(link.worker.ticked(5));
+    QVERIFY(!link.sim.requests().contains("i:82"));
 }
 
 void TestLinkWorker::searchPassesRunOnTheTimer()
@@ -292,52 +273,46 @@ void TestLinkWorker::searchPassesRunOnTheTimer()
 
 void TestLinkWorker::traceStreamsLinesAndPausesPolls()
 {
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    WorkerThread w;
-    LinkRecorder &rec = *w.recorder;
-    w.connectTo(sim.devicePath());
-    w.setMonitoring(10, statusRequest(&mProvider));
-    QTRY_VERIFY(sim.requestCount() >= 2);
+    SimLink link;
+    QVERIFY(link.start());
+    link.worker.setMonitoring(10, statusRequest(&mProvider));
+    QTRY_VERIFY(link.sim.requestCount() >= 2);
 
-    w.call("onCommandSetTraceMode", Q_ARG(bool, true), Q_ARG(ValveRequestDto, traceRequest(true)));
-    QTRY_COMPARE(rec.filtered("reply:a:8001"), QStringList({"reply:a:8001:succ"}));
-    const int afterOn = sim.requestCount();
+    link.worker.call("onCommandSetTraceMode", Q_ARG(bool, true), Q_ARG(ValveRequestDto, traceRequest(true)));
+    QTRY_COMPARE(link.rec.filtered("reply:a:8001"), QStringList({"reply:a:8001:succ"}));
+    const int afterOn = link.sim.requestCount();
 
     // a chunk ending inside a line holds every line back until a chunk ends with CR LF
-    sim.sendUnsolicited("T:1 pos=0\r\nT:2 pos=5\r\nT:");
-    QVERIFY(w.consumed(sim));
-    QVERIFY(rec.traces.isEmpty());
-    sim.sendUnsolicited("3 pos=9\r\n\r\n");
-    QTRY_COMPARE(rec.traces, QStringList({"T:1 pos=0", "T:2 pos=5", "T:3 pos=9"}));
-    QCOMPARE(sim.requestCount(), afterOn); // no polls while tracing
+    link.sim.sendUnsolicited("T:1 pos=0\r\nT:2 pos=5\r\nT:");
+    QVERIFY(link.worker.consumed(link.sim));
+    QVERIFY(link.rec.traces.isEmpty());
+    link.sim.sendUnsolicited("3 pos=9\r\n\r\n");
+    QTRY_COMPARE(link.rec.traces, QStringList({"T:1 pos=0", "T:2 pos=5", "T:3 pos=9"}));
+    QCOMPARE(link.sim.requestCount(), afterOn); // no polls while tracing
 
     // a switch-off the valve refuses leaves the trace flag on and the reader disconnected
-    sim.setReplyOverride("a:8000", "E:000002");
-    w.call("onCommandSetTraceMode", Q_ARG(bool, false), Q_ARG(ValveRequestDto, traceRequest(false)));
-    QTRY_COMPARE(rec.filtered("reply:a:8000"), QStringList({"reply:a:8000:refused"}));
-    sim.sendUnsolicited("T:4 pos=12\r\n");
-    QVERIFY(w.consumed(sim));
-    QCOMPARE(rec.traces.size(), 3);
-    QCOMPARE(sim.requests().mid(afterOn), QList<QByteArray>({"a:8000"}));
+    link.sim.setReplyOverride("a:8000", "E:000002");
+    link.worker.call("onCommandSetTraceMode", Q_ARG(bool, false), Q_ARG(ValveRequestDto, traceRequest(false)));
+    QTRY_COMPARE(link.rec.filtered("reply:a:8000"), QStringList({"reply:a:8000:refused"}));
+    link.sim.sendUnsolicited("T:4 pos=12\r\n");
+    QVERIFY(link.worker.consumed(link.sim));
+    QCOMPARE(link.rec.traces.size(), 3);
+    QCOMPARE(link.sim.requests().mid(afterOn), QList<QByteArray>({"a:8000"}));
 
     // a confirmed switch-off brings the polls back
-    sim.clearReplyOverrides();
-    w.call("onCommandSetTraceMode", Q_ARG(bool, false), Q_ARG(ValveRequestDto, traceRequest(false)));
-    QTRY_VERIFY(sim.requests().mid(afterOn).count("x:10") >= 3);
-    QCOMPARE(rec.traces.size(), 3);
+    link.sim.clearReplyOverrides();
+    link.worker.call("onCommandSetTraceMode", Q_ARG(bool, false), Q_ARG(ValveRequestDto, traceRequest(false)));
+    QTRY_VERIFY(link.sim.requests().mid(afterOn).count("x:10") >= 3);
+    QCOMPARE(link.rec.traces.size(), 3);
 }
 
 void TestLinkWorker::faultsNeverBlockTheGuiThread()
 {
     // whatever the valve does, the GUI thread keeps running and the link recovers
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    WorkerThread w;
-    LinkRecorder &rec = *w.recorder;
-    w.connectTo(sim.devicePath());
-    w.setMonitoring(10, statusRequest(&mProvider));
-    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+    SimLink link;
+    QVERIFY(link.start());
+    link.worker.setMonitoring(10, statusRequest(&mProvider));
+    QTRY_COMPARE(link.rec.lastLink(), QString("conn:1,1"));
 
     QElapsedTimer gap;
     qint64 worstGap = 0;
@@ -348,25 +323,25 @@ void TestLinkWorker::faultsNeverBlockTheGuiThread()
     beat.start();
     for (FaultMode f : {FaultMode::Silent, FaultMode::Refuse, FaultMode::Garbage, FaultMode::TooShort,
                         FaultMode::WrongPrefix, FaultMode::TwoLines, FaultMode::Slow}) {
-        sim.setFault(f, 3);
-        const int n = sim.requestCount();
-        QTRY_VERIFY(sim.requestCount() >= n + 4);
-        w.request(makeRequest("R:050000", "", 0, &mProvider));
+        link.sim.setFault(f, 3);
+        const int n = link.sim.requestCount();
+        QTRY_VERIFY(link.sim.requestCount() >= n + 4);
+        link.worker.request(makeRequest("R:050000", "", 0, &mProvider));
     }
-    sim.clearFault();
-    QTRY_VERIFY(sim.requests().contains("R:050000"));
-    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
-    sim.vanish();
-    QTRY_COMPARE(rec.lastLink(), QString("conn:0,0"));
+    link.sim.clearFault();
+    QTRY_VERIFY(link.sim.requests().contains("R:050000"));
+    QTRY_COMPARE(link.rec.lastLink(), QString("conn:1,1"));
+    link.sim.vanish();
+    QTRY_COMPARE(link.rec.lastLink(), QString("conn:0,0"));
     beat.stop();
     QVERIFY2(worstGap < 200, qPrintable(QString::number(worstGap)));
 
     ValveSimulator back;
     QVERIFY(back.start());
-    w.connectTo(back.devicePath());
-    QTRY_COMPARE(rec.lastLink(), QString("conn:1,1"));
+    link.worker.connectTo(back.devicePath());
+    QTRY_COMPARE(link.rec.lastLink(), QString("conn:1,1"));
     // the valve moves toward the target it was given
-    w.request(makeRequest("R:050000", "", 0, &mProvider));
+    link.worker.request(makeRequest("R:050000", "", 0, &mProvider));
     QTRY_VERIFY(back.state().position > 0);
 }
 
@@ -382,34 +357,31 @@ void TestLinkWorker::lateReplyKeepsTheLinkInStep()
     // one reply past the time-out must not make each later request take its predecessor's reply
     QFETCH(int, lateMs);
     const int cycle = 10;
-    ValveSimulator sim;
-    QVERIFY(sim.start());
-    sim.setBaudRate(38400);
+    SimLink link;
+    link.sim.setBaudRate(38400);
     // Every status reply carries the number of the request line it answers.
-    sim.addHandler("x:10", [n = 0](SimValveState &, const QByteArray &) mutable {
+    link.sim.addHandler("x:10", [n = 0](SimValveState &, const QByteArray &) mutable {
         return "x:10" + QByteArray::number(n++).rightJustified(37, '0');
     });
-    WorkerThread w;
-    LinkRecorder &rec = *w.recorder;
-    w.connectTo(sim.devicePath());
-    w.setMonitoring(cycle, statusRequest(&mProvider));
-    QTRY_VERIFY(rec.filtered("reply:x:10:succ").size() >= 5);
-    const int late = sim.requestCount(); // the next poll line, or the one after it
-    sim.setLateReply("x:10", lateMs);
+    QVERIFY(link.start());
+    link.worker.setMonitoring(cycle, statusRequest(&mProvider));
+    QTRY_VERIFY(link.rec.filtered("reply:x:10:succ").size() >= 5);
+    const int late = link.sim.requestCount(); // the next poll line, or the one after it
+    link.sim.setLateReply("x:10", lateMs);
     const auto pastLate = [&] {
-        const QList<qint64> t = sim.requestTimesMs();
+        const QList<qint64> t = link.sim.requestTimesMs();
         return t.size() > late && t.last() - t[late] > 1500;
     };
     QTRY_VERIFY_WITH_TIMEOUT(pastLate(), 10000);
 
     // Walk the delivered replies along the valve's received lines: a good reply answers its own
     // request's first line or its repeat; a failed request used two lines.
-    const QList<qint64> times = sim.requestTimesMs();
+    const QList<qint64> times = link.sim.requestTimesMs();
     const qint64 recovered = times[late] + 1000;
     int next = 0;
     int inStepAfter = 0;
     int missed = 0; // requests whose first line went unanswered in time
-    for (const ValveResponseDto &r : rec.replies) {
+    for (const ValveResponseDto &r : link.rec.replies) {
         if (r.mIsFail) {
             next += 2;
             ++missed;
@@ -428,8 +400,8 @@ void TestLinkWorker::lateReplyKeepsTheLinkInStep()
     }
     QCOMPARE(missed, 1); // the late one
     QVERIFY(next <= times.size());
-    QCOMPARE(rec.links(), QStringList({"conn:1,0", "conn:1,1"})); // the link never went down
-    QCOMPARE(w.pollInterval(), cycle);
+    QCOMPARE(link.rec.links(), QStringList({"conn:1,0", "conn:1,1"})); // the link never went down
+    QCOMPARE(link.worker.pollInterval(), cycle);
     // The polls in the half second past it run at the cycle's pace (a failing or down link makes
     // a handful at most).
     const int window =
