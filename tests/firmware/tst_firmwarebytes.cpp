@@ -44,7 +44,7 @@ Tokens tokenize(const QByteArray &text)
     return t;
 }
 
-SimImageSpec spec(QList<int> blocks, SimImageSpec::Separators sep = SimImageSpec::Spaces,
+SimImageSpec layout(QList<int> blocks, SimImageSpec::Separators sep = SimImageSpec::Spaces,
                   SimImageSpec::Damage damage = SimImageSpec::Intact, bool zeroBlock = true)
 {
     SimImageSpec s;
@@ -292,22 +292,22 @@ void TestFirmwareBytes::imageCheck_data()
 
     using S = SimImageSpec;
     const QList<int> blocks {127, 128, 129};
-    QTest::newRow("spaces") << spec(blocks) << true << "";
-    QTest::newRow("commas") << spec(blocks, S::Commas) << true << "";
-    QTest::newRow("tabs") << spec(blocks, S::Tabs) << true << "";
-    QTest::newRow("CR LF") << spec(blocks, S::CrLf) << true << "";
-    QTest::newRow("control characters") << spec(blocks, S::Control) << true << "";
-    QTest::newRow("mixed") << spec(blocks, S::Mixed) << true << "";
-    QTest::newRow("no zero block size") << spec(blocks, S::Spaces, S::Intact, false) << true << "";
-    QTest::newRow("no zero block size, line end after") << spec(blocks, S::CrLf, S::Intact, false) << true << "";
-    QTest::newRow("cut inside a block") << spec(blocks, S::Spaces, S::CutInBlock) << true << "invalid image : ";
-    QTest::newRow("bad token") << spec(blocks, S::Commas, S::BadToken) << true << "invalid image : ";
-    QTest::newRow("three-digit token") << spec(blocks, S::Tabs, S::LongToken) << true << "invalid image : ";
-    QTest::newRow("empty") << spec(blocks, S::Spaces, S::Empty) << true << "open failed : ";
-    QTest::newRow("kernel") << spec({40}) << false << "";
-    QTest::newRow("kernel cut: a kernel is not interpreted") << spec({40}, S::Spaces, S::CutInBlock) << false << "";
-    QTest::newRow("kernel with a bad token") << spec({40}, S::Mixed, S::BadToken) << false << "invalid image : ";
-    QTest::newRow("empty kernel") << spec({40}, S::Spaces, S::Empty) << false << "open failed : ";
+    QTest::newRow("spaces") << layout(blocks) << true << "";
+    QTest::newRow("commas") << layout(blocks, S::Commas) << true << "";
+    QTest::newRow("tabs") << layout(blocks, S::Tabs) << true << "";
+    QTest::newRow("CR LF") << layout(blocks, S::CrLf) << true << "";
+    QTest::newRow("control characters") << layout(blocks, S::Control) << true << "";
+    QTest::newRow("mixed") << layout(blocks, S::Mixed) << true << "";
+    QTest::newRow("no zero block size") << layout(blocks, S::Spaces, S::Intact, false) << true << "";
+    QTest::newRow("no zero block size, line end after") << layout(blocks, S::CrLf, S::Intact, false) << true << "";
+    QTest::newRow("cut inside a block") << layout(blocks, S::Spaces, S::CutInBlock) << true << "invalid image : ";
+    QTest::newRow("bad token") << layout(blocks, S::Commas, S::BadToken) << true << "invalid image : ";
+    QTest::newRow("three-digit token") << layout(blocks, S::Tabs, S::LongToken) << true << "invalid image : ";
+    QTest::newRow("empty") << layout(blocks, S::Spaces, S::Empty) << true << "open failed : ";
+    QTest::newRow("kernel") << layout({40}) << false << "";
+    QTest::newRow("kernel cut: a kernel is not interpreted") << layout({40}, S::Spaces, S::CutInBlock) << false << "";
+    QTest::newRow("kernel with a bad token") << layout({40}, S::Mixed, S::BadToken) << false << "invalid image : ";
+    QTest::newRow("empty kernel") << layout({40}, S::Spaces, S::Empty) << false << "open failed : ";
 }
 
 void TestFirmwareBytes::imageCheck()

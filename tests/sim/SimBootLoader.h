@@ -15,7 +15,7 @@
 // the valve waits for its reset button.
 //
 // Knobs:
-//   setFault(spec)     one named fault (SimBootFault) at a worker step (ValveFirmwareUpgradeDef):
+//   setFault(fault)      one named fault (SimBootFault) at a worker step (ValveFirmwareUpgradeDef):
 //     NoLockAnswer       the auto-baud lock of `step` (2/7: boot loader, 3/8: kernel) is not echoed
 //     NoKernelEcho       kernel byte number `count` (from 0) of `step` (2/7) is not echoed
 //     WrongKernelEcho    that kernel byte is echoed with its lowest bit flipped

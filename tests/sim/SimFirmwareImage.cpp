@@ -33,15 +33,15 @@ QByteArray separator(SimImageSpec::Separators style, int index, bool lineEnd)
 
 } // namespace
 
-QByteArray SimFirmwareImage::bytes(const SimImageSpec &spec)
+QByteArray SimFirmwareImage::bytes(const SimImageSpec &layout)
 {
     QByteArray b;
     appendWord(b, 0x08AA);
-    b.append(spec.version.left(kVersionBytes).leftJustified(kVersionBytes, '\0'));
+    b.append(layout.version.left(kVersionBytes).leftJustified(kVersionBytes, '\0'));
     b.append(QByteArray(kHeaderBytes - b.size(), '\0'));
-    quint32 x = spec.seed * 2654435761u + 1;
+    quint32 x = layout.seed * 2654435761u + 1;
     quint32 address = 0x080000;
-    for (int words : spec.blockWords) {
+    for (int words : layout.blockWords) {
         appendWord(b, words);
         appendWord(b, int(address & 0xFFFF));
         appendWord(b, int(address >> 16));
@@ -51,46 +51,46 @@ QByteArray SimFirmwareImage::bytes(const SimImageSpec &spec)
         }
         address += quint32(words);
     }
-    if (spec.zeroBlock)
+    if (layout.zeroBlock)
         appendWord(b, 0);
     return b;
 }
 
-QByteArray SimFirmwareImage::text(const SimImageSpec &spec)
+QByteArray SimFirmwareImage::text(const SimImageSpec &layout)
 {
-    if (spec.damage == SimImageSpec::Empty)
+    if (layout.damage == SimImageSpec::Empty)
         return QByteArray();
-    QByteArray values = bytes(spec);
+    QByteArray values = bytes(layout);
     // Damage sits in the first block's words, after header, size and address.
     const int inBlock = kHeaderBytes + 6 + 1;
-    if (spec.damage == SimImageSpec::CutInBlock)
+    if (layout.damage == SimImageSpec::CutInBlock)
         values.truncate(std::min(values.size() - 1, inBlock));
     QByteArray out;
-    if (spec.separators == SimImageSpec::Control)
+    if (layout.separators == SimImageSpec::Control)
         out.append('\x02');
     for (int i = 0; i < values.size(); ++i) {
         QByteArray token = QByteArray::number(quint8(values.at(i)), 16).rightJustified(2, '0');
-        if (spec.separators == SimImageSpec::Mixed ? i % 3 == 0 : false)
+        if (layout.separators == SimImageSpec::Mixed ? i % 3 == 0 : false)
             token = token.toUpper();
-        if (i == inBlock && spec.damage == SimImageSpec::BadToken)
+        if (i == inBlock && layout.damage == SimImageSpec::BadToken)
             token = "ZZ";
-        if (i == inBlock && spec.damage == SimImageSpec::LongToken)
+        if (i == inBlock && layout.damage == SimImageSpec::LongToken)
             token = "1FF";
         out.append(token);
         const bool last = i == values.size() - 1;
-        if (!last || spec.separators != SimImageSpec::Spaces)
-            out.append(separator(spec.separators, i, (i + 1) % 16 == 0 || last));
+        if (!last || layout.separators != SimImageSpec::Spaces)
+            out.append(separator(layout.separators, i, (i + 1) % 16 == 0 || last));
     }
     return out;
 }
 
-bool SimFirmwareImage::write(const QString &path, const SimImageSpec &spec)
+bool SimFirmwareImage::write(const QString &path, const SimImageSpec &layout)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(text(spec));
+    file.write(text(layout));
     return file.commit();
 }
 

@@ -37,9 +37,9 @@ class SimFirmwareImage
 {
 public:
     // The byte values the image stands for (of an intact image; damage changes only the text).
-    static QByteArray bytes(const SimImageSpec &spec);
-    static QByteArray text(const SimImageSpec &spec);
-    static bool write(const QString &path, const SimImageSpec &spec);
+    static QByteArray bytes(const SimImageSpec &layout);
+    static QByteArray text(const SimImageSpec &layout);
+    static bool write(const QString &path, const SimImageSpec &layout);
 
     // Blocks of up to maxBlockWords words that make an image of exactly totalBytes bytes
     // (header, block sizes, addresses, words and the zero block size; at least 32).
