@@ -17,7 +17,8 @@
     X##_WRITE_OWN(setValveSetup, WrittenValveSetup, Status) \
     X##_WRITE_OWN(setAccess, WriteAccess, Status)
 
-// Maintenance reads that no load step asks for.
+// Maintenance commands that no load step asks for.
 #define VALVE_MAINTENANCE_COMMANDS(X) \
-    X##_READ(FatalErrStatus, "i:50", 3, ValveResponseFatalErrStatusDto, FatalErrStatus, ValveReplyParsers::fatalErrStatus, None, keep)
+    X##_READ(FatalErrStatus, "i:50", 3, ValveResponseFatalErrStatusDto, FatalErrStatus, ValveReplyParsers::fatalErrStatus, None, keep) \
+    X##_ACTION(factoryReset, WrittenFactoryReset, "f:01", Status)
 // clang-format on

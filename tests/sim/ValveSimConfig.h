@@ -19,7 +19,8 @@
 //   silentReads            request lines (exact) left unanswered: the link sees a failed exchange.
 //   statusReplyToActions   motion and action writes answer with the status line instead of an echo.
 // Access ("c:01"), simulation ("c:90"), test mode ("n:01") and valve speed ("V:00") live in
-// SimValveState and show in the status line.
+// SimValveState and show in the status line. The factory reset ("f:01") puts this configuration
+// back to its defaults, access to remote, and shows the initial mode for two status lines.
 
 #include <QByteArray>
 #include <QMap>
@@ -75,3 +76,5 @@ bool simIsAction(const QByteArray &line);
 class ValveSimModel;
 // Adds the commands above to the model (called by its constructor).
 void installSimConfigCommands(ValveSimModel &model);
+// Adds the factory reset (called by its constructor, after the commands above).
+void installSimMaintenanceCommands(ValveSimModel &model);

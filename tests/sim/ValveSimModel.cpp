@@ -147,4 +147,5 @@ void ValveSimModel::installDefaultHandlers()
         return line;
     });
     installSimConfigCommands(*this);
+    installSimMaintenanceCommands(*this);
 }
