@@ -13,7 +13,10 @@
 #include "mainwindow/QmlCoreModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
+#include "update/FirmwareUpdateDlgModel.h"
+#include "update/FirmwareUpdateExDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
+#include "update/FirmwareUpdateViaNetworkDlgModel.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/ChangeAccessDlgModel.h"
 
@@ -59,6 +62,9 @@ void registerAllTypes()
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
+    registerModel<FirmwareUpdateDlgModel>("FirmwareUpdateDlgModel");
+    registerModel<FirmwareUpdateExDlgModel>("FirmwareUpdateExDlgModel");
+    registerModel<FirmwareUpdateViaNetworkDlgModel>("FirmwareUpdateViaNetworkDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");
