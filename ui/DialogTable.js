@@ -21,7 +21,8 @@ var known = [
 // The dialogs that are part of the program so far; a dialog's entry stays disabled until its
 // name is here (a test checks that this list and the files under /ui/dialog/ agree).
 var built = [
-    "SearchDeviceDlg", "ChangeAccessDlg", "HelpAboutDlg", "GraphMinMaxDlg", "GraphAnalyzeDlg", "TIRBSettingsDlg"
+    "SearchDeviceDlg", "ChangeAccessDlg", "HelpAboutDlg", "GraphMinMaxDlg", "GraphAnalyzeDlg", "TIRBSettingsDlg",
+    "FUSelectMethodDlg", "FirmwareUpdateExDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).
