@@ -10,6 +10,7 @@
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "update/FirmwareUpdateExDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
 
 #include <QDir>
@@ -211,6 +212,7 @@ public:
         qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
         qmlRegisterType<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel", 1, 0, "GraphAnalyzeDlgModel");
         qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
+        qmlRegisterType<FirmwareUpdateExDlgModel>("FirmwareUpdateExDlgModel", 1, 0, "FirmwareUpdateExDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

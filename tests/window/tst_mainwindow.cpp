@@ -237,6 +237,8 @@ private slots:
         QTest::newRow("HelpAboutDlg") << QByteArray("openHelpAbout") << QString();
         QTest::newRow("GraphMinMaxDlg") << QByteArray("openGraphMinMax") << QString();
         QTest::newRow("ChangeAccessDlg") << QByteArray("openChangeAccess") << QString();
+        QTest::newRow("FUSelectMethodDlg") << QByteArray("openFuSelectMethod") << QString();
+        QTest::newRow("FirmwareUpdateExDlg") << QByteArray("openDialog") << "FirmwareUpdateExDlg";
     }
     void builtDialogsOpen()
     {
@@ -254,7 +256,8 @@ private slots:
         settle();
         QVERIFY(dlg->property("visible").toBool());
         const QVariant info = dlg->property("connectInfo");
-        if (info.isValid() && opener != "openGraphMinMax")
+        // Windows the table keeps without the valve's text show none.
+        if (info.isValid() && opener != "openGraphMinMax" && opener != "openFuSelectMethod")
             QCOMPARE(info.toString(), QString("Serial:/dev/pts/9"));
         QMetaObject::invokeMethod(dlg, "close");
         settle();
