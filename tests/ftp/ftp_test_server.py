@@ -160,7 +160,7 @@ class RefusingAuthorizer(DummyAuthorizer):
 
 
 def main():
-    parser = argparse.ArgumentParser()
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     source = parser.add_mutually_exclusive_group(required=True)
