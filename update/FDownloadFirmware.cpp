@@ -294,9 +294,9 @@ void FDownloadFirmware::loadProgress(qint64 bytesSent, qint64 bytesTotal)
         return;
     const qint64 pct = bytesSent * 100 / bytesTotal;
     if (mDownloadStep == 0)
-        setFtpProgressCpu1App(pct);
+        setProgress(mFtpProgressCpu1App, pct, &FDownloadFirmware::signalEventChangedFtpProgressCpu1App);
     else if (mDownloadStep == 1)
-        setFtpProgressCpu2App(pct);
+        setProgress(mFtpProgressCpu2App, pct, &FDownloadFirmware::signalEventChangedFtpProgressCpu2App);
 }
 
 void FDownloadFirmware::replyFinished()
@@ -328,20 +328,12 @@ void FDownloadFirmware::replyFinished()
     }
 }
 
-void FDownloadFirmware::setFtpProgressCpu1App(qint64 value)
+void FDownloadFirmware::setProgress(qint64 &member, qint64 value, void (FDownloadFirmware::*changed)(qint64))
 {
-    if (mFtpProgressCpu1App == value)
+    if (member == value)
         return;
-    mFtpProgressCpu1App = value;
-    emit signalEventChangedFtpProgressCpu1App(value);
-}
-
-void FDownloadFirmware::setFtpProgressCpu2App(qint64 value)
-{
-    if (mFtpProgressCpu2App == value)
-        return;
-    mFtpProgressCpu2App = value;
-    emit signalEventChangedFtpProgressCpu2App(value);
+    member = value;
+    emit(this->*changed)(value);
 }
 
 void FDownloadFirmware::setDownloadStep(int value)

@@ -77,8 +77,7 @@ private:
     void releaseReply();
     void closeFile();
     void onStalled();
-    void setFtpProgressCpu1App(qint64 value);
-    void setFtpProgressCpu2App(qint64 value);
+    void setProgress(qint64 &member, qint64 value, void (FDownloadFirmware::*changed)(qint64));
     void setDownloadStep(int value);
     // The file the image goes to, opened; null when it cannot be (the reason is logged).
     QFile *openLocalFile(const QString &name);

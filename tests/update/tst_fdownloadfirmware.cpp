@@ -56,6 +56,12 @@ struct Watch
           problems(d, &FDownloadFirmware::signalEventLoginProblem)
     { }
     bool waitCompleted(int ms = 20000) { return !completed.isEmpty() || completed.wait(ms); }
+    // Runs the job of that version to its end; its result.
+    QString run(FDownloadFirmware &d, const QString &version, int ms = 20000)
+    {
+        d.run(version);
+        return waitCompleted(ms) ? result() : QStringLiteral("<no result>");
+    }
     QString result() const
     {
         if (completed.size() != 1)
@@ -221,9 +227,7 @@ private slots:
         useLogin(ftp);
         FDownloadFirmware d;
         Watch w(&d);
-        d.run("R007");
-        QVERIFY(w.waitCompleted());
-        QCOMPARE(w.result(), QString("ok"));
+        QCOMPARE(w.run(d, "R007"), QString("ok"));
         QCOMPARE(readAll(local("VALVE_CPU1_R007_FLASH.txt")), mCpu1);
         QCOMPARE(readAll(local("VALVE_CPU2_R007_FLASH.txt")), mCpu2);
         if (percentages) {
@@ -241,9 +245,7 @@ private slots:
         mEnv.writeFile("ftp/VALVE_CPU1_R007_FLASH.txt", QByteArray(20000, 'x'));
         FDownloadFirmware d;
         Watch w(&d);
-        d.run("R007");
-        QVERIFY(w.waitCompleted());
-        QCOMPARE(w.result(), QString("ok"));
+        QCOMPARE(w.run(d, "R007"), QString("ok"));
         QCOMPARE(readAll(local("VALVE_CPU1_R007_FLASH.txt")), mCpu1);
     }
 
@@ -257,8 +259,7 @@ private slots:
 
         auto d = std::make_unique<FDownloadFirmware>();
         Watch w(d.get());
-        d->run("R007");
-        QVERIFY(w.waitCompleted());
+        QCOMPARE(w.run(*d, "R007"), QString("ok"));
         QCOMPARE(filesBelow(mEnv.baseDir() + "/ftp"),
                  QStringList({"VALVE_CPU1_R007_FLASH.txt", "VALVE_CPU2_R007_FLASH.txt", "keep.txt"}));
         d.reset();
@@ -279,9 +280,7 @@ private slots:
         const QStringList before = filesBelow(mEnv.baseDir());
         FDownloadFirmware d;
         Watch w(&d);
-        d.run(version);
-        QVERIFY(w.waitCompleted());
-        QCOMPARE(w.result(), QString("file open failed"));
+        QCOMPARE(w.run(d, version), QString("file open failed"));
         QCOMPARE(filesBelow(mEnv.baseDir()), before);
         QVERIFY(w.steps.isEmpty());
     }
@@ -318,9 +317,7 @@ private slots:
         useLogin(ftp);
         auto d = std::make_unique<FDownloadFirmware>();
         Watch w(d.get());
-        d->run("R007");
-        QVERIFY(w.waitCompleted(30000));
-        QCOMPARE(w.result(), result);
+        QCOMPARE(w.run(*d, "R007", 30000), result);
         QCOMPARE(d->downloadStep(), failedStep);
         if (failedStep == 1 && result != "ok")
             QCOMPARE(readAll(local("VALVE_CPU1_R007_FLASH.txt")), mCpu1);
@@ -343,9 +340,7 @@ private slots:
         d.getVerList();
         QVERIFY(w.versions.wait(15000));
         QCOMPARE(w.versions.at(0).at(0).toStringList(), QStringList());
-        d.run("R007");
-        QVERIFY(w.waitCompleted(15000));
-        QCOMPARE(w.result(), QString("file download failed"));
+        QCOMPARE(w.run(d, "R007", 15000), QString("file download failed"));
     }
 
     // A stalled version list is no list at all, even with part of it received.
@@ -428,9 +423,7 @@ private slots:
 
         FDownloadFirmware d;
         Watch w(&d);
-        d.run("R007");
-        QVERIFY(w.waitCompleted());
-        QCOMPARE(w.result(), FileServerSettings::noSecretStoreText());
+        QCOMPARE(w.run(d, "R007"), FileServerSettings::noSecretStoreText());
         QVERIFY(w.result().contains("password"));
         d.getVerList();
         QVERIFY(w.versions.wait(10000));
@@ -453,9 +446,7 @@ private slots:
             Watch w(&d);
             d.getVerList();
             QVERIFY(w.versions.wait(10000));
-            d.run("R007");
-            QVERIFY(w.waitCompleted());
-            QCOMPARE(w.result(), QString("ok"));
+            QCOMPARE(w.run(d, "R007"), QString("ok"));
         }
         const QString all = log.lines().join('\n');
         QVERIFY(all.contains("ftp://127.0.0.1:" + QString::number(mFtp.port()) + "/HDD1/FIRMWARE/VALVE/BASIC/"));

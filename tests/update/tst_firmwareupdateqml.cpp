@@ -25,20 +25,6 @@ const QByteArray kHost = "import QtQuick 2.12\nimport QtQuick.Window 2.12\nimpor
                          "  function openSelect() { dlg = select.createObject(win); dlg.show(); return dlg }\n"
                          "}\n";
 
-// Every shown object of that name below root.
-void collectShown(QObject *root, const QString &name, QList<QObject *> &found)
-{
-    if (!root)
-        return;
-    if (root->objectName() == name && root->property("visible").toBool())
-        found << root;
-    QObjectList next = root->children();
-    if (auto *window = qobject_cast<QQuickWindow *>(root))
-        next << window->contentItem();
-    for (QObject *child : next)
-        collectShown(child, name, found);
-}
-
 } // namespace
 
 class TestFirmwareUpdateQml : public QObject
@@ -68,8 +54,7 @@ class TestFirmwareUpdateQml : public QObject
     // The text of the newest message shown on the dialog.
     QString lastMessage(QObject *dlg)
     {
-        QList<QObject *> boxes;
-        collectShown(dlg, "confirmBox", boxes);
+        const QList<QObject *> boxes = shownObjects(dlg, "confirmBox");
         return boxes.isEmpty() ? QString() : boxes.last()->property("contentText").toString();
     }
 

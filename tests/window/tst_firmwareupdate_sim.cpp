@@ -34,18 +34,8 @@ void press(QObject *button)
 // The newest shown message box text below root.
 QString lastMessage(QObject *root)
 {
-    QString text;
-    std::function<void(QObject *)> walk = [&](QObject *o) {
-        if (o->objectName() == "confirmBox" && o->property("visible").toBool())
-            text = o->property("contentText").toString();
-        QObjectList next = o->children();
-        if (auto *w = qobject_cast<QQuickWindow *>(o))
-            next << w->contentItem();
-        for (QObject *c : next)
-            walk(c);
-    };
-    walk(root);
-    return text;
+    const QList<QObject *> boxes = shownObjects(root, "confirmBox");
+    return boxes.isEmpty() ? QString() : boxes.last()->property("contentText").toString();
 }
 
 } // namespace
