@@ -20,7 +20,10 @@
 #include "pressure/PressureCtrlSetupDlgModel.h"
 #include "pressure/ControlZeroDlgModel.h"
 #include "sensor/SensorSetupExDlgModel.h"
+#include "update/FirmwareUpdateDlgModel.h"
+#include "update/FirmwareUpdateExDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
+#include "update/FirmwareUpdateViaNetworkDlgModel.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/AdvancedToolTestDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
@@ -95,6 +98,9 @@ void registerAllTypes()
     registerModel<ValvePowerFailStatusDlgModel>("ValvePowerFailStatusDlgModel");
     registerModel<FatalErrorDlgModel>("FatalErrorDlgModel");
     registerModel<ValveRecoveryDlgModel>("ValveRecoveryDlgModel");
+    registerModel<FirmwareUpdateDlgModel>("FirmwareUpdateDlgModel");
+    registerModel<FirmwareUpdateExDlgModel>("FirmwareUpdateExDlgModel");
+    registerModel<FirmwareUpdateViaNetworkDlgModel>("FirmwareUpdateViaNetworkDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

@@ -2,6 +2,7 @@
 #include "app/SceneGraphBackend.h"
 #include "app/TypeRegistration.h"
 #include "base/RSDebug.h"
+#include "update/FileServerSettings.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -11,21 +12,28 @@
 #include <QTextStream>
 #include <QUrl>
 
+#include <cstdio>
 #include <cstring>
+
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
 const char *const kSetAccessCode = "--set-access-code";
+const char *const kSetFileServer = "--set-file-server";
 
 // Actions of the command line that need no window; they run under a core application object,
 // so they work on a shell without a display.
-bool hasWindowlessAction(int argc, char **argv)
+const char *windowlessAction(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], kSetAccessCode) == 0)
-            return true;
+        for (const char *action : {kSetAccessCode, kSetFileServer}) {
+            if (std::strcmp(argv[i], action) == 0)
+                return action;
+        }
     }
-    return false;
+    return nullptr;
 }
 
 // "--set-access-code NNNN" stores a new access code and ends the process.
@@ -37,6 +45,45 @@ int setAccessCode(const QStringList &args)
         error = QStringLiteral("%1 needs a four-digit code").arg(QLatin1String(kSetAccessCode));
     else if (AccessCode::setCode(args.at(at + 1), &error))
         return 0;
+    QTextStream(stderr) << error << Qt::endl;
+    return 1;
+}
+
+// One line from standard input, without echo when it is a terminal.
+QString readSecretLine()
+{
+    const bool terminal = isatty(STDIN_FILENO);
+    termios saved {};
+    if (terminal && tcgetattr(STDIN_FILENO, &saved) == 0) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~tcflag_t(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+        QTextStream(stderr) << "file-server password: " << Qt::flush;
+    }
+    QByteArray line;
+    for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar())
+        line.append(char(c));
+    if (terminal) {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        QTextStream(stderr) << "" << Qt::endl;
+    }
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+// "--set-file-server HOST[:PORT] USER" keeps the file server's login; the password comes from
+// standard input, so it never stands in a command line or a shell's history.
+int setFileServer(const QStringList &args)
+{
+    const int at = args.indexOf(QLatin1String(kSetFileServer));
+    QString error;
+    if (at + 2 >= args.size()) {
+        error = QStringLiteral("%1 needs HOST[:PORT] USER; the password is read from standard input")
+                    .arg(QLatin1String(kSetFileServer));
+    } else if (FileServerSettings::store(args.at(at + 1), args.at(at + 2), readSecretLine(), &error)) {
+        return 0;
+    }
     QTextStream(stderr) << error << Qt::endl;
     return 1;
 }
@@ -57,9 +104,9 @@ QUrl mainWindowUrl()
 
 int main(int argc, char *argv[])
 {
-    if (hasWindowlessAction(argc, argv)) {
+    if (const char *action = windowlessAction(argc, argv)) {
         QCoreApplication app(argc, argv);
-        return setAccessCode(app.arguments());
+        return action == kSetFileServer ? setFileServer(app.arguments()) : setAccessCode(app.arguments());
     }
 
     const QString sceneGraph = SceneGraphBackend::selectDefault();

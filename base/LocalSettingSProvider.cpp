@@ -8,6 +8,7 @@
 #include <QTextCodec>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -24,7 +25,9 @@ template<typename ReadAs, typename Type>
 Type readChecked(const QSettings &settings, const QString &key, Type fallback, ReadAs lo, ReadAs hi)
 {
     const ReadAs value = settings.value(key, QVariant::fromValue(ReadAs(fallback))).template value<ReadAs>();
-    if (value >= lo && value <= hi)
+    if constexpr (std::is_same_v<ReadAs, QString>)
+        return value;
+    else if (value >= lo && value <= hi)
         return Type(value);
     qDebug() << kLoadTag << key << "out of range:" << value << "- using" << fallback;
     return fallback;

@@ -11,7 +11,7 @@
 
 class QSettings;
 
-// The PC's own settings (poll cycle, chart display, sequencer counter, developer flag, version text)
+// The PC's own settings (poll cycle, chart display, sequencer counter, developer flag, file server, version text)
 // in the per-user store "ravelto"/"TIBR", plus the fixed edition values. GUI thread only.
 // load() writes every key back, so the store always holds all of them. Setters do nothing before
 // start(); afterwards they store, write and emit on every call, changed or not. Change signals

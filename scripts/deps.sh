@@ -8,7 +8,9 @@ packages=(
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qtquick-templates2 qml-module-qt-labs-platform
   qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtquick-dialogs qml-module-qtquick-privatewidgets
+  qtkeychain-qt5-dev
   fonts-dejavu-core xvfb xauth
+  python3-pyftpdlib
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -220,6 +220,7 @@ QMultiMap<QString, WriteExample> writeExamples()
     add("setDisplayConfig", [](ValveSProvider *v, void *r) { v->setDisplayConfig(5000, 4, 0, 7, r, 0); }, "J:07012400000000000000000000");
     add("setDisplayConfig", [](ValveSProvider *v, void *r) { v->setDisplayConfig(100, 10, 0, 1, r, 0); }, "J:07312A00000000000000000000");
     add("setValveSetup", [](ValveSProvider *v, void *r) { v->setValveSetup(1, 3, 1, 0, 0, 1, r, 0); }, "s:0410001031");
+    add("factoryReset", [](ValveSProvider *v, void *r) { v->factoryReset(r, 0); }, "f:01");
     add("setAccess", [](ValveSProvider *v, void *r) { v->setAccess(0, r, 0); }, "c:0100");
     add("setAccess", [](ValveSProvider *v, void *r) { v->setAccess(1, r, 0); }, "c:0101");
     add("setAccess", [](ValveSProvider *v, void *r) { v->setAccess(7, r, 0); }, "c:0102");

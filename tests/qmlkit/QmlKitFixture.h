@@ -229,6 +229,22 @@ struct DialogView
         return gone && releasePictureCaches();
     }
 };
+// Every shown (visible) object of that name below root, windows' content and popups included,
+// in the order of the object tree (the newest popup last).
+inline QList<QObject *> shownObjects(QObject *root, const QString &name)
+{
+    QList<QObject *> found;
+    if (!root)
+        return found;
+    if (root->objectName() == name && root->property("visible").toBool())
+        found << root;
+    QObjectList next = root->children();
+    if (auto *window = qobject_cast<QQuickWindow *>(root))
+        next << window->contentItem();
+    for (QObject *child : next)
+        found << shownObjects(child, name);
+    return found;
+}
 
 // Row i of a QML ListModel.
 inline QJSValue listRow(QObject *listModel, int i)

@@ -109,6 +109,40 @@ def card(name, size, radius, fill, edge, shadow):
     c.save(name)
 
 
+def fu_notices(white, grey, dark, accent):
+    """The firmware update's notes: the adapter, the boot mode switch and the reset button."""
+    red = rgba("#E53935")
+
+    def valve(switch_up, button_hint, adapter):
+        c = Canvas(190, 120)
+        c.fill(rrect(10, 10, 120, 110, 10), rgba("#9A9A9A"))  # the valve's electronics
+        c.fill(rrect(14, 14, 116, 106, 8), rgba("#D0D0D0"))
+        c.fill(rrect(104, 50, 120, 70, 2), dark)  # service port
+        c.fill(rrect(30, 26, 46, 76, 4), dark)  # boot mode switch
+        knob = 30 if switch_up else 58
+        c.fill(rrect(32, knob, 44, knob + 16, 3), accent)
+        c.fill(circle(88, 40, 11), dark)  # reset button
+        c.fill(circle(88, 40, 8), red)
+        if adapter:
+            c.fill(segment(120, 60, 150, 60, 2.5), dark)
+            c.fill(rrect(148, 44, 180, 76, 4), accent)
+            c.fill(rrect(156, 54, 172, 66, 2), white)
+        if not adapter and not button_hint:  # an arrow the way the switch goes
+            tip, base, end = (18, 32, 70) if switch_up else (92, 78, 40)
+            c.fill(polygon([(60, tip), (68, base), (52, base)]), accent)
+            c.fill(segment(60, base, 60, end, 2.5), accent)
+        if button_hint:
+            c.fill(polygon([(96, 50), (116, 58), (104, 68)]), accent)  # pressing it
+            c.fill(segment(108, 62, 134, 90, 3.5), accent)
+        return c
+
+    valve(False, False, True).save("fu_notice_ready01.png")
+    valve(True, False, False).save("fu_notice_ready02.png")
+    valve(True, True, False).save("fu_notice_ready03.png")
+    valve(False, False, False).save("fu_notice_reboot01.png")
+    valve(False, True, False).save("fu_notice_reboot02.png")
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     white, grey, dark, accent = rgba("#FFFFFF"), rgba("#E4E4E4"), rgba("#24292E"), rgba("#24A7FF")
@@ -201,6 +235,8 @@ def main():
         for i in range(4):
             c.fill(rrect(60 + i * 34, 22, 88 + i * 34, 38, 4), bar)
         c.save(name)
+
+    fu_notices(white, grey, dark, accent)
 
     logo("img-ravelto.png", accent, white)
     logo("img_ravelto_ex.png", dark, accent)

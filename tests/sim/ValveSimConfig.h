@@ -21,7 +21,9 @@
 //   statusReplyToActions   motion and action writes answer with the status line instead of an echo.
 // Access ("c:01"), simulation ("c:90"), test mode ("n:01") and valve speed ("V:00") live in
 // SimValveState and show in the status line. "Z:" with zeroEnable set zeroes sensorOffset and
-// liveOffset; "G:" takes no code or a channel code (ValveSimCalibration.cpp).
+// liveOffset; "G:" takes no code or a channel code (ValveSimCalibration.cpp). The factory reset
+// ("f:01") puts this configuration back to its defaults, access to remote, and shows the initial
+// mode for a moment (ValveSimMaintenance.cpp).
 
 #include "sim/ValveSimSensorEx.h"
 

@@ -214,6 +214,16 @@ void simMaintenanceAfter(SimValveState &s, const QByteArray &line, const QByteAr
         s.mode = ModeInit;
         return;
     }
+    if (line.startsWith("f:01")) {
+        // Back to the valve's defaults: remote access and, as after a restart, a short stay in
+        // the initial mode, without the silence.
+        s.access = 1;
+        m.rebooting = true;
+        m.silentUntilMs = nowMs;
+        m.initUntilMs = nowMs + m.initModeMs;
+        s.mode = ModeInit;
+        return;
+    }
     const bool newPosition = line.startsWith("R:") && s.mode == ModePosition &&
         (m.modeBefore != ModePosition || s.targetPosition != m.targetPositionBefore);
     const bool newPressure = line.startsWith("S:") && s.mode == ModePressure &&

@@ -18,6 +18,7 @@
 #include "qmlkit/QmlKitFixture.h"
 #include "valve/AdvancedToolTestDlgModel.h"
 #include "sensor/SensorSetupExDlgModel.h"
+#include "update/FirmwareUpdateExDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
 #include "valve/SetPointPositionDlgModel.h"
 #include "valve/SeqTestItemModel.h"
@@ -249,6 +250,7 @@ public:
                                                       "ValvePowerFailStatusDlgModel");
         qmlRegisterType<FatalErrorDlgModel>("FatalErrorDlgModel", 1, 0, "FatalErrorDlgModel");
         qmlRegisterType<ValveRecoveryDlgModel>("ValveRecoveryDlgModel", 1, 0, "ValveRecoveryDlgModel");
+        qmlRegisterType<FirmwareUpdateExDlgModel>("FirmwareUpdateExDlgModel", 1, 0, "FirmwareUpdateExDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -253,6 +253,8 @@ private slots:
         QTest::newRow("ValvePowerFailStatusDlg") << QByteArray("openDialog") << "ValvePowerFailStatusDlg";
         QTest::newRow("FatalErrorDlg") << QByteArray("openFatalError") << QString();
         QTest::newRow("ValveRecoveryDlg") << QByteArray("openRecovery") << QString();
+        QTest::newRow("FUSelectMethodDlg") << QByteArray("openFuSelectMethod") << QString();
+        QTest::newRow("FirmwareUpdateExDlg") << QByteArray("openDialog") << "FirmwareUpdateExDlg";
     }
     void builtDialogsOpen()
     {
@@ -270,7 +272,8 @@ private slots:
         settle();
         QVERIFY(dlg->property("visible").toBool());
         const QVariant info = dlg->property("connectInfo");
-        if (info.isValid() && opener != "openGraphMinMax")
+        // Windows the table keeps without the valve's text show none.
+        if (info.isValid() && opener != "openGraphMinMax" && opener != "openFuSelectMethod")
             QCOMPARE(info.toString(), QString("Serial:/dev/pts/9"));
         QMetaObject::invokeMethod(dlg, "close");
         settle();

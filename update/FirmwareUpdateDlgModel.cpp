@@ -1,0 +1,3 @@
+#include "update/FirmwareUpdateDlgModel.h"
+
+FirmwareUpdateDlgModel::FirmwareUpdateDlgModel(QObject *parent) : QObject(parent) { }

@@ -1,0 +1,3 @@
+#include "update/FirmwareUpdateViaNetworkDlgModel.h"
+
+FirmwareUpdateViaNetworkDlgModel::FirmwareUpdateViaNetworkDlgModel(QObject *parent) : QObject(parent) { }
