@@ -8,6 +8,7 @@
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
+#include "fieldbus/InterfaceTraceDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
@@ -85,6 +86,7 @@ void registerAllTypes()
     registerModel<ValveCalibrationExDlgModel>("ValveCalibrationExDlgModel");
     registerModel<ValveCariblationDlgModel>("ValveCariblationDlgModel");
     registerModel<ControlZeroDlgModel>("ControlZeroDlgModel");
+    registerModel<InterfaceTraceDlgModel>("InterfaceTraceDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");
