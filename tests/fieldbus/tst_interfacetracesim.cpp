@@ -1,6 +1,7 @@
 #include "command/ValveSProvider.h"
 #include "fieldbus/InterfaceTraceDlgModel.h"
 #include "sim/ValveSimulator.h"
+#include "support/SimConnection.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -13,15 +14,6 @@ class TestInterfaceTraceSim : public QObject
     Q_OBJECT
     TestEnvironment mEnv;
     ValveSProvider *p = nullptr;
-
-    bool connectTo(ValveSimulator &sim)
-    {
-        if (!sim.start())
-            return false;
-        p->start();
-        p->connectDevice(0, sim.devicePath());
-        return QTest::qWaitFor([&] { return p->loadProgress() == 32; }, 10000);
-    }
 
     static int countOf(const ValveSimulator &sim, const QByteArray &line) { return sim.requests().count(line); }
 
@@ -48,7 +40,7 @@ private slots:
     {
         ValveSimulator sim;
         sim.setTraceIntervalMs(20);
-        QVERIFY(connectTo(sim));
+        QVERIFY(connectLoaded(p, sim));
         auto m = std::make_unique<InterfaceTraceDlgModel>();
         QCOMPARE(m->mode(), p->mode());
         QCOMPARE(m->accessMode(), p->access());
@@ -81,7 +73,7 @@ private slots:
     {
         ValveSimulator sim;
         sim.withState([](SimValveState &s) { s.config.refuseReads.insert("a:8001"); });
-        QVERIFY(connectTo(sim));
+        QVERIFY(connectLoaded(p, sim));
         auto m = std::make_unique<InterfaceTraceDlgModel>();
         m->onCmdRecord(true);
         QVERIFY(m->isRecord());
@@ -93,7 +85,7 @@ private slots:
     void closingSwitchesTraceModeOff()
     {
         ValveSimulator sim;
-        QVERIFY(connectTo(sim));
+        QVERIFY(connectLoaded(p, sim));
         auto idle = std::make_unique<InterfaceTraceDlgModel>();
         idle.reset();
         QVERIFY(roundTrip());

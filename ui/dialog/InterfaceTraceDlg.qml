@@ -32,6 +32,8 @@ BaseSetupWindow {
         onSignalEventClear: rowModel.clear()
         onSignalEventReceived: dialog.addRow(insertRowIdx, localTime, interval, receivedData, transmittedData)
         onSignalEventChangedFoundIdx: dialog.showFound()
+        // The rows were sent again while the old order still held: turn them round.
+        onSignalEventChangedSortMode: dialog.reverseRows()
     }
 
     ListModel { id: rowModel }
@@ -47,6 +49,11 @@ BaseSetupWindow {
             rowModel.append(row)
         if (rowModel.count > dlgModel.mMaxRowCnt)
             rowModel.remove(top ? rowModel.count - 1 : 0)
+    }
+
+    function reverseRows() {
+        for (var i = 0; i < rowModel.count - 1; ++i)
+            rowModel.move(rowModel.count - 1, i, 1)
     }
 
     function viewIndexOf(rowIdx) {
