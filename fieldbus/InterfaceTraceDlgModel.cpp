@@ -10,6 +10,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kTickMs = 100;
