@@ -8,6 +8,7 @@
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
+#include "fieldbus/InterfaceTraceDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
@@ -101,6 +102,7 @@ void registerAllTypes()
     registerModel<FirmwareUpdateDlgModel>("FirmwareUpdateDlgModel");
     registerModel<FirmwareUpdateExDlgModel>("FirmwareUpdateExDlgModel");
     registerModel<FirmwareUpdateViaNetworkDlgModel>("FirmwareUpdateViaNetworkDlgModel");
+    registerModel<InterfaceTraceDlgModel>("InterfaceTraceDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

@@ -28,7 +28,8 @@ var built = [
     "ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg",
     "SensorSetupExDlg",
     "ValveCycleCounterDlg", "ValvePowerFailStatusDlg", "FatalErrorDlg", "ValveRecoveryDlg",
-    "FUSelectMethodDlg", "FirmwareUpdateExDlg"
+    "FUSelectMethodDlg", "FirmwareUpdateExDlg",
+    "InterfaceTraceDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

@@ -16,7 +16,7 @@
 //   valveSetup             the 8 characters of "i:04" / "s:04".
 //   fatalErrStatus         "i:50" (three digits; 0 = no fatal error).
 //   sensorEx               the extended sensor items by number (ValveSimSensorEx.h).
-//   refuseReads            request lines (exact) answered with refusalText ("E:000020").
+//   refuseReads            request lines (exact; the trace-mode switch "a:80.." too) answered with refusalText ("E:000020").
 //   silentReads            request lines (exact) left unanswered: the link sees a failed exchange.
 //   statusReplyToActions   motion and action writes answer with the status line instead of an echo.
 // Access ("c:01"), simulation ("c:90"), test mode ("n:01") and valve speed ("V:00") live in

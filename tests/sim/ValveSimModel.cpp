@@ -148,7 +148,12 @@ void ValveSimModel::installDefaultHandlers()
         return line;
     });
     addHandler("a:80", [](SimValveState &s, const QByteArray &line) -> QByteArray {
-        const QByteArray arg = line.mid(4).trimmed();
+        const QByteArray cmd = line.trimmed();
+        if (s.config.silentReads.contains(cmd))
+            return QByteArray();
+        if (s.config.refuseReads.contains(cmd))
+            return s.config.refusalText;
+        const QByteArray arg = cmd.mid(4);
         if (arg != "01" && arg != "00")
             return "E:000002";
         s.traceOn = arg == "01";

@@ -1,5 +1,7 @@
 #include "sim/ValveSimulator.h"
 
+#include "sim/ValveSimTrace.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -479,8 +481,7 @@ void ValveSimulator::run()
         }
         if (nextTraceUs != 0 && monoUs() >= nextTraceUs) {
             SimValveState s = state();
-            writeAll("T:" + QByteArray::number(++traceCounter).rightJustified(6, '0') +
-                     " pos=" + QByteArray::number(s.position) + "\r\n");
+            writeAll(simTraceLine(traceMs, ++traceCounter, s));
             nextTraceUs += qint64(traceMs) * 1000;
         }
     }

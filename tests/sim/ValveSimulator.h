@@ -25,7 +25,8 @@
 //   setReplyOverride(head, r)  lines beginning `head` get exactly `r` (empty: silence); clearReplyOverrides().
 //   addHandler(head, fn)       add or replace a command (see ValveSimModel.h).
 //   sendUnsolicited(bytes)     write raw bytes (trace text) at once, unasked.
-//   setTraceIntervalMs(ms)     while the valve's trace mode is on ("a:8001"), send a trace line every ms (0: off).
+//   setTraceIntervalMs(ms)     while the valve's trace mode is on ("a:8001"), send a trace line every ms (0: off),
+//                              "<ms> <received> <transmitted>" (ValveSimTrace.h).
 //   vanish()                   close the pty now: the port disappears.
 //   state() / withState(fn)    read or change the valve's state; state.config holds the identity,
 //                              sensor, display, controller and set-point values and the per-read

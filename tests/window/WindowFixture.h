@@ -7,6 +7,7 @@
 #include "base/QmlEnumDef.h"
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
+#include "fieldbus/InterfaceTraceDlgModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
@@ -251,6 +252,7 @@ public:
         qmlRegisterType<FatalErrorDlgModel>("FatalErrorDlgModel", 1, 0, "FatalErrorDlgModel");
         qmlRegisterType<ValveRecoveryDlgModel>("ValveRecoveryDlgModel", 1, 0, "ValveRecoveryDlgModel");
         qmlRegisterType<FirmwareUpdateExDlgModel>("FirmwareUpdateExDlgModel", 1, 0, "FirmwareUpdateExDlgModel");
+        qmlRegisterType<InterfaceTraceDlgModel>("InterfaceTraceDlgModel", 1, 0, "InterfaceTraceDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

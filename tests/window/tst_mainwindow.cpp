@@ -245,6 +245,7 @@ private slots:
         QTest::newRow("PressureCtrlFlotSetupDlg") << QByteArray("openDialog") << "PressureCtrlFlotSetupDlg";
         QTest::newRow("PressureCtrlSetupDlg") << QByteArray("openDialog") << "PressureCtrlSetupDlg";
         QTest::newRow("SetPointPositionDlg") << QByteArray("openSetPoint") << QString();
+        QTest::newRow("InterfaceTraceDlg") << QByteArray("openDialog") << "InterfaceTraceDlg";
         for (const char *name :
              {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg"})
             QTest::newRow(name) << QByteArray("openDialog") << name;

@@ -1,0 +1,90 @@
+#include "app/TypeRegistration.h"
+#include "command/ValveSProvider.h"
+#include "fieldbus/InterfaceTraceDlgModel.h"
+#include "qmlkit/QmlKitFixture.h"
+#include "support/ScriptedValve.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace QmlKit;
+
+// The trace window as the main window loads it: it keeps the newest rows only, in the order
+// chosen, and brings the found row into the middle of its view.
+class TestInterfaceTraceView : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<QQmlEngine> mEngine;
+    std::unique_ptr<QObject> mHost;
+    QPointer<QObject> mDialog;
+
+    int viewIndexOf(int rowIdx) { return call(mDialog, "viewIndexOf", rowIdx, true).toInt(); }
+
+private slots:
+    void initTestCase()
+    {
+        testProvider();
+        registerAllTypes();
+        installWarningCollector();
+    }
+
+    void init()
+    {
+        warnings().clear();
+        mEngine = std::make_unique<QQmlEngine>();
+        QString errors;
+        mHost.reset(create(*mEngine,
+                           "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\nItem { id: root\n  Component { id: comp; "
+                           "InterfaceTraceDlg {} }\n  function make() { var d = comp.createObject(root); d.show(); "
+                           "return d } }\n",
+                           &errors));
+        QVERIFY2(mHost, qPrintable(errors));
+        mDialog = call(mHost.get(), "make").value<QObject *>();
+        QVERIFY(mDialog);
+    }
+
+    void cleanup()
+    {
+        delete mDialog;
+        mHost.reset();
+        settle();
+        mEngine.reset();
+        settle();
+        QVERIFY(releasePictureCaches());
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    }
+
+    void keepsNewestRowsAndCentresTheHit()
+    {
+        auto *m = qobject_cast<InterfaceTraceDlgModel *>(mDialog->property("model").value<QObject *>());
+        auto *rows = mDialog->property("rows").value<QObject *>();
+        QVERIFY(m && rows);
+        m->onCmdRecord(true);
+        for (int i = 0; i < 600; ++i)
+            m->onValveRecevedTraceData(QStringLiteral("10 R%1 TX").arg(i));
+        QCOMPARE(rows->property("count").toInt(), 500);
+        QCOMPARE(viewIndexOf(599), 0);
+        QCOMPARE(viewIndexOf(100), 499);
+        QCOMPARE(viewIndexOf(99), -1);
+
+        m->onCmdSetSortMode(1);
+        QCOMPARE(rows->property("count").toInt(), 500);
+        QCOMPARE(viewIndexOf(100), 0);
+        QCOMPARE(viewIndexOf(599), 499);
+
+        auto *list = qobject_cast<QQuickItem *>(findAny(mDialog, "rowList"));
+        QVERIFY(list);
+        settle();
+        m->onCmdSearch(1, "R300 ");
+        QCOMPARE(m->foundIdx(), 300);
+        const qreal middle = list->property("contentY").toReal() + list->height() / 2;
+        int centred = -1;
+        QMetaObject::invokeMethod(list, "indexAt", Q_RETURN_ARG(int, centred), Q_ARG(qreal, 1.0), Q_ARG(qreal, middle));
+        QCOMPARE(centred, viewIndexOf(300));
+        m->onCmdRecord(false);
+    }
+};
+
+QTEST_MAIN(TestInterfaceTraceView)
+#include "tst_interfacetraceview.moc"
