@@ -3,7 +3,9 @@
 // Laid out by hand around its property and signal tables.
 // clang-format off
 
+#include "command/DeviceNetCodec.h"
 #include "command/ValveCommandText.h"
+#include "command/ValveDeviceNetCommands.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveIdentityCommands.h"
 #include "command/ValveMotionCommands.h"
@@ -45,6 +47,8 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
 //   ValveSProviderSensor.cpp    basic sensor commands
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
+//   ValveSProviderDeviceNet.cpp     the DeviceNet module (ValveDeviceNetCommands.h)
+//   ValveSProviderValveParam.cpp    the numbered valve parameters
 // Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h).
 // Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
 class ValveSProvider : public QObject
@@ -122,6 +126,19 @@ public:
 #undef VSP_PC_TEXT_BUILDERS
 #undef VSP_PC_DIGIT_BUILDERS
 
+    // The DeviceNet module (ValveDeviceNetCommands.h). The digital input and output writes take
+    // one digit each (0..9); a wider code is not sent, the requester gets a failed reply.
+#define VSP_DNET_DECL_DNET_READ(item, reply, cmd, len, record, parse, log) void read##item(ValveRequester requester, int tag);
+#define VSP_DNET_DECL_DNET_WRITE(item, reply, head) void set##item(QString value, ValveRequester requester, int tag);
+    VALVE_DEVICENET_COMMANDS(VSP_DNET_DECL)
+#undef VSP_DNET_DECL_DNET_READ
+#undef VSP_DNET_DECL_DNET_WRITE
+    void setInterfaceConfigDNetDi(int activation, int function, int polarity, ValveRequester requester, int tag);
+    void setInterfaceConfigDNetDo(int activation, int function, int polarity, ValveRequester requester, int tag);
+
+    // "b:10" + the parameter's number in two digits; a number outside 0..99 is not sent.
+    void readValveParam(int index, ValveRequester requester, int tag);
+
     // The table's writes with rules of their own.
     void customCommand(QString command, ValveRequester requester, int tag);
     void setDisplayConfig(int posResolution, int pressureDpUnit, int pressureAxisMode, int pressureDecades,
@@ -196,6 +213,12 @@ public:
     void procWritten##item(ValveResponseDto *pResData) { procWritten##shortName(pResData); }
     VALVE_PRESSURE_CTRL_ITEMS(VSP_HANDLER_PC, VSP_HANDLER_PC)
 #undef VSP_HANDLER_PC
+#define VSP_DNET_HANDLER_DNET_READ(item, reply, cmd, len, record, parse, log) VSP_HANDLER(Read##reply, procRead##reply, bool)
+#define VSP_DNET_HANDLER_DNET_WRITE(item, reply, head)
+    VALVE_DEVICENET_COMMANDS(VSP_DNET_HANDLER)
+#undef VSP_DNET_HANDLER_DNET_READ
+#undef VSP_DNET_HANDLER_DNET_WRITE
+    VSP_HANDLER(ReadValveParam, procReadValveParam, bool)
 #undef VSP_HANDLER_READ
 #undef VSP_HANDLER_READ_OWN
 #undef VSP_HANDLER_ACTION
