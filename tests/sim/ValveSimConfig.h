@@ -18,8 +18,13 @@
 //   refuseReads            request lines (exact) answered with refusalText ("E:000020").
 //   silentReads            request lines (exact) left unanswered: the link sees a failed exchange.
 //   statusReplyToActions   motion and action writes answer with the status line instead of an echo.
+//   valveParams            "b:10NN" values by number: type (1) and the revision's parts (9, 10, 11).
+//   deviceNet              the DeviceNet module (ValveSimDeviceNet.h).
+// The interface the valve presents is the code at position 2 of hwConfig (simSetInterface).
 // Access ("c:01"), simulation ("c:90"), test mode ("n:01") and valve speed ("V:00") live in
 // SimValveState and show in the status line.
+
+#include "sim/ValveSimDeviceNet.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -67,7 +72,17 @@ struct SimValveConfig
     QSet<QByteArray> silentReads;
     QByteArray refusalText = "E:000020";
     bool statusReplyToActions = false;
+    // Pendulum, revision 0.0.16 (newer than "00G" minus one: the dummy members are the user's).
+    QMap<int, QByteArray> valveParams = {{1, "000002"}, {9, "000000"}, {10, "000000"}, {11, "000010"}};
+    SimDeviceNetModule deviceNet;
 };
+
+// The interface codes by the names valve-sim takes (logic, rs232, rs485, ethernet, devicenet,
+// profibus, ethercat); -1 for any other name.
+int simInterfaceCode(const QByteArray &name);
+// The interface the valve presents in "i:80", and setting it.
+int simInterface(const SimValveConfig &config);
+void simSetInterface(SimValveConfig &config, int code);
 
 // Motion and action writes ("O:", "R:...", "c:90..." ...), which a valve may answer with its status.
 bool simIsAction(const QByteArray &line);
