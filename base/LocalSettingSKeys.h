@@ -28,7 +28,8 @@
     KEY(UserPressureFixedN,    "display/user_pressure_percision", uint,   int,    0,     0,     8,         PLAIN) \
     KEY(AutoScaleMinMargin,    "display/auto_scale_min_margin",   double, double, 0.1,   0.0,   100.0,     PLAIN) \
     KEY(SequencerPerformedCnt, "sequencer/performedcounter",      qint64, qint64, 0,     0,     LLONG_MAX, PLAIN) \
-    KEY(DevModeIsOn,           "dev/is_on",                       bool,   bool,   false, false, true,      NONE)
+    KEY(DevModeIsOn,           "dev/is_on",                       bool,   bool,   false, false, true,      NONE)  \
+    KEY(DNetVendorCode,        "devicenet/vendor_code",           uint,   int,    0,     0,     65535,     NONE)
 
 // LOCAL_SETTINGS_SETTER_##setter(X, Name, Type) expands X(Name, Type) for the PLAIN rows only.
 #define LOCAL_SETTINGS_SETTER_PLAIN(X, Name, Type) X(Name, Type)
