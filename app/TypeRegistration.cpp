@@ -8,6 +8,9 @@
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
+#include "fieldbus/InterfaceSetupDevNetAssemblyItemModel.h"
+#include "fieldbus/InterfaceSetupDevNetDlgModel.h"
+#include "fieldbus/InterfaceStatusDNetDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
@@ -62,6 +65,9 @@ void registerAllTypes()
     registerModel<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel");
     registerModel<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel");
     registerModel<SetPointPositionDlgModel>("SetPointPositionDlgModel");
+    registerModel<InterfaceSetupDevNetAssemblyItemModel>("InterfaceSetupDevNetAssemblyItemModel");
+    registerModel<InterfaceSetupDevNetDlgModel>("InterfaceSetupDevNetDlgModel");
+    registerModel<InterfaceStatusDNetDlgModel>("InterfaceStatusDNetDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");

@@ -22,7 +22,8 @@ var known = [
 // name is here (a test checks that this list and the files under /ui/dialog/ agree).
 var built = [
     "SearchDeviceDlg", "ChangeAccessDlg", "HelpAboutDlg", "GraphMinMaxDlg", "GraphAnalyzeDlg", "TIRBSettingsDlg",
-    "PressureCtrlFlotSetupDlg", "PressureCtrlSetupDlg", "SetPointPositionDlg"
+    "PressureCtrlFlotSetupDlg", "PressureCtrlSetupDlg", "SetPointPositionDlg",
+    "InterfaceSetupDevNetDlg", "InterfaceStatusDNetDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

@@ -83,7 +83,8 @@ private slots:
         QTest::addColumn<QByteArray>("type");
         for (const char *type :
              {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel", "RChartCanvasModel",
-              "RChartView", "PressureCtrlSetupDlgModel", "PressureCtrlFloatSetupDlgModel", "SetPointPositionDlgModel"})
+              "RChartView", "PressureCtrlSetupDlgModel", "PressureCtrlFloatSetupDlgModel", "SetPointPositionDlgModel",
+              "InterfaceSetupDevNetAssemblyItemModel", "InterfaceSetupDevNetDlgModel", "InterfaceStatusDNetDlgModel"})
             QTest::newRow(type) << QByteArray(type);
     }
     void creatableTypes()

@@ -6,6 +6,8 @@
 
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
+#include "fieldbus/InterfaceSetupDevNetDlgModel.h"
+#include "fieldbus/InterfaceStatusDNetDlgModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
@@ -215,6 +217,12 @@ public:
                                                         "PressureCtrlFloatSetupDlgModel");
         qmlRegisterType<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel", 1, 0, "PressureCtrlSetupDlgModel");
         qmlRegisterType<SetPointPositionDlgModel>("SetPointPositionDlgModel", 1, 0, "SetPointPositionDlgModel");
+        qmlRegisterType<InterfaceSetupDevNetAssemblyItemModel>("InterfaceSetupDevNetAssemblyItemModel", 1, 0,
+                                                               "InterfaceSetupDevNetAssemblyItemModel");
+        qmlRegisterType<InterfaceSetupDevNetDlgModel>("InterfaceSetupDevNetDlgModel", 1, 0,
+                                                      "InterfaceSetupDevNetDlgModel");
+        qmlRegisterType<InterfaceStatusDNetDlgModel>("InterfaceStatusDNetDlgModel", 1, 0,
+                                                     "InterfaceStatusDNetDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -240,6 +240,8 @@ private slots:
         QTest::newRow("PressureCtrlFlotSetupDlg") << QByteArray("openDialog") << "PressureCtrlFlotSetupDlg";
         QTest::newRow("PressureCtrlSetupDlg") << QByteArray("openDialog") << "PressureCtrlSetupDlg";
         QTest::newRow("SetPointPositionDlg") << QByteArray("openSetPoint") << QString();
+        QTest::newRow("InterfaceSetupDevNetDlg") << QByteArray("openDialog") << "InterfaceSetupDevNetDlg";
+        QTest::newRow("InterfaceStatusDNetDlg") << QByteArray("openDialog") << "InterfaceStatusDNetDlg";
     }
     void builtDialogsOpen()
     {
