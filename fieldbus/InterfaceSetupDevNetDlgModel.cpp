@@ -125,6 +125,9 @@ void Model::requestStep(int step)
 
 bool Model::needsWrite(int item) const
 {
+    // A field disabled because the module refused its read is neither written nor read back.
+    if (!isItemEnabled(item))
+        return false;
     if (anyErrFlag(item))
         return true;
     switch (item) {
@@ -133,6 +136,24 @@ bool Model::needsWrite(int item) const
     case ItemDi: return !std::equal(mWrite.di, mWrite.di + 3, mRead.di);
     case ItemDo: return !std::equal(mWrite.dout, mWrite.dout + 3, mRead.dout);
     default: return text(mWrite, item) != text(mRead, item);
+    }
+}
+
+bool Model::isItemEnabled(int item) const
+{
+    switch (item) {
+    case ItemMac: return mEnableMacAddr;
+    case ItemBaudrate: return mEnableBaudrateIdx;
+    case ItemPosUnit: return mEnablePositionUnitIdx;
+    case ItemPosGain: return mEnablePositionRange;
+    case ItemPressureUnit: return mEnablePressureUnitIdx;
+    case ItemSensor01Gain: return mEnableSensor01Range;
+    case ItemSensor02Gain: return mEnableSensor02Range;
+    case ItemInputAss: return mEnableInAssTableIdx;
+    case ItemOutputAss: return mEnableOutAssTableIdx;
+    case ItemDi: return mEnableDIActivation;
+    case ItemDo: return mEnableDOActivation;
+    default: return false;
     }
 }
 

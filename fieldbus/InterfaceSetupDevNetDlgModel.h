@@ -50,9 +50,10 @@
 // construction starts at step 11. An Apply writes only the items that differ from what was
 // last read or were flagged, and reads back exactly those; a read-back that differs, or that
 // the module refuses, raises the item's error flag and keeps the dialog in edit mode, while
-// the shown values stay those of the load. An item the module refuses to read is disabled and
-// the plan goes on. On valves older than revision "00G" the dummy member keeps the input and
-// output byte counts even. Destroying the model asks the provider to reload.
+// the shown values stay those of the load. An item the module refuses to read is disabled, is
+// no longer written by an Apply, and the plan goes on. On valves older than revision "00G" the
+// dummy member keeps the input and output byte counts even. Destroying the model asks the
+// provider to reload.
 class InterfaceSetupDevNetDlgModel : public DialogModelBase
 {
     Q_OBJECT
@@ -166,6 +167,7 @@ private:
     void setStep(int step, bool atOnce);
     // The item differs from what was last read, or its last read-back was flagged.
     bool needsWrite(int item) const;
+    bool isItemEnabled(int item) const;
     bool anyErrFlag(int item) const;
     bool anyErrFlag() const;
     void setItemErr(int item, bool value);

@@ -213,12 +213,12 @@ private slots:
         QVERIFY(m->isEdit());
     }
 
-    // An attribute the module does not know disables its field; the load still completes, and
-    // after an Apply its read-back cannot confirm the write.
+    // An attribute the module does not know disables its field and the load still completes;
+    // an Apply no longer writes it. One refused only at the read-back cannot confirm its write.
     void refusedAttributeDisablesItsField()
     {
         sim->withState([](SimValveState &s) { s.config.refuseReads.insert("a:7250000D"); });
-        std::unique_ptr<Setup> m = std::make_unique<Setup>();
+        auto m = std::make_unique<Setup>();
         QSignalSpy completed(m.get(), &Setup::signalEventCompletedLoad);
         QVERIFY(QTest::qWaitFor([&] { return m->step() == Setup::StepReady; }, 20000));
         QCOMPARE(completed.count(), 1);
@@ -228,9 +228,19 @@ private slots:
 
         Apply apply(*m);
         apply.s01Range = 20000;
+        int mark = sim->requests().size();
         QVERIFY(applied(*m, apply));
-        QCOMPARE(sim->state().config.deviceNet.sensor01Gain, QByteArray("40000000"));
-        QVERIFY(m->errSensor01Range());
+        QCOMPARE(deviceNetLines(mark), QList<QByteArray>({"b:1009", "b:1010", "b:1011"}));
+        QVERIFY(!m->errSensor01Range() && !m->isEdit());
+
+        sim->withState([](SimValveState &s) { s.config.refuseReads.insert("a:7250000E"); });
+        apply.s02Range = 20000;
+        mark = sim->requests().size();
+        QVERIFY(applied(*m, apply));
+        QVERIFY(deviceNetLines(mark).contains("a:7250010E40000000"));
+        QCOMPARE(sim->state().config.deviceNet.sensor02Gain, QByteArray("40000000"));
+        QVERIFY(m->errSensor02Range());
+        QVERIFY(!m->enableSensor02Range());
         QVERIFY(m->isEdit());
     }
 

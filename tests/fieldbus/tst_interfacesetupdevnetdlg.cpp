@@ -421,6 +421,7 @@ private slots:
         QVERIFY(view.item("inputAssemblyRow5"));
         QVERIFY(!m->isEdit());
         view.close();
+        QVERIFY(releasePictureCaches());
     }
 };
 

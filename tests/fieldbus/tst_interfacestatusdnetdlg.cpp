@@ -173,6 +173,7 @@ private slots:
         QCOMPARE(view.item("digitalOutputsFunction")->property("text").toString(), QString("constantly ON"));
         QCOMPARE(view.item("digitalInputsState")->property("text").toString(), QString("ON"));
         view.close();
+        QVERIFY(releasePictureCaches());
     }
 };
 
