@@ -133,6 +133,13 @@ public:
     VALVE_DEVICENET_COMMANDS(VSP_DNET_DECL)
 #undef VSP_DNET_DECL_DNET_READ
 #undef VSP_DNET_DECL_DNET_WRITE
+#define VSP_DNET_ENUM_DNET_READ(item, reply, cmd, len, record, parse, log) item,
+#define VSP_DNET_ENUM_DNET_WRITE(item, reply, head)
+    enum class DeviceNetRead { VALVE_DEVICENET_COMMANDS(VSP_DNET_ENUM) };
+#undef VSP_DNET_ENUM_DNET_READ
+#undef VSP_DNET_ENUM_DNET_WRITE
+    // The read of the table's row which (read<which>), for models that step through the rows.
+    void readDeviceNet(DeviceNetRead which, ValveRequester requester, int tag);
     void setInterfaceConfigDNetDi(int activation, int function, int polarity, ValveRequester requester, int tag);
     void setInterfaceConfigDNetDo(int activation, int function, int polarity, ValveRequester requester, int tag);
 

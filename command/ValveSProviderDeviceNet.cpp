@@ -33,6 +33,18 @@ constexpr bool kNoLog = false;
 VALVE_DEVICENET_COMMANDS(VSP_DNET_DEF)
 #undef VSP_DNET_DEF_DNET_READ
 #undef VSP_DNET_DEF_DNET_WRITE
+
+void ValveSProvider::readDeviceNet(DeviceNetRead which, ValveRequester requester, int tag)
+{
+    switch (which) {
+#define VSP_DNET_CASE_DNET_READ(item, reply, cmd, len, record, parse, log) \
+    case DeviceNetRead::item: read##item(requester, tag); break;
+#define VSP_DNET_CASE_DNET_WRITE(item, reply, head)
+    VALVE_DEVICENET_COMMANDS(VSP_DNET_CASE)
+#undef VSP_DNET_CASE_DNET_READ
+#undef VSP_DNET_CASE_DNET_WRITE
+    }
+}
 // clang-format on
 
 void ValveSProvider::setInterfaceConfigDNetDi(int activation, int function, int polarity, ValveRequester requester,

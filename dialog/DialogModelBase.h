@@ -91,6 +91,9 @@ protected:
     // For a read step: the step's reply puts its error text into mErrMsg (empty after a good
     // read); a failed or refused read enters the step again. True for a good read.
     bool takeReadReply(const ValveResponseDto &dto, int step);
+    // For a read step whose refusal the model shows (an item the valve does not have): as
+    // takeReadReply, but a refusal is taken too. True for a good read or a refusal.
+    bool takeAnsweredRead(const ValveResponseDto &dto, int step);
 
     DLG_BASE_PROPERTIES(DLG_SETTER)
 

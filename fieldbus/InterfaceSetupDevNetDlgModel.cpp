@@ -256,34 +256,26 @@ void Model::sendWrite(int item)
 
 void Model::sendRead(int item)
 {
-    ValveSProvider *p = provider();
-    void *r = requester();
-    switch (item) {
-    case ItemMac: p->readInterfaceConfigDNetMac(r, 0); break;
-    case ItemBaudrate: p->readInterfaceConfigDNetBaudrate(r, 0); break;
-    case ItemPosUnit: p->readInterfaceConfigDNetPosUnit(r, 0); break;
-    case ItemPosGain: p->readInterfaceConfigDNetPosGain(r, 0); break;
-    case ItemPressureUnit: p->readInterfaceConfigDNetPressureUnit(r, 0); break;
-    case ItemSensor01Gain: p->readInterfaceConfigDNetSensor01Gain(r, 0); break;
-    case ItemSensor02Gain: p->readInterfaceConfigDNetSensor02Gain(r, 0); break;
-    case ItemInputAss: p->readInterfaceConfigDNetInputAss(r, 0); break;
-    case ItemOutputAss: p->readInterfaceConfigDNetOutputAss(r, 0); break;
-    case ItemDi: p->readInterfaceConfigDNetDi(r, 0); break;
-    case ItemDo: p->readInterfaceConfigDNetDo(r, 0); break;
-    default: break;
-    }
+    using Read = ValveSProvider::DeviceNetRead;
+    static const Read reads[ItemCount] = {Read::InterfaceConfigDNetMac,
+                                          Read::InterfaceConfigDNetBaudrate,
+                                          Read::InterfaceConfigDNetPosUnit,
+                                          Read::InterfaceConfigDNetPosGain,
+                                          Read::InterfaceConfigDNetPressureUnit,
+                                          Read::InterfaceConfigDNetSensor01Gain,
+                                          Read::InterfaceConfigDNetSensor02Gain,
+                                          Read::InterfaceConfigDNetInputAss,
+                                          Read::InterfaceConfigDNetOutputAss,
+                                          Read::InterfaceConfigDNetDi,
+                                          Read::InterfaceConfigDNetDo};
+    if (item >= 0 && item < ItemCount)
+        provider()->readDeviceNet(reads[item], requester(), 0);
 }
 
 bool Model::takeItemRead(const ValveResponseDto &dto, int item)
 {
-    const int step = StepRead + item;
-    if (!isReplyTo(dto, step))
+    if (!takeAnsweredRead(dto, StepRead + item))
         return false;
-    setErrMsg(dto.mErrMsg);
-    if (dto.mIsFail) {
-        setStep(step);
-        return false;
-    }
     setItemEnable(item, dto.mIsSucc);
     if (!dto.mIsSucc) {
         // The module does not have this attribute: the field is disabled; after an Apply the

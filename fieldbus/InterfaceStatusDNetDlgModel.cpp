@@ -82,45 +82,23 @@ void Model::endCycle()
 
 void Model::requestStep(int step)
 {
-    ValveSProvider *p = provider();
-    void *r = requester();
-    switch (step) {
-    case StepFirmwareID: p->readInterfaceDNetFirmwareID(r, 0); break;
-    case StepSerialNum: p->readInterfaceDNetSerialNum(r, 0); break;
-    case StepPosUnit: p->readInterfaceConfigDNetPosUnit(r, 0); break;
-    case StepPosGain: p->readInterfaceConfigDNetPosGain(r, 0); break;
-    case StepPressureUnit: p->readInterfaceConfigDNetPressureUnit(r, 0); break;
-    case StepSensor01Gain: p->readInterfaceConfigDNetSensor01Gain(r, 0); break;
-    case StepSensor02Gain: p->readInterfaceConfigDNetSensor02Gain(r, 0); break;
-    case StepInputAss: p->readInterfaceConfigDNetInputAss(r, 0); break;
-    case StepOutputAss: p->readInterfaceConfigDNetOutputAss(r, 0); break;
-    case StepDi: p->readInterfaceConfigDNetDi(r, 0); break;
-    case StepDo: p->readInterfaceConfigDNetDo(r, 0); break;
-    case StepStatus: p->readInterfaceStatusDNet(r, 0); break;
-    case StepDevStatus: p->readInterfaceConfigDNetDevStatus(r, 0); break;
-    case StepExStatus: p->readInterfaceConfigDNetExStatus(r, 0); break;
-    case StepBaudrate: p->readInterfaceConfigDNetBaudrate(r, 0); break;
-    case StepMac: p->readInterfaceConfigDNetMac(r, 0); break;
-    default: break;
-    }
-}
-
-bool Model::takeStepRead(const ValveResponseDto &dto, int step)
-{
-    if (!isReplyTo(dto, step))
-        return false;
-    setErrMsg(dto.mErrMsg);
-    if (dto.mIsFail) {
-        setStep(step);
-        return false;
-    }
-    return true;
+    using Read = ValveSProvider::DeviceNetRead;
+    static const Read reads[StepCount] = {Read::InterfaceDNetFirmwareID,         Read::InterfaceDNetSerialNum,
+                                          Read::InterfaceConfigDNetPosUnit,      Read::InterfaceConfigDNetPosGain,
+                                          Read::InterfaceConfigDNetPressureUnit, Read::InterfaceConfigDNetSensor01Gain,
+                                          Read::InterfaceConfigDNetSensor02Gain, Read::InterfaceConfigDNetInputAss,
+                                          Read::InterfaceConfigDNetOutputAss,    Read::InterfaceConfigDNetDi,
+                                          Read::InterfaceConfigDNetDo,           Read::InterfaceStatusDNet,
+                                          Read::InterfaceConfigDNetDevStatus,    Read::InterfaceConfigDNetExStatus,
+                                          Read::InterfaceConfigDNetBaudrate,     Read::InterfaceConfigDNetMac};
+    if (step >= 0 && step < StepCount)
+        provider()->readDeviceNet(reads[step], requester(), 0);
 }
 
 void Model::showText(const ValveResponseDto &dto, int step, void (Model::*setter)(const QString &),
                      const QString &value)
 {
-    if (!takeStepRead(dto, step))
+    if (!takeAnsweredRead(dto, step))
         return;
     (this->*setter)(dto.mIsSucc ? value : kNotSupported);
     setStep(step + 1);
@@ -163,7 +141,7 @@ void Model::onValveReadedInterfaceCfgDNetSensor02Gain(ValveResponseSimpleValueDt
 
 void Model::onValveReadedInterfaceCfgDNetInputAss(ValveResponseSimpleValueDto dto)
 {
-    if (!takeStepRead(dto, StepInputAss))
+    if (!takeAnsweredRead(dto, StepInputAss))
         return;
     if (dto.mIsSucc)
         selectFromMask(mInputAssemblyList, dto.mValue);
@@ -174,7 +152,7 @@ void Model::onValveReadedInterfaceCfgDNetInputAss(ValveResponseSimpleValueDto dt
 
 void Model::onValveReadedInterfaceCfgDNetOutputAss(ValveResponseSimpleValueDto dto)
 {
-    if (!takeStepRead(dto, StepOutputAss))
+    if (!takeAnsweredRead(dto, StepOutputAss))
         return;
     if (dto.mIsSucc)
         selectFromMask(mOutputAssemblyList, dto.mValue);
@@ -185,7 +163,7 @@ void Model::onValveReadedInterfaceCfgDNetOutputAss(ValveResponseSimpleValueDto d
 
 void Model::onValveReadedInterfaceCfgDNetDi(ValveResponseInterfaceConfigDNetDiDto dto)
 {
-    if (!takeStepRead(dto, StepDi))
+    if (!takeAnsweredRead(dto, StepDi))
         return;
     setEnableDI(dto.mIsSucc);
     if (dto.mIsSucc) {
@@ -198,7 +176,7 @@ void Model::onValveReadedInterfaceCfgDNetDi(ValveResponseInterfaceConfigDNetDiDt
 
 void Model::onValveReadedInterfaceCfgDNetDo(ValveResponseInterfaceConfigDNetDoDto dto)
 {
-    if (!takeStepRead(dto, StepDo))
+    if (!takeAnsweredRead(dto, StepDo))
         return;
     setEnableDO(dto.mIsSucc);
     if (dto.mIsSucc) {
@@ -211,7 +189,7 @@ void Model::onValveReadedInterfaceCfgDNetDo(ValveResponseInterfaceConfigDNetDoDt
 
 void Model::onValveReadedInterfaceStatusDNet(ValveResponseInterfaceStatusDNetDto dto)
 {
-    if (!takeStepRead(dto, StepStatus))
+    if (!takeAnsweredRead(dto, StepStatus))
         return;
     if (dto.mIsSucc) {
         setStatusDI(dto.mDIStatus);
@@ -222,7 +200,7 @@ void Model::onValveReadedInterfaceStatusDNet(ValveResponseInterfaceStatusDNetDto
 
 void Model::onValveReadedInterfaceCfgDNetDevStatus(ValveResponseSimpleValueDto dto)
 {
-    if (!takeStepRead(dto, StepDevStatus))
+    if (!takeAnsweredRead(dto, StepDevStatus))
         return;
     setEnableDevStatus(dto.mIsSucc);
     setDevStatus(dto.mIsSucc ? deviceStatusName(dto.mValue) : kNotSupported);
@@ -231,7 +209,7 @@ void Model::onValveReadedInterfaceCfgDNetDevStatus(ValveResponseSimpleValueDto d
 
 void Model::onValveReadedInterfaceCfgDNetExStatus(ValveResponseSimpleValueDto dto)
 {
-    if (!takeStepRead(dto, StepExStatus))
+    if (!takeAnsweredRead(dto, StepExStatus))
         return;
     // A refusal clears every flag.
     const int bits = dto.mIsSucc ? exceptionStatus(dto.mValue) : 0;
@@ -248,7 +226,7 @@ void Model::onValveReadedInterfaceCfgDNetExStatus(ValveResponseSimpleValueDto dt
 
 void Model::onValveReadedInterfaceCfgDNetBaudrate(ValveResponseInterfaceConfigDNetBaudrateDto dto)
 {
-    if (!takeStepRead(dto, StepBaudrate))
+    if (!takeAnsweredRead(dto, StepBaudrate))
         return;
     // A code the module should not send leaves the shown rate as it was.
     const QString name = dto.mIsSucc ? baudrateName(dto.mBaudrate) : kNotSupported;

@@ -123,9 +123,6 @@ private:
     DEVNET_STATUS_DLG_PROPERTIES(DLG_SETTER)
     void setBaudrate(const QString &value);
 
-    // The reply of a step: true when it is taken (a good reply or a refusal); a failed exchange
-    // asks again and is not.
-    bool takeStepRead(const ValveResponseDto &dto, int step);
     // A text of the configuration: the value shown, or "not supported" after a refusal.
     void showText(const ValveResponseDto &dto, int step, void (InterfaceStatusDNetDlgModel::*setter)(const QString &),
                   const QString &value);

@@ -1,5 +1,5 @@
 #include "command/ValveSProvider.h"
-#include "dialog/DialogModelBase.h"
+#include "dialog/DialogTestDriver.h"
 #include "fieldbus/InterfaceSetupDevNetDlgModel.h"
 #include "fieldbus/InterfaceStatusDNetDlgModel.h"
 #include "sim/ValveSimulator.h"
@@ -71,15 +71,6 @@ class TestDevNetSim : public QObject
         return lines;
     }
 
-    static void setStepPeriod(int ms)
-    {
-#ifdef VALVE_TEST_SEAMS
-        DialogModelBase::setStepPeriodForTest(ms);
-#else
-        Q_UNUSED(ms)
-#endif
-    }
-
     std::unique_ptr<Setup> loadedSetup()
     {
         auto m = std::make_unique<Setup>();
@@ -112,12 +103,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return p->loadProgress() == 32; }, 10000));
         QCOMPARE(p->interface(), 4);
         // Short steps: the tables run in a test's time; the order is what is under test.
-        setStepPeriod(5);
+        DialogTestDriver::Fixture::setStepPeriod(5);
     }
 
     void cleanup()
     {
-        setStepPeriod(0);
+        DialogTestDriver::Fixture::setStepPeriod(0);
         p->stop();
         sim.reset();
     }
