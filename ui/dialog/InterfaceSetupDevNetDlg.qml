@@ -157,7 +157,7 @@ BaseSetupWindow {
 
             Column {
                 id: settings
-                width: (columns.width - columns.spacing) * 0.42
+                width: (columns.width - 2 * columns.spacing) * 0.33
                 spacing: GUISetting.line_margin / 2
                 enabled: dialog.fieldsEnabled
 
@@ -240,6 +240,14 @@ BaseSetupWindow {
                           .toFixed(dlgModel.onCommandGetSensorRange02FixedN(pressureUnit.currentIndex))
                 }
 
+            }
+
+            Column {
+                id: digital
+                width: (columns.width - 2 * columns.spacing) * 0.27
+                spacing: GUISetting.line_margin / 2
+                enabled: dialog.fieldsEnabled
+
                 SectionTitle { text: qsTr("Digital input") }
                 Choice {
                     id: diActivation
@@ -296,7 +304,7 @@ BaseSetupWindow {
             Flickable {
                 id: lists
                 objectName: "assemblyLists"
-                width: columns.width - settings.width - columns.spacing
+                width: columns.width - settings.width - digital.width - 2 * columns.spacing
                 height: columns.height
                 contentHeight: listColumn.height
                 clip: true

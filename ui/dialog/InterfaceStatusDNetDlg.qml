@@ -16,7 +16,7 @@ BaseSetupWindow {
     titleText: qsTr("Interface status(D-Net)")
     isModal: false
     bodyWidth: 900 * GUISetting.scale
-    bodyHeight: 560 * GUISetting.scale
+    bodyHeight: 600 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -51,7 +51,7 @@ BaseSetupWindow {
         property alias key: keyText.text
         property alias value: valueText.text
         width: parent ? parent.width : 0
-        height: GUISetting.btn_nor_height
+        height: GUISetting.btn_nor_height * 0.7
         RText { id: keyText; width: parent.width * 0.5; anchors.verticalCenter: parent.verticalCenter }
         RText {
             id: valueText
@@ -65,7 +65,7 @@ BaseSetupWindow {
     component Lamp: Row {
         property alias text: label.text
         property bool lit: false
-        height: GUISetting.btn_nor_height
+        height: GUISetting.btn_nor_height * 0.7
         spacing: GUISetting.line_margin / 2
         Rectangle {
             objectName: "lamp"
@@ -108,24 +108,26 @@ BaseSetupWindow {
         property int polarity: 0
         property int activation: 0
         property int lineState: 0
-        readonly property real unit: width / 5
+        // Shares of the width: function, polarity, enabled, connector pin, status.
+        readonly property var shares: [0.26, 0.2, 0.15, 0.22, 0.17]
+        function w(column) { return width * shares[column] }
         enabled: dialog.loaded
         SectionTitle { id: tableTitle }
         Row {
-            RText { width: table.unit; text: qsTr("function") }
-            RText { width: table.unit; text: qsTr("polarity") }
-            RText { width: table.unit; text: qsTr("enabled") }
-            RText { width: table.unit; text: qsTr("connector-pin") }
-            RText { width: table.unit; text: qsTr("status") }
+            RText { width: table.w(0); text: qsTr("function") }
+            RText { width: table.w(1); text: qsTr("polarity") }
+            RText { width: table.w(2); text: qsTr("enabled") }
+            RText { width: table.w(3); text: qsTr("connector-pin") }
+            RText { width: table.w(4); text: qsTr("status") }
         }
         Row {
             height: GUISetting.btn_nor_height
-            RText { objectName: table.objectName + "Function"; width: table.unit; text: table.functionText }
-            RText { width: table.unit; text: dialog.polarityText(table.polarity) }
-            RText { width: table.unit; text: dialog.activationText(table.activation) }
-            RText { width: table.unit; text: "-" }
+            RText { objectName: table.objectName + "Function"; width: table.w(0); text: table.functionText }
+            RText { width: table.w(1); text: dialog.polarityText(table.polarity) }
+            RText { width: table.w(2); text: dialog.activationText(table.activation) }
+            RText { width: table.w(3); text: "-" }
             Row {
-                width: table.unit
+                width: table.w(4)
                 spacing: GUISetting.line_margin / 2
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
