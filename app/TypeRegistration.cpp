@@ -9,6 +9,9 @@
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
 #include "fieldbus/InterfaceTraceDlgModel.h"
+#include "fieldbus/InterfaceSetupDevNetAssemblyItemModel.h"
+#include "fieldbus/InterfaceSetupDevNetDlgModel.h"
+#include "fieldbus/InterfaceStatusDNetDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
@@ -81,6 +84,9 @@ void registerAllTypes()
     registerModel<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel");
     registerModel<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel");
     registerModel<SetPointPositionDlgModel>("SetPointPositionDlgModel");
+    registerModel<InterfaceSetupDevNetAssemblyItemModel>("InterfaceSetupDevNetAssemblyItemModel");
+    registerModel<InterfaceSetupDevNetDlgModel>("InterfaceSetupDevNetDlgModel");
+    registerModel<InterfaceStatusDNetDlgModel>("InterfaceStatusDNetDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");

@@ -31,7 +31,8 @@
     KEY(DevModeIsOn,           "dev/is_on",                       bool,   bool,   false, false, true,      NONE)  \
     KEY(FileServerHost,        "file_server/host",                QString, QString, QString(), QString(), QString(), PLAIN) \
     KEY(FileServerPort,        "file_server/port",                int,    int,    10021, 1,     65535,     PLAIN) \
-    KEY(FileServerUser,        "file_server/user",                QString, QString, QString(), QString(), QString(), PLAIN)
+    KEY(FileServerUser,        "file_server/user",                QString, QString, QString(), QString(), QString(), PLAIN) \
+    KEY(DNetVendorCode,        "devicenet/vendor_code",           uint,   int,    0,     0,     65535,     NONE)
 
 // LOCAL_SETTINGS_SETTER_##setter(X, Name, Type) expands X(Name, Type) for the PLAIN rows only.
 #define LOCAL_SETTINGS_SETTER_PLAIN(X, Name, Type) X(Name, Type)

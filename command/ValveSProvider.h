@@ -3,7 +3,9 @@
 // Laid out by hand around its property and signal tables.
 // clang-format off
 
+#include "command/DeviceNetCodec.h"
 #include "command/ValveCommandText.h"
+#include "command/ValveDeviceNetCommands.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveIdentityCommands.h"
 #include "command/ValveMaintenanceCommands.h"
@@ -51,6 +53,7 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
 //   ValveSProviderLearn.cpp     learn runs and the learned data set
 //   ValveSProviderMaintenance.cpp  valve parameters and the fatal-error positions
+//   ValveSProviderDeviceNet.cpp     the DeviceNet module (ValveDeviceNetCommands.h)
 // Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h,
 // ValveLearnItems.h).
 // Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
@@ -135,6 +138,22 @@ public:
     void set##item(VALVE_SENSOR_EX_VALUE_##kind value, ValveRequester requester, int tag);
     VALVE_SENSOR_EX_COMMANDS(VSP_SX_BUILDERS, )
 #undef VSP_SX_BUILDERS
+    // The DeviceNet module (ValveDeviceNetCommands.h). The digital input and output writes take
+    // one digit each (0..9); a wider code is not sent, the requester gets a failed reply.
+#define VSP_DNET_DECL_DNET_READ(item, reply, cmd, len, record, parse, log) void read##item(ValveRequester requester, int tag);
+#define VSP_DNET_DECL_DNET_WRITE(item, reply, head) void set##item(QString value, ValveRequester requester, int tag);
+    VALVE_DEVICENET_COMMANDS(VSP_DNET_DECL)
+#undef VSP_DNET_DECL_DNET_READ
+#undef VSP_DNET_DECL_DNET_WRITE
+#define VSP_DNET_ENUM_DNET_READ(item, reply, cmd, len, record, parse, log) item,
+#define VSP_DNET_ENUM_DNET_WRITE(item, reply, head)
+    enum class DeviceNetRead { VALVE_DEVICENET_COMMANDS(VSP_DNET_ENUM) };
+#undef VSP_DNET_ENUM_DNET_READ
+#undef VSP_DNET_ENUM_DNET_WRITE
+    // The read of the table's row which (read<which>), for models that step through the rows.
+    void readDeviceNet(DeviceNetRead which, ValveRequester requester, int tag);
+    void setInterfaceConfigDNetDi(int activation, int function, int polarity, ValveRequester requester, int tag);
+    void setInterfaceConfigDNetDo(int activation, int function, int polarity, ValveRequester requester, int tag);
 
     // The table's writes with rules of their own.
     void customCommand(QString command, ValveRequester requester, int tag);
@@ -228,6 +247,11 @@ public:
 #define VSP_HANDLER_SX(item, number, kind, arg) VSP_HANDLER(Read##item, procRead##item, bool)
     VALVE_SENSOR_EX_COMMANDS(VSP_HANDLER_SX, )
 #undef VSP_HANDLER_SX
+#define VSP_DNET_HANDLER_DNET_READ(item, reply, cmd, len, record, parse, log) VSP_HANDLER(Read##reply, procRead##reply, bool)
+#define VSP_DNET_HANDLER_DNET_WRITE(item, reply, head)
+    VALVE_DEVICENET_COMMANDS(VSP_DNET_HANDLER)
+#undef VSP_DNET_HANDLER_DNET_READ
+#undef VSP_DNET_HANDLER_DNET_WRITE
 #undef VSP_HANDLER_READ
 #undef VSP_HANDLER_READ_OWN
 #undef VSP_HANDLER_ACTION

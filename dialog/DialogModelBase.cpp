@@ -114,11 +114,22 @@ bool DialogModelBase::takeWriteReply(const ValveResponseDto &dto, int step)
     return true;
 }
 
-bool DialogModelBase::takeReadReply(const ValveResponseDto &dto, int step)
+bool DialogModelBase::takeAnsweredRead(const ValveResponseDto &dto, int step)
 {
     if (!isReplyTo(dto, step))
         return false;
     setErrMsg(dto.mErrMsg);
+    if (dto.mIsFail) {
+        setStep(step);
+        return false;
+    }
+    return true;
+}
+
+bool DialogModelBase::takeReadReply(const ValveResponseDto &dto, int step)
+{
+    if (!takeAnsweredRead(dto, step))
+        return false;
     if (!dto.mIsSucc) {
         setStep(step);
         return false;

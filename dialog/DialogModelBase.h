@@ -98,6 +98,9 @@ protected:
     bool takeReadReply(const ValveResponseDto &dto, int step);
     // Stops the step timer without leaving the step (a paused or stopped run).
     void stopStepTimer() { mTimer.stop(); }
+    // For a read step whose refusal the model shows (an item the valve does not have): as
+    // takeReadReply, but a refusal is taken too. True for a good read or a refusal.
+    bool takeAnsweredRead(const ValveResponseDto &dto, int step);
 
     DLG_BASE_PROPERTIES(DLG_SETTER)
 

@@ -29,7 +29,8 @@ var built = [
     "SensorSetupExDlg",
     "ValveCycleCounterDlg", "ValvePowerFailStatusDlg", "FatalErrorDlg", "ValveRecoveryDlg",
     "FUSelectMethodDlg", "FirmwareUpdateExDlg",
-    "InterfaceTraceDlg"
+    "InterfaceTraceDlg",
+    "InterfaceSetupDevNetDlg", "InterfaceStatusDNetDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

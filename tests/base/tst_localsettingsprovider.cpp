@@ -13,12 +13,19 @@ namespace {
 
 // Every key the store must hold after a start, with its first-run value.
 const QList<QPair<QString, QVariant>> kDefaults = {
-    {"monitoring/monitoring_cycle", qint64(10)}, {"display/is_draw_curr_pos", true},
-    {"display/is_draw_target_pos", true},        {"display/is_draw_curr_pressure", true},
-    {"display/is_draw_target_pressure", true},   {"display/is_auto_scale_posKey", false},
-    {"display/is_auto_scale_pressure", false},   {"display/chart_msec", qint64(30000)},
-    {"display/user_pressure_percision", 0},      {"display/auto_scale_min_margin", 0.1},
-    {"sequencer/performedcounter", qint64(0)},   {"dev/is_on", false},
+    {"monitoring/monitoring_cycle", qint64(10)},
+    {"display/is_draw_curr_pos", true},
+    {"display/is_draw_target_pos", true},
+    {"display/is_draw_curr_pressure", true},
+    {"display/is_draw_target_pressure", true},
+    {"display/is_auto_scale_posKey", false},
+    {"display/is_auto_scale_pressure", false},
+    {"display/chart_msec", qint64(30000)},
+    {"display/user_pressure_percision", 0},
+    {"display/auto_scale_min_margin", 0.1},
+    {"sequencer/performedcounter", qint64(0)},
+    {"dev/is_on", false},
+    {"devicenet/vendor_code", 0},
 };
 
 QSettings *newStore()

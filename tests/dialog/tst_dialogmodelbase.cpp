@@ -5,7 +5,8 @@
 #include <QtTest>
 
 // The step machine's rules that every model relies on, on a model of its own: steps passed
-// over at once, the shortened period of a test build, and a new run that drops late replies.
+// over at once, the shortened period of a test build, a new run that drops late replies, and a
+// read whose refusal the model takes.
 namespace {
 
 // Step 0 sends "c:99"; steps 1 and 2 have nothing to do unless `work` says so; step 3 is ready.
@@ -16,7 +17,7 @@ public:
     {
         connect(provider(), &ValveSProvider::signalEventWrittenCustomRequest, this, [this](ValveResponseDto dto) {
             ++replies;
-            if (takeWriteReply(dto, step()))
+            if (readRule ? takeAnsweredRead(dto, step()) : takeWriteReply(dto, step()))
                 setStep(step() + 1);
         });
     }
@@ -25,6 +26,7 @@ public:
     void setOwnPeriod(int ms) { setStepDelay(ms); }
 
     bool work[4] = {true, false, false, false};
+    bool readRule = false;
     int replies = 0;
 
 protected:
@@ -103,6 +105,26 @@ private slots:
         QVERIFY(valve.pumpOne());
         QCOMPARE(model.replies, 1);
         QCOMPARE(model.step(), 3);
+    }
+
+    // A refusal is taken with its text; a failed exchange is asked again.
+    void answeredReadTakesRefusals()
+    {
+        ScriptedValve valve(p);
+        valve.fail("c:99", 1);
+        valve.refuse("c:99", "E:000003", 1);
+        ToyModel model;
+        model.readRule = true;
+        model.start(0);
+        QTRY_COMPARE(valve.pending(), 1);
+        QVERIFY(valve.pumpOne());
+        QCOMPARE(model.step(), 0);
+        QCOMPARE(model.errMsg(), QStringLiteral("protocol error"));
+        QTRY_COMPARE(valve.pending(), 1);
+        QVERIFY(valve.pumpOne());
+        QCOMPARE(model.step(), 3);
+        QCOMPARE(model.errMsg(), QStringLiteral("E:000003"));
+        QCOMPARE(valve.sent.size(), 2);
     }
 };
 

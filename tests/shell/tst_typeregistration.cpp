@@ -84,7 +84,8 @@ private slots:
         for (const char *type :
              {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel", "RChartCanvasModel",
               "RChartView", "PressureCtrlSetupDlgModel", "PressureCtrlFloatSetupDlgModel", "SetPointPositionDlgModel",
-              "ValveCycleCounterDlgModel", "ValvePowerFailStatusDlgModel", "FatalErrorDlgModel", "ValveRecoveryDlgModel"})
+              "ValveCycleCounterDlgModel", "ValvePowerFailStatusDlgModel", "FatalErrorDlgModel", "ValveRecoveryDlgModel",
+              "InterfaceSetupDevNetAssemblyItemModel", "InterfaceSetupDevNetDlgModel", "InterfaceStatusDNetDlgModel"})
             QTest::newRow(type) << QByteArray(type);
         QTest::newRow("SequencerDlgModel") << QByteArray("SequencerDlgModel");
         QTest::newRow("SeqTestItemModel") << QByteArray("SeqTestItemModel");

@@ -77,6 +77,23 @@ bool simIsAction(const QByteArray &line)
     return false;
 }
 
+int simInterfaceCode(const QByteArray &name)
+{
+    static const QMap<QByteArray, int> codes = {{"logic", 1},     {"rs232", 2},     {"rs485", 8},    {"ethernet", 6},
+                                                {"devicenet", 4}, {"profibus", 12}, {"ethercat", 19}};
+    return codes.value(name, -1);
+}
+
+int simInterface(const SimValveConfig &config)
+{
+    return config.hwConfig.size() > 2 ? charValue(config.hwConfig[2]) : -1;
+}
+
+void simSetInterface(SimValveConfig &config, int code)
+{
+    config.hwConfig[2] = indexChar(code);
+}
+
 void installSimConfigCommands(ValveSimModel &model)
 {
     // Identity (the ID and the version are SimValveState's own).
@@ -243,4 +260,6 @@ void installSimConfigCommands(ValveSimModel &model)
                          return true;
                      }));
     installSimCalibrationCommands(model);
+
+    installSimDeviceNetCommands(model);
 }

@@ -19,6 +19,8 @@
 //   refuseReads            request lines (exact; the trace-mode switch "a:80.." too) answered with refusalText ("E:000020").
 //   silentReads            request lines (exact) left unanswered: the link sees a failed exchange.
 //   statusReplyToActions   motion and action writes answer with the status line instead of an echo.
+//   deviceNet              the DeviceNet module (ValveSimDeviceNet.h).
+// The interface the valve presents is the code at position 2 of hwConfig (simSetInterface).
 // Access ("c:01"), simulation ("c:90"), test mode ("n:01") and valve speed ("V:00") live in
 // SimValveState and show in the status line. "Z:" with zeroEnable set zeroes sensorOffset and
 // liveOffset; "G:" takes no code or a channel code (ValveSimCalibration.cpp). The factory reset
@@ -26,6 +28,8 @@
 // mode for a moment (ValveSimMaintenance.cpp).
 
 #include "sim/ValveSimSensorEx.h"
+
+#include "sim/ValveSimDeviceNet.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -74,7 +78,16 @@ struct SimValveConfig
     QSet<QByteArray> silentReads;
     QByteArray refusalText = "E:000020";
     bool statusReplyToActions = false;
+    // Pendulum, revision 0.0.16 (newer than "00G" minus one: the dummy members are the user's).
+    SimDeviceNetModule deviceNet;
 };
+
+// The interface codes by the names valve-sim takes (logic, rs232, rs485, ethernet, devicenet,
+// profibus, ethercat); -1 for any other name.
+int simInterfaceCode(const QByteArray &name);
+// The interface the valve presents in "i:80", and setting it.
+int simInterface(const SimValveConfig &config);
+void simSetInterface(SimValveConfig &config, int code);
 
 // Motion and action writes ("O:", "R:...", "c:90..." ...), which a valve may answer with its status.
 bool simIsAction(const QByteArray &line);

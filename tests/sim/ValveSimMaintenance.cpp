@@ -79,7 +79,7 @@ void SimMaintenanceState::resetParams()
 {
     // Model, type, sealing, flange, contract, body, interface, power, sensors, three versions,
     // product number and its extension, as the identification dialog writes them.
-    static const qint64 identification[] = {1, 2, 1, 4, 1, 1, 3, 1, 2, 1, 0, 10, 0x1a2b, 0xc0de};
+    static const qint64 identification[] = {1, 2, 1, 4, 1, 1, 3, 1, 2, 0, 0, 0x10, 0x1a2b, 0xc0de};
     for (qint64 &p : params)
         p = 0;
     for (int i = 0; i < 14; ++i)

@@ -1,7 +1,9 @@
 // valve-sim: a simulated valve on a pseudo-terminal for trying the program by hand.
-//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE]
+//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE] [--interface NAME]
 //   valve-sim --make-images DIR
 // Prints the device path on its first line; run the program with VALVE_EXTRA_PORTS set to it.
+// --interface presents the named interface module (logic, rs232, rs485, ethernet, devicenet,
+// profibus, ethercat; default logic), so the main window opens that module's dialogs.
 // --boot-loader starts in the boot loader (boot switch up, reset pressed); after a firmware update
 // the valve restarts by itself a few seconds after CPU2's reset, as an engineer would restart it.
 // --fatal-error starts in the fatal-error mode with that code; a reboot from the program clears it.
@@ -41,6 +43,7 @@ int main(int argc, char **argv)
     int traceMs = 500;
     bool bootLoader = false;
     int fatalError = 0;
+    int interface = -1;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--baud") && i + 1 < argc) {
             baud = std::atoi(argv[++i]);
@@ -50,11 +53,17 @@ int main(int argc, char **argv)
             bootLoader = true;
         } else if (!std::strcmp(argv[i], "--fatal-error") && i + 1 < argc) {
             fatalError = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--interface") && i + 1 < argc) {
+            interface = simInterfaceCode(QByteArray(argv[++i]));
+            if (interface < 0) {
+                std::fprintf(stderr, "valve-sim: unknown interface %s\n", argv[i]);
+                return 2;
+            }
         } else if (!std::strcmp(argv[i], "--make-images") && i + 1 < argc) {
             return makeImages(argv[i + 1]);
         } else {
             std::fprintf(stderr,
-                         "usage: %s [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE]\n"
+                         "usage: %s [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE] [--interface NAME]\n"
                          "       %s --make-images DIR\n",
                          argv[0], argv[0]);
             return 2;
@@ -71,6 +80,8 @@ int main(int argc, char **argv)
     sim.setBaudRate(baud);
     sim.setTraceIntervalMs(traceMs);
     sim.setKeepRequestLog(false); // runs for hours by hand
+    if (interface >= 0)
+        sim.withState([interface](SimValveState &s) { simSetInterface(s.config, interface); });
     if (!sim.start()) {
         std::fprintf(stderr, "valve-sim: cannot open a pseudo-terminal\n");
         return 1;

@@ -8,6 +8,8 @@
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "fieldbus/InterfaceTraceDlgModel.h"
+#include "fieldbus/InterfaceSetupDevNetDlgModel.h"
+#include "fieldbus/InterfaceStatusDNetDlgModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
@@ -253,6 +255,12 @@ public:
         qmlRegisterType<ValveRecoveryDlgModel>("ValveRecoveryDlgModel", 1, 0, "ValveRecoveryDlgModel");
         qmlRegisterType<FirmwareUpdateExDlgModel>("FirmwareUpdateExDlgModel", 1, 0, "FirmwareUpdateExDlgModel");
         qmlRegisterType<InterfaceTraceDlgModel>("InterfaceTraceDlgModel", 1, 0, "InterfaceTraceDlgModel");
+        qmlRegisterType<InterfaceSetupDevNetAssemblyItemModel>("InterfaceSetupDevNetAssemblyItemModel", 1, 0,
+                                                               "InterfaceSetupDevNetAssemblyItemModel");
+        qmlRegisterType<InterfaceSetupDevNetDlgModel>("InterfaceSetupDevNetDlgModel", 1, 0,
+                                                      "InterfaceSetupDevNetDlgModel");
+        qmlRegisterType<InterfaceStatusDNetDlgModel>("InterfaceStatusDNetDlgModel", 1, 0,
+                                                     "InterfaceStatusDNetDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -256,6 +256,8 @@ private slots:
         QTest::newRow("ValveRecoveryDlg") << QByteArray("openRecovery") << QString();
         QTest::newRow("FUSelectMethodDlg") << QByteArray("openFuSelectMethod") << QString();
         QTest::newRow("FirmwareUpdateExDlg") << QByteArray("openDialog") << "FirmwareUpdateExDlg";
+        QTest::newRow("InterfaceSetupDevNetDlg") << QByteArray("openDialog") << "InterfaceSetupDevNetDlg";
+        QTest::newRow("InterfaceStatusDNetDlg") << QByteArray("openDialog") << "InterfaceStatusDNetDlg";
     }
     void builtDialogsOpen()
     {

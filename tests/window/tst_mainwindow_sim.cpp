@@ -316,6 +316,40 @@ private slots:
         qunsetenv("VALVE_EXTRA_PORTS");
     }
 
+    // A valve presenting DeviceNet: the interface entries open its setup, which loads and asks
+    // for local access before an Apply, and its status, which goes on polling.
+    void deviceNetDialogs()
+    {
+        ValveSimulator sim;
+        sim.withState([](SimValveState &s) { simSetInterface(s.config, 4); });
+        if (!startAndConnect(sim))
+            return;
+        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QTRY_VERIFY(findAny(navigation, "clickInterfaceSetup")->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceSetup"));
+        QObject *setup = nullptr;
+        QTRY_VERIFY((setup = findAny(mWindow, "InterfaceSetupDevNetDlg")) != nullptr);
+        QObject *model = setup->property("model").value<QObject *>();
+        QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 15000);
+        QCOMPARE(model->property("mMacAddr").toString(), QString("10"));
+        QVERIFY(QMetaObject::invokeMethod(model, "onCommandSetEdit", Q_ARG(bool, true)));
+        QVERIFY(QMetaObject::invokeMethod(setup, "apply"));
+        QTRY_VERIFY(findAny(setup, "changeAccessDlg") != nullptr);
+        QMetaObject::invokeMethod(findAny(setup, "changeAccessDlg"), "close");
+        QVERIFY(QMetaObject::invokeMethod(model, "onCommandSetEdit", Q_ARG(bool, false)));
+        QVERIFY(QMetaObject::invokeMethod(setup, "close"));
+
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceStatus"));
+        QObject *status = nullptr;
+        QTRY_VERIFY((status = findAny(mWindow, "InterfaceStatusDNetDlg")) != nullptr);
+        QObject *statusModel = status->property("model").value<QObject *>();
+        QTRY_VERIFY_WITH_TIMEOUT(statusModel->property("mStrStatus").toString().startsWith("scan-rate "), 15000);
+        QCOMPARE(statusModel->property("mDevStatus").toString(), QString("CLOSED"));
+        QVERIFY(QMetaObject::invokeMethod(status, "close"));
+        sim.stop();
+        qunsetenv("VALVE_EXTRA_PORTS");
+    }
+
     // For scripts/screenshot.sh: a picture of the window with a valve connected and moving.
     void screenshot()
     {
