@@ -26,7 +26,7 @@ var built = [
     "ControlLearnDlg", "PressureCtrlLearnParamDlg",
     "SequencerDlg",
     "ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg",
-    "SensorSetupExDlg"
+    "SensorSetupExDlg", "SensorSetupDlg", "SensorAnalyzerDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

@@ -11,17 +11,19 @@
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "pressure/ControlLearnDlgModel.h"
-#include "pressure/PressureCtrlLearnParamDlgModel.h"
-#include "pressure/PressureCtrlFloatSetupDlgModel.h"
-#include "pressure/PressureCtrlSetupDlgModel.h"
 #include "pressure/ControlZeroDlgModel.h"
+#include "pressure/PressureCtrlFloatSetupDlgModel.h"
+#include "pressure/PressureCtrlLearnParamDlgModel.h"
+#include "pressure/PressureCtrlSetupDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
-#include "valve/AdvancedToolTestDlgModel.h"
+#include "sensor/SensorAnalysisDlgModel.h"
+#include "sensor/SensorSetupDlgModel.h"
 #include "sensor/SensorSetupExDlgModel.h"
+#include "valve/AdvancedToolTestDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
-#include "valve/SetPointPositionDlgModel.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
+#include "valve/SetPointPositionDlgModel.h"
 #include "valve/ValveCalibrationExDlgModel.h"
 #include "valve/ValveCariblationDlgModel.h"
 #include "valve/ValveSetupDlgModel.h"
@@ -240,6 +242,8 @@ public:
         qmlRegisterType<ValveCariblationDlgModel>("ValveCariblationDlgModel", 1, 0, "ValveCariblationDlgModel");
         qmlRegisterType<ControlZeroDlgModel>("ControlZeroDlgModel", 1, 0, "ControlZeroDlgModel");
         qmlRegisterType<SensorSetupExDlgModel>("SensorSetupExDlgModel", 1, 0, "SensorSetupExDlgModel");
+        qmlRegisterType<SensorSetupDlgModel>("SensorSetupDlgModel", 1, 0, "SensorSetupDlgModel");
+        qmlRegisterType<SensorAnalysisDlgModel>("SensorAnalysisDlgModel", 1, 0, "SensorAnalysisDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

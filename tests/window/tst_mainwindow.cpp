@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 #include "app/AccessCode.h"
 #include "command/CoreService.h"
-#include "mainwindow/QmlCoreModel.h"
 #include "command/ValveSProvider.h"
+#include "mainwindow/QmlCoreModel.h"
 #include "support/TestEnvironment.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
@@ -248,6 +248,8 @@ private slots:
              {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg"})
             QTest::newRow(name) << QByteArray("openDialog") << name;
         QTest::newRow("SensorSetupExDlg") << QByteArray("openDialog") << "SensorSetupExDlg";
+        QTest::newRow("SensorSetupDlg") << QByteArray("openDialog") << "SensorSetupDlg";
+        QTest::newRow("SensorAnalyzerDlg") << QByteArray("openDialog") << "SensorAnalyzerDlg";
     }
     void builtDialogsOpen()
     {
