@@ -17,11 +17,6 @@ QString general(double value)
     return QString::number(value, 'g', 6);
 }
 
-double fullScaleOf(int mantissa, int signedExp)
-{
-    return mantissa * 0.0001 * std::pow(10.0, signedExp);
-}
-
 // A unit the valve reports outside the table is shown unconverted; say so once per read.
 void checkSensorUnit(int sensor, int unit)
 {
@@ -139,8 +134,8 @@ void SensorAnalysisDlgModel::onValveReadedSensorScale(ValveResponseSensorScaleDt
     const int highUnit = mIsS01HighSensor ? mS01Unit : mS02Unit;
     if (PressureUnitTable::isUnit(highUnit))
         setDpUnit(highUnit);
-    setS01FullScale(fullScaleOf(dto.mS01Mantissa, dto.mS01Exponent));
-    setS02FullScale(fullScaleOf(dto.mS02Mantissa, dto.mS02Exponent));
+    setS01FullScale(ValveReplyParsers::sensorFullScale(dto.mS01Mantissa, dto.mS01Exponent));
+    setS02FullScale(ValveReplyParsers::sensorFullScale(dto.mS02Mantissa, dto.mS02Exponent));
     setS01Exponent(dto.mS01Exponent);
     setS02Exponent(dto.mS02Exponent);
     const PressureUnitTable &units = pressureUnitTable();

@@ -25,11 +25,6 @@ int signedExponent(int sign, int exponent)
     return sign >= 1 ? exponent : -exponent;
 }
 
-double fullScaleOf(int mantissa, int signedExp)
-{
-    return mantissa * 0.0001 * std::pow(10.0, signedExp);
-}
-
 } // namespace
 
 SensorSetupDlgModel::FullScaleFields SensorSetupDlgModel::parseFullScaleText(const QString &text)
@@ -202,8 +197,8 @@ void SensorSetupDlgModel::onValveReadedSensorScale(ValveResponseSensorScaleDto d
     } else {
         setSensor01Unit(dto.mS01Unit);
         setSensor02Unit(dto.mS02Unit);
-        setSensor01FullScale(fullScaleOf(dto.mS01Mantissa, dto.mS01Exponent));
-        setSensor02FullScale(fullScaleOf(dto.mS02Mantissa, dto.mS02Exponent));
+        setSensor01FullScale(ValveReplyParsers::sensorFullScale(dto.mS01Mantissa, dto.mS01Exponent));
+        setSensor02FullScale(ValveReplyParsers::sensorFullScale(dto.mS02Mantissa, dto.mS02Exponent));
         setSensor01Exponent(dto.mS01Exponent);
         setSensor02Exponent(dto.mS02Exponent);
     }

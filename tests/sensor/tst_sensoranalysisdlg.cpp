@@ -1,3 +1,4 @@
+#include "SensorCacheFixture.h"
 #include "command/ValveSProvider.h"
 #include "dialog/DialogTestDriver.h"
 #include "sensor/SensorAnalysisDlgModel.h"
@@ -14,12 +15,6 @@ using Model = SensorAnalysisDlgModel;
 // command table: the read-once steps and the scan, the processing split, the display units and
 // the graph settings.
 namespace {
-
-struct SensorCache : ValveSProvider
-{
-    using ValveSProvider::updatePressureDpUnit;
-    using ValveSProvider::updateSensorVersion;
-};
 
 QList<QVariant> processing(const Model &m)
 {
@@ -51,8 +46,7 @@ private slots:
     {
         mFix.init();
         mFix.p->setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
-        (mFix.p->*&SensorCache::updatePressureDpUnit)(4);
-        (mFix.p->*&SensorCache::updateSensorVersion)(2);
+        SensorCacheFixture::setValve(mFix.p, 4, 2);
     }
     void cleanup()
     {

@@ -1,3 +1,4 @@
+#include "SensorCacheFixture.h"
 #include "command/ValveSProvider.h"
 #include "dialog/DialogTestDriver.h"
 #include "sensor/SensorSetupDlgModel.h"
@@ -15,13 +16,6 @@ using Fields = SensorSetupDlgModel::FullScaleFields;
 // command table: the full-scale parser, the derivation of operation and ratio, the load and the
 // read-back of an Apply.
 namespace {
-
-// The provider's cache setters are protected; the tests reach them through this subclass.
-struct SensorCache : ValveSProvider
-{
-    using ValveSProvider::updatePressureDpUnit;
-    using ValveSProvider::updateSensorVersion;
-};
 
 struct ApplyArgs
 {
@@ -53,12 +47,7 @@ class TestSensorSetupDlg : public QObject
     Q_OBJECT
     DialogTestDriver::Fixture mFix;
 
-    void setValve(int dpUnit, int sensorVersion)
-    {
-        ValveSProvider *p = mFix.p;
-        (p->*&SensorCache::updatePressureDpUnit)(dpUnit);
-        (p->*&SensorCache::updateSensorVersion)(sensorVersion);
-    }
+    void setValve(int dpUnit, int sensorVersion) { SensorCacheFixture::setValve(mFix.p, dpUnit, sensorVersion); }
 
     std::unique_ptr<Model> loaded()
     {

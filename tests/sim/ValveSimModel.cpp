@@ -1,4 +1,5 @@
 #include "sim/ValveSimModel.h"
+#include "sim/ValveSimSensor.h"
 
 #include <algorithm>
 
@@ -149,4 +150,5 @@ void ValveSimModel::installDefaultHandlers()
     installSimConfigCommands(*this);
     installSimLearnCommands(*this);
     installSimSensorExCommands(*this);
+    installSimSensorCommands(*this);
 }

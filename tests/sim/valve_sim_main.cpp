@@ -1,12 +1,16 @@
 // valve-sim: a simulated valve on a pseudo-terminal for trying the program by hand.
-//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader]
+//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--sensor-version N]
 //   valve-sim --make-images DIR
 // Prints the device path on its first line; run the program with VALVE_EXTRA_PORTS set to it.
 // --boot-loader starts in the boot loader (boot switch up, reset pressed); after a firmware update
 // the valve restarts by itself a few seconds after CPU2's reset, as an engineer would restart it.
+// --sensor-version 2 presents a valve with a second sensor input. The live sensor values follow
+// the simulated pressure, so the sensor analysis chart moves while the valve regulates.
 // --make-images writes test kernels and application images below DIR (a base folder for
 // VALVE_APP_DIR) and exits.
 #include "sim/SimFirmwareImage.h"
+#include "sim/ValveSimConfig.h"
+#include "sim/ValveSimSensor.h"
 #include "sim/ValveSimulator.h"
 
 #include <csignal>
@@ -39,6 +43,7 @@ int main(int argc, char **argv)
     int baud = 0;
     int traceMs = 500;
     bool bootLoader = false;
+    int sensorVersion = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--baud") && i + 1 < argc) {
             baud = std::atoi(argv[++i]);
@@ -46,12 +51,15 @@ int main(int argc, char **argv)
             traceMs = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--boot-loader")) {
             bootLoader = true;
+        } else if (!std::strcmp(argv[i], "--sensor-version") && i + 1 < argc) {
+            sensorVersion = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--make-images") && i + 1 < argc) {
             return makeImages(argv[i + 1]);
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [--baud N] [--trace-interval MS] [--boot-loader]\n       %s --make-images DIR\n",
-                         argv[0], argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--baud N] [--trace-interval MS] [--boot-loader] [--sensor-version N]\n       %s --make-images DIR\n",
+                argv[0], argv[0]);
             return 2;
         }
     }
@@ -66,6 +74,11 @@ int main(int argc, char **argv)
     sim.setBaudRate(baud);
     sim.setTraceIntervalMs(traceMs);
     sim.setKeepRequestLog(false); // runs for hours by hand
+    sim.withState([sensorVersion](SimValveState &s) {
+        if (sensorVersion > 0)
+            simSetSensorVersion(s.config, sensorVersion);
+        s.config.sensorValuesFollowPressure = true;
+    });
     if (!sim.start()) {
         std::fprintf(stderr, "valve-sim: cannot open a pseudo-terminal\n");
         return 1;
