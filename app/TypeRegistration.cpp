@@ -18,11 +18,13 @@
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "pressure/ControlLearnDlgModel.h"
+#include "pressure/ControlZeroDlgModel.h"
+#include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "pressure/PressureCtrlLearnParamDlgModel.h"
 #include "pressure/PressureCtrlLearnParamItemModel.h"
-#include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "pressure/PressureCtrlSetupDlgModel.h"
-#include "pressure/ControlZeroDlgModel.h"
+#include "sensor/SensorAnalysisDlgModel.h"
+#include "sensor/SensorSetupDlgModel.h"
 #include "sensor/SensorSetupExDlgModel.h"
 #include "update/FirmwareUpdateDlgModel.h"
 #include "update/FirmwareUpdateExDlgModel.h"
@@ -31,9 +33,9 @@
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/AdvancedToolTestDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
-#include "valve/SetPointPositionDlgModel.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
+#include "valve/SetPointPositionDlgModel.h"
 #include "valve/ValveCalibrationExDlgModel.h"
 #include "valve/ValveCariblationDlgModel.h"
 #include "valve/ValveSetupDlgModel.h"
@@ -109,6 +111,8 @@ void registerAllTypes()
     registerModel<FirmwareUpdateExDlgModel>("FirmwareUpdateExDlgModel");
     registerModel<FirmwareUpdateViaNetworkDlgModel>("FirmwareUpdateViaNetworkDlgModel");
     registerModel<InterfaceTraceDlgModel>("InterfaceTraceDlgModel");
+    registerModel<SensorSetupDlgModel>("SensorSetupDlgModel");
+    registerModel<SensorAnalysisDlgModel>("SensorAnalysisDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

@@ -30,7 +30,8 @@ var built = [
     "ValveCycleCounterDlg", "ValvePowerFailStatusDlg", "FatalErrorDlg", "ValveRecoveryDlg",
     "FUSelectMethodDlg", "FirmwareUpdateExDlg",
     "InterfaceTraceDlg",
-    "InterfaceSetupDevNetDlg", "InterfaceStatusDNetDlg"
+    "InterfaceSetupDevNetDlg", "InterfaceStatusDNetDlg",
+    "SensorSetupExDlg", "SensorSetupDlg", "SensorAnalyzerDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

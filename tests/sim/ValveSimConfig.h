@@ -59,6 +59,7 @@ struct SimValveConfig
     qint64 sensorOffset[2] = {-123, 45};
     qint64 liveOffset[2] = {12, -7};
     qint64 sensorValue[3] = {500000, 250000, 750000};
+    bool sensorValuesFollowPressure = false; // ValveSimSensor.h
     QByteArray displayField = "112210000000000000000000";
     int gainFactorIdx = 1;
     int sensorDelayIdx = 10;

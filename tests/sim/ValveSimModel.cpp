@@ -1,4 +1,5 @@
 #include "sim/ValveSimModel.h"
+#include "sim/ValveSimSensor.h"
 
 #include <algorithm>
 
@@ -163,4 +164,5 @@ void ValveSimModel::installDefaultHandlers()
     installSimLearnCommands(*this);
     installSimSensorExCommands(*this);
     installSimMaintenanceCommands(*this);
+    installSimSensorCommands(*this);
 }

@@ -1,5 +1,5 @@
 // valve-sim: a simulated valve on a pseudo-terminal for trying the program by hand.
-//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE] [--interface NAME]
+//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE] [--interface NAME] [--sensor-version N]
 //   valve-sim --make-images DIR
 // Prints the device path on its first line; run the program with VALVE_EXTRA_PORTS set to it.
 // --interface presents the named interface module (logic, rs232, rs485, ethernet, devicenet,
@@ -7,9 +7,13 @@
 // --boot-loader starts in the boot loader (boot switch up, reset pressed); after a firmware update
 // the valve restarts by itself a few seconds after CPU2's reset, as an engineer would restart it.
 // --fatal-error starts in the fatal-error mode with that code; a reboot from the program clears it.
+// --sensor-version 2 presents a valve with a second sensor input. The live sensor values follow
+// the simulated pressure, so the sensor analysis chart moves while the valve regulates.
 // --make-images writes test kernels and application images below DIR (a base folder for
 // VALVE_APP_DIR) and exits.
 #include "sim/SimFirmwareImage.h"
+#include "sim/ValveSimConfig.h"
+#include "sim/ValveSimSensor.h"
 #include "sim/ValveSimulator.h"
 
 #include <csignal>
@@ -44,6 +48,7 @@ int main(int argc, char **argv)
     bool bootLoader = false;
     int fatalError = 0;
     int interface = -1;
+    int sensorVersion = 0;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--baud") && i + 1 < argc) {
             baud = std::atoi(argv[++i]);
@@ -59,11 +64,14 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "valve-sim: unknown interface %s\n", argv[i]);
                 return 2;
             }
+        } else if (!std::strcmp(argv[i], "--sensor-version") && i + 1 < argc) {
+            sensorVersion = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--make-images") && i + 1 < argc) {
             return makeImages(argv[i + 1]);
         } else {
             std::fprintf(stderr,
                          "usage: %s [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE] [--interface NAME]\n"
+                         "       [--sensor-version N]\n"
                          "       %s --make-images DIR\n",
                          argv[0], argv[0]);
             return 2;
@@ -82,6 +90,11 @@ int main(int argc, char **argv)
     sim.setKeepRequestLog(false); // runs for hours by hand
     if (interface >= 0)
         sim.withState([interface](SimValveState &s) { simSetInterface(s.config, interface); });
+    sim.withState([sensorVersion](SimValveState &s) {
+        if (sensorVersion > 0)
+            simSetSensorVersion(s.config, sensorVersion);
+        s.config.sensorValuesFollowPressure = true;
+    });
     if (!sim.start()) {
         std::fprintf(stderr, "valve-sim: cannot open a pseudo-terminal\n");
         return 1;

@@ -14,18 +14,20 @@
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "pressure/ControlLearnDlgModel.h"
-#include "pressure/PressureCtrlLearnParamDlgModel.h"
-#include "pressure/PressureCtrlFloatSetupDlgModel.h"
-#include "pressure/PressureCtrlSetupDlgModel.h"
 #include "pressure/ControlZeroDlgModel.h"
+#include "pressure/PressureCtrlFloatSetupDlgModel.h"
+#include "pressure/PressureCtrlLearnParamDlgModel.h"
+#include "pressure/PressureCtrlSetupDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
-#include "valve/AdvancedToolTestDlgModel.h"
+#include "sensor/SensorAnalysisDlgModel.h"
+#include "sensor/SensorSetupDlgModel.h"
 #include "sensor/SensorSetupExDlgModel.h"
 #include "update/FirmwareUpdateExDlgModel.h"
+#include "valve/AdvancedToolTestDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
-#include "valve/SetPointPositionDlgModel.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
+#include "valve/SetPointPositionDlgModel.h"
 #include "valve/ValveCalibrationExDlgModel.h"
 #include "valve/ValveCariblationDlgModel.h"
 #include "valve/ValveSetupDlgModel.h"
@@ -261,6 +263,8 @@ public:
                                                       "InterfaceSetupDevNetDlgModel");
         qmlRegisterType<InterfaceStatusDNetDlgModel>("InterfaceStatusDNetDlgModel", 1, 0,
                                                      "InterfaceStatusDNetDlgModel");
+        qmlRegisterType<SensorSetupDlgModel>("SensorSetupDlgModel", 1, 0, "SensorSetupDlgModel");
+        qmlRegisterType<SensorAnalysisDlgModel>("SensorAnalysisDlgModel", 1, 0, "SensorAnalysisDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -1,9 +1,9 @@
 #include "WindowFixture.h"
 #include "app/AccessCode.h"
 #include "command/CoreService.h"
-#include "mainwindow/QmlCoreModel.h"
 #include "command/ValveSProvider.h"
 #include "support/ScriptedValve.h"
+#include "mainwindow/QmlCoreModel.h"
 #include "support/TestEnvironment.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
@@ -258,6 +258,8 @@ private slots:
         QTest::newRow("FirmwareUpdateExDlg") << QByteArray("openDialog") << "FirmwareUpdateExDlg";
         QTest::newRow("InterfaceSetupDevNetDlg") << QByteArray("openDialog") << "InterfaceSetupDevNetDlg";
         QTest::newRow("InterfaceStatusDNetDlg") << QByteArray("openDialog") << "InterfaceStatusDNetDlg";
+        QTest::newRow("SensorSetupDlg") << QByteArray("openDialog") << "SensorSetupDlg";
+        QTest::newRow("SensorAnalyzerDlg") << QByteArray("openDialog") << "SensorAnalyzerDlg";
     }
     void builtDialogsOpen()
     {

@@ -405,6 +405,34 @@ private slots:
         dlg = findAny(mWindow, "SensorSetupExDlg");
         QVERIFY(dlg);
         QTRY_VERIFY_WITH_TIMEOUT(!dlg || !dlg->property("visible").toBool(), 10000);
+        // In its place the basic sensor setup loads the valve's configuration.
+        QPointer<QObject> basic;
+        QTRY_VERIFY_WITH_TIMEOUT((basic = findAny(mWindow, "SensorSetupDlg")), 10000);
+        QObject *basicModel = basic->property("model").value<QObject *>();
+        QTRY_COMPARE_WITH_TIMEOUT(basicModel->property("mProgress").toInt(), 100, 15000);
+        QCOMPARE(basicModel->property("mSensor01FullScale").toDouble(), 1000.0);
+        QVERIFY(QMetaObject::invokeMethod(basic, "close"));
+        QTRY_VERIFY(!basic);
+        sim.stop();
+        qunsetenv("VALVE_EXTRA_PORTS");
+    }
+
+    // Sensor -> Analysis: the window reads the configuration once and then scans.
+    void sensorAnalysisScans()
+    {
+        ValveSimulator sim;
+        if (!startAndConnect(sim))
+            return;
+        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QTRY_VERIFY(findAny(navigation, "clickSensorAnalysis")->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickSensorAnalysis"));
+        QPointer<QObject> dlg = findAny(mWindow, "SensorAnalyzerDlg");
+        QVERIFY(dlg);
+        QObject *model = dlg->property("model").value<QObject *>();
+        QTRY_COMPARE_WITH_TIMEOUT(model->property("mStrStatus").toString(), QStringLiteral("scan"), 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(model->property("mStrS01Value").toString(), QStringLiteral("250"), 10000);
+        QVERIFY(QMetaObject::invokeMethod(dlg, "close"));
+        QTRY_VERIFY(!dlg);
         sim.stop();
         qunsetenv("VALVE_EXTRA_PORTS");
     }

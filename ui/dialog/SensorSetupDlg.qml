@@ -1,0 +1,178 @@
+import QtQuick 2.12
+import QtQuick.Window 2.12
+import "../../control/."
+import GUISetting 1.0
+import ValveEnumDef 1.0
+import SensorSetupDlgModel 1.0
+
+// The basic sensor setup: which inputs are used, their units and full scales, the zero adjust.
+BaseSetupWindow {
+    id: dialog
+    objectName: "SensorSetupDlg"
+
+    property alias model: dlgModel
+
+    titleText: qsTr("Sensor setup")
+    isModal: false
+    bodyWidth: 520 * GUISetting.scale
+    bodyHeight: 420 * GUISetting.scale
+
+    progress: dlgModel.mProgress
+    strStatus: dlgModel.mStrStatus
+    errMsg: dlgModel.mErrMsg
+    errMsg2: dlgModel.mErrMsg2
+    isRS232Test: dlgModel.mIsRS232Test
+    isEdit: dlgModel.mIsEdit
+    access: dlgModel.mAccessMode
+
+    SensorSetupDlgModel { id: dlgModel }
+
+    readonly property var units: ["Pa", "bar", "mbar", "ubar", "Torr", "mTorr", "atm", "psi", "psf"]
+
+    // The field's text without trailing decimal zeros, so no digit beyond the valve's five counts.
+    function plainText(text) {
+        var t = String(text).trim()
+        if (t.indexOf(".") < 0)
+            return t
+        t = t.replace(/0+$/, "")
+        return t.endsWith(".") ? t.slice(0, -1) : t
+    }
+
+    function showModel() {
+        s01Selection.currentIndex = dlgModel.mSensor01Selction ? 1 : 0
+        s01Unit.currentIndex = dlgModel.mSensor01Unit
+        s01FullScale.showValue(dlgModel.mSensor01FullScale)
+        s02Selection.currentIndex = dlgModel.mSensor02Selction ? 1 : 0
+        s02Unit.currentIndex = dlgModel.mSensor02Unit
+        s02FullScale.showValue(dlgModel.mSensor02FullScale)
+        zeroAdjust.currentIndex = dlgModel.mIsEnableZero ? 1 : 0
+        dlgModel.onCommandSetEdit(false)
+    }
+
+    function commit() {
+        dlgModel.onCommandApply(s01Selection.currentIndex === 1, s01Unit.currentIndex,
+                                plainText(s01FullScale.field.textField.text), s02Selection.currentIndex === 1,
+                                s02Unit.currentIndex, plainText(s02FullScale.field.textField.text),
+                                zeroAdjust.currentIndex === 1)
+    }
+
+    Connections {
+        target: dlgModel
+        function onSignalEventCompletedLoad() { dialog.showModel() }
+        function onSignalEventCompletedApply() { }
+    }
+
+    component Choice: ChoiceRow {
+        enabled: dialog.progress === 100
+        onEdited: dlgModel.onCommandSetEdit(true)
+    }
+    component FullScale: NumberRow {
+        enabled: dialog.progress === 100
+        label: qsTr("full scale")
+        field.fixedN: 4
+        isError: dlgModel.mErrSensorScale
+        onEdited: dlgModel.onCommandSetEdit(true)
+    }
+
+    RPanel {
+        parent: dialog.contentBody
+        anchors.fill: parent
+
+        Column {
+            id: form
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: GUISetting.line_margin
+            spacing: GUISetting.line_margin / 2
+
+            RGroupTitle { text: qsTr("Sensor port 1") }
+            Choice {
+                id: s01Selection
+                objectName: "s01SelectionChoice"
+                label: qsTr("selection")
+                choices: [qsTr("not selected"), qsTr("select")]
+                isError: dlgModel.mErrSensorSelction
+            }
+            Choice {
+                id: s01Unit
+                objectName: "s01UnitChoice"
+                label: qsTr("unit")
+                choices: dialog.units
+                isError: dlgModel.mErrSensorScale
+            }
+            FullScale {
+                id: s01FullScale
+                objectName: "s01FullScaleRow"
+            }
+
+            RGroupTitle { text: qsTr("sensor port 2") }
+            Item {
+                width: parent.width
+                height: s02Column.height
+                Column {
+                    id: s02Column
+                    width: parent.width
+                    spacing: GUISetting.line_margin / 2
+                    opacity: dlgModel.mIsSensor02Support ? 1 : 0.3
+                    Choice {
+                        id: s02Selection
+                        objectName: "s02SelectionChoice"
+                        label: qsTr("selection")
+                        choices: [qsTr("not selected"), qsTr("select")]
+                        isError: dlgModel.mErrSensorSelction
+                        enabled: dialog.progress === 100 && dlgModel.mIsSensor02Support
+                    }
+                    Choice {
+                        id: s02Unit
+                        objectName: "s02UnitChoice"
+                        label: qsTr("unit")
+                        choices: dialog.units
+                        isError: dlgModel.mErrSensorScale
+                        enabled: dialog.progress === 100 && dlgModel.mIsSensor02Support
+                    }
+                    FullScale {
+                        id: s02FullScale
+                        objectName: "s02FullScaleRow"
+                        enabled: dialog.progress === 100 && dlgModel.mIsSensor02Support
+                    }
+                }
+                Row {
+                    objectName: "sensor02NotSupported"
+                    anchors.centerIn: parent
+                    spacing: GUISetting.margin
+                    visible: !dlgModel.mIsSensor02Support
+                    Image {
+                        width: 32 * GUISetting.scale
+                        height: width
+                        source: "/image/icon-warning.png"
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    RText {
+                        anchors.verticalCenter: parent.verticalCenter
+                        isBold: true
+                        text: qsTr("Sensor 2 is not supported")
+                    }
+                }
+            }
+
+            RGroupTitle { text: qsTr("zero adjust") }
+            Choice {
+                id: zeroAdjust
+                objectName: "zeroAdjustChoice"
+                label: qsTr("zero adjust")
+                choices: [qsTr("disable"), qsTr("enable")]
+            }
+        }
+
+        RApplyButton {
+            objectName: "applyButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: GUISetting.line_margin
+            enabled: dialog.progress === 100
+            isEdit: dialog.isEdit
+            onClick: dialog.apply()
+        }
+    }
+}
