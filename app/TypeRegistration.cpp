@@ -34,6 +34,7 @@
 #include "valve/ValveCycleCounterDlgModel.h"
 #include "valve/ValvePowerFailStatusDlgModel.h"
 #include "valve/ValveRecoveryDlgModel.h"
+#include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -95,6 +96,7 @@ void registerAllTypes()
     registerModel<ValvePowerFailStatusDlgModel>("ValvePowerFailStatusDlgModel");
     registerModel<FatalErrorDlgModel>("FatalErrorDlgModel");
     registerModel<ValveRecoveryDlgModel>("ValveRecoveryDlgModel");
+    registerModel<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

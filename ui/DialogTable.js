@@ -27,7 +27,8 @@ var built = [
     "SequencerDlg",
     "ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg",
     "SensorSetupExDlg",
-    "ValveCycleCounterDlg", "ValvePowerFailStatusDlg", "FatalErrorDlg", "ValveRecoveryDlg"
+    "ValveCycleCounterDlg", "ValvePowerFailStatusDlg", "FatalErrorDlg", "ValveRecoveryDlg",
+    "AdvancedToolDiskHoriCalibDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

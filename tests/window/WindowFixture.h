@@ -29,6 +29,7 @@
 #include "valve/ValveCycleCounterDlgModel.h"
 #include "valve/ValvePowerFailStatusDlgModel.h"
 #include "valve/ValveRecoveryDlgModel.h"
+#include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,6 +250,8 @@ public:
                                                       "ValvePowerFailStatusDlgModel");
         qmlRegisterType<FatalErrorDlgModel>("FatalErrorDlgModel", 1, 0, "FatalErrorDlgModel");
         qmlRegisterType<ValveRecoveryDlgModel>("ValveRecoveryDlgModel", 1, 0, "ValveRecoveryDlgModel");
+        qmlRegisterType<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel", 1, 0,
+                                                           "AdvancedToolDiskHoriCalibDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

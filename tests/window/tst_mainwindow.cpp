@@ -253,6 +253,7 @@ private slots:
         QTest::newRow("ValvePowerFailStatusDlg") << QByteArray("openDialog") << "ValvePowerFailStatusDlg";
         QTest::newRow("FatalErrorDlg") << QByteArray("openFatalError") << QString();
         QTest::newRow("ValveRecoveryDlg") << QByteArray("openRecovery") << QString();
+        QTest::newRow("AdvancedToolDiskHoriCalibDlg") << QByteArray("openDialog") << "AdvancedToolDiskHoriCalibDlg";
     }
     void builtDialogsOpen()
     {
@@ -270,7 +271,8 @@ private slots:
         settle();
         QVERIFY(dlg->property("visible").toBool());
         const QVariant info = dlg->property("connectInfo");
-        if (info.isValid() && opener != "openGraphMinMax")
+        // The dialogs given no valve information show no connection either.
+        if (info.isValid() && opener != "openGraphMinMax" && name != "AdvancedToolDiskHoriCalibDlg")
             QCOMPARE(info.toString(), QString("Serial:/dev/pts/9"));
         QMetaObject::invokeMethod(dlg, "close");
         settle();
