@@ -43,6 +43,7 @@
 #include "valve/ValveCycleCounterDlgModel.h"
 #include "valve/ValvePowerFailStatusDlgModel.h"
 #include "valve/ValveRecoveryDlgModel.h"
+#include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -113,6 +114,7 @@ void registerAllTypes()
     registerModel<InterfaceTraceDlgModel>("InterfaceTraceDlgModel");
     registerModel<SensorSetupDlgModel>("SensorSetupDlgModel");
     registerModel<SensorAnalysisDlgModel>("SensorAnalysisDlgModel");
+    registerModel<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

@@ -31,7 +31,8 @@ var built = [
     "FUSelectMethodDlg", "FirmwareUpdateExDlg",
     "InterfaceTraceDlg",
     "InterfaceSetupDevNetDlg", "InterfaceStatusDNetDlg",
-    "SensorSetupExDlg", "SensorSetupDlg", "SensorAnalyzerDlg"
+    "SensorSetupExDlg", "SensorSetupDlg", "SensorAnalyzerDlg",
+    "AdvancedToolDiskHoriCalibDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

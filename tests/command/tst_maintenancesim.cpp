@@ -111,6 +111,13 @@ private slots:
         QCOMPARE(param(7).mValue, QStringLiteral("00001a"));
         QVERIFY(writeParam(7, "000001").mErrMsg.startsWith("E:"));
 
+        // A valve that keeps another value than the one written answers the write as taken.
+        sim().storedInstead.insert(20, 27);
+        bracket(true);
+        QVERIFY(writeParam(20, "00001a").mIsSucc);
+        bracket(false);
+        QCOMPARE(param(20).mValue, QStringLiteral("00001b"));
+
         sim().absentParams << 13;
         QVERIFY(!param(13).mIsSucc);
         bracket(true);

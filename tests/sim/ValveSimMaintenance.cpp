@@ -102,7 +102,7 @@ void installSimMaintenanceCommands(ValveSimModel &model)
                          if (!s.maintenance.bracketOpen || index < 0 || s.maintenance.absentParams.contains(index) ||
                              !readValueText(cmd.mid(6), &value))
                              return false;
-                         s.maintenance.params[index] = value;
+                         s.maintenance.params[index] = s.maintenance.storedInstead.value(index, value);
                          return true;
                      }));
     model.addHandler("a:9901", write([](SimValveState &s, const QByteArray &) {

@@ -7,6 +7,8 @@
 //   params[100]           valve parameters 00..99, signed; "b:10NN" answers "b:10NN" and the value
 //                         text (six hex digits, or "-" and five), "a:10NN" + text sets it.
 //   absentParams          parameter numbers the valve does not have: read and write refused.
+//   storedInstead         parameter number -> value: a write to it is taken, but this value is
+//                         kept (a valve that bounds or rounds what it is given).
 //   bracketOpen           "a:9901" opens a parameter write, "a:9900" closes it; a parameter
 //                         write outside it is refused, so a bracket out of order shows.
 //   rebootSilenceMs       after "c:8201" the valve answers nothing this long (default 1500 ms),
@@ -27,6 +29,7 @@
 // Every read honours the per-read refusals and silences of SimValveConfig.
 
 #include <QByteArray>
+#include <QMap>
 #include <QSet>
 
 struct SimValveState;
@@ -38,6 +41,7 @@ struct SimMaintenanceState
 
     qint64 params[kParamCount] = {};
     QSet<int> absentParams;
+    QMap<int, qint64> storedInstead;
     bool bracketOpen = false;
 
     int rebootSilenceMs = 1500;

@@ -35,6 +35,7 @@
 #include "valve/ValveCycleCounterDlgModel.h"
 #include "valve/ValvePowerFailStatusDlgModel.h"
 #include "valve/ValveRecoveryDlgModel.h"
+#include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,6 +266,8 @@ public:
                                                      "InterfaceStatusDNetDlgModel");
         qmlRegisterType<SensorSetupDlgModel>("SensorSetupDlgModel", 1, 0, "SensorSetupDlgModel");
         qmlRegisterType<SensorAnalysisDlgModel>("SensorAnalysisDlgModel", 1, 0, "SensorAnalysisDlgModel");
+        qmlRegisterType<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel", 1, 0,
+                                                           "AdvancedToolDiskHoriCalibDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -260,6 +260,7 @@ private slots:
         QTest::newRow("InterfaceStatusDNetDlg") << QByteArray("openDialog") << "InterfaceStatusDNetDlg";
         QTest::newRow("SensorSetupDlg") << QByteArray("openDialog") << "SensorSetupDlg";
         QTest::newRow("SensorAnalyzerDlg") << QByteArray("openDialog") << "SensorAnalyzerDlg";
+        QTest::newRow("AdvancedToolDiskHoriCalibDlg") << QByteArray("openDialog") << "AdvancedToolDiskHoriCalibDlg";
     }
     void builtDialogsOpen()
     {
@@ -277,8 +278,10 @@ private slots:
         settle();
         QVERIFY(dlg->property("visible").toBool());
         const QVariant info = dlg->property("connectInfo");
-        // Windows the table keeps without the valve's text show none.
-        if (info.isValid() && opener != "openGraphMinMax" && opener != "openFuSelectMethod")
+        // Windows the table keeps without the valve's text, and the dialogs given no valve
+        // information, show none.
+        if (info.isValid() && opener != "openGraphMinMax" && opener != "openFuSelectMethod" &&
+            name != "AdvancedToolDiskHoriCalibDlg")
             QCOMPARE(info.toString(), QString("Serial:/dev/pts/9"));
         QMetaObject::invokeMethod(dlg, "close");
         settle();
