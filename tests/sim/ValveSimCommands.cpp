@@ -1,4 +1,5 @@
 #include "sim/ValveSimConfig.h"
+#include "sim/ValveSimInterfaceIo.h"
 #include "sim/ValveSimModel.h"
 
 #include <algorithm>
@@ -239,4 +240,5 @@ void installSimConfigCommands(ValveSimModel &model)
                          return true;
                      }));
     installSimCalibrationCommands(model);
+    installSimInterfaceIoCommands(model);
 }

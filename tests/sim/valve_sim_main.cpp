@@ -1,11 +1,13 @@
 // valve-sim: a simulated valve on a pseudo-terminal for trying the program by hand.
-//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader]
+//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--interface NAME]
 //   valve-sim --make-images DIR
 // Prints the device path on its first line; run the program with VALVE_EXTRA_PORTS set to it.
 // --boot-loader starts in the boot loader (boot switch up, reset pressed); after a firmware update
 // the valve restarts by itself a few seconds after CPU2's reset, as an engineer would restart it.
 // --make-images writes test kernels and application images below DIR (a base folder for
 // VALVE_APP_DIR) and exits.
+// --interface presents the valve with that interface module: logic, rs232, rs485, ethernet,
+// devicenet, profibus or ethercat.
 #include "sim/SimFirmwareImage.h"
 #include "sim/ValveSimulator.h"
 
@@ -39,19 +41,23 @@ int main(int argc, char **argv)
     int baud = 0;
     int traceMs = 500;
     bool bootLoader = false;
+    const char *interfaceName = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--baud") && i + 1 < argc) {
             baud = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--trace-interval") && i + 1 < argc) {
             traceMs = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--interface") && i + 1 < argc) {
+            interfaceName = argv[++i];
         } else if (!std::strcmp(argv[i], "--boot-loader")) {
             bootLoader = true;
         } else if (!std::strcmp(argv[i], "--make-images") && i + 1 < argc) {
             return makeImages(argv[i + 1]);
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [--baud N] [--trace-interval MS] [--boot-loader]\n       %s --make-images DIR\n",
-                         argv[0], argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--baud N] [--trace-interval MS] [--boot-loader] [--interface NAME]\n       %s --make-images DIR\n",
+                argv[0], argv[0]);
             return 2;
         }
     }
@@ -63,6 +69,14 @@ int main(int argc, char **argv)
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 
     ValveSimulator sim;
+    if (interfaceName) {
+        bool known = false;
+        sim.withState([&](SimValveState &s) { known = simSetInterface(s, interfaceName); });
+        if (!known) {
+            std::fprintf(stderr, "valve-sim: unknown interface %s\n", interfaceName);
+            return 2;
+        }
+    }
     sim.setBaudRate(baud);
     sim.setTraceIntervalMs(traceMs);
     sim.setKeepRequestLog(false); // runs for hours by hand
