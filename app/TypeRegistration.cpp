@@ -8,6 +8,7 @@
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
+#include "fieldbus/InterfaceSetupLogicDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
@@ -72,6 +73,7 @@ void registerAllTypes()
     registerModel<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel");
     registerModel<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel");
     registerModel<SetPointPositionDlgModel>("SetPointPositionDlgModel");
+    registerModel<InterfaceSetupLogicDlgModel>("InterfaceSetupLogicDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
