@@ -9,6 +9,7 @@
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
 #include "fieldbus/InterfaceSetupLogicDlgModel.h"
+#include "fieldbus/InterfaceStatusLogicDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
@@ -74,6 +75,7 @@ void registerAllTypes()
     registerModel<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel");
     registerModel<SetPointPositionDlgModel>("SetPointPositionDlgModel");
     registerModel<InterfaceSetupLogicDlgModel>("InterfaceSetupLogicDlgModel");
+    registerModel<InterfaceStatusLogicDlgModel>("InterfaceStatusLogicDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
