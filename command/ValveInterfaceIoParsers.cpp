@@ -2,38 +2,39 @@
 
 #include "command/ValveCommandText.h"
 
+#include <initializer_list>
+
 namespace ValveReplyParsers {
 using ValveCommandText::intField;
 
+namespace {
+// One-digit fields from pos on, in wire order.
+void digitFields(const QString &p, int pos, std::initializer_list<int *> fields)
+{
+    for (int *field : fields)
+        *field = intField(p, pos++, 1);
+}
+} // namespace
+
 void interfaceConfigLogic(const QString &p, ValveResponseInterfaceConfigLogicDto &r)
 {
-    r.mDIOpen = intField(p, 0, 1);
-    r.mDIClose = intField(p, 1, 1);
-    r.mDOOpen = intField(p, 2, 1);
-    r.mDOClose = intField(p, 3, 1);
-    r.mLearnRange = intField(p, 4, 1);
+    digitFields(p, 0, {&r.mDIOpen, &r.mDIClose, &r.mDOOpen, &r.mDOClose, &r.mLearnRange});
 }
 
 void interfaceStatusLogic(const QString &p, ValveResponseInterfaceStatusLogicDto &r)
 {
     r.mAnalogInput = intField(p, 0, 8);
-    int *states[] = {&r.mDIOpen, &r.mDIClose,         &r.mDIControlMode, &r.mDILearn, &r.mDIZero,  &r.mDILocked,
-                     &r.mDIHold, &r.mDISetPointRange, &r.mDOOpen,        &r.mDOClose, &r.mDOAlarm, &r.mDOReady};
-    int pos = 8;
-    for (int *state : states)
-        *state = intField(p, pos++, 1);
+    digitFields(p, 8,
+                {&r.mDIOpen, &r.mDIClose, &r.mDIControlMode, &r.mDILearn, &r.mDIZero, &r.mDILocked, &r.mDIHold,
+                 &r.mDISetPointRange, &r.mDOOpen, &r.mDOClose, &r.mDOAlarm, &r.mDOReady});
 }
 
 void interfaceConfigRS232(const QString &p, ValveResponseInterfaceConfigRS232Dto &r)
 {
-    r.mBaudrate = intField(p, 0, 1);
-    r.mParity = intField(p, 1, 1);
-    r.mDataLength = intField(p, 2, 1);
-    r.mStopBit = intField(p, 3, 1);
-    r.mCommandSet = intField(p, 4, 1);
-    r.mDIOpenValve = intField(p, 5, 1);
-    r.mDICloseValve = intField(p, 6, 1);
-    r.mSecondAnswer = intField(p, 7, 1);
+    // The record keeps the second answer before the two inputs; on the wire it comes last.
+    digitFields(p, 0,
+                {&r.mBaudrate, &r.mParity, &r.mDataLength, &r.mStopBit, &r.mCommandSet, &r.mDIOpenValve,
+                 &r.mDICloseValve, &r.mSecondAnswer});
 }
 
 void interfaceConfigRS485(const QString &p, ValveResponseInterfaceConfigRS485Dto &r)
@@ -52,10 +53,7 @@ void interfaceConfigRS232Range(const QString &p, ValveResponseInterfaceConfigRS2
 
 void interfaceStatusRS232(const QString &p, ValveResponseInterfaceStatusRS232Dto &r)
 {
-    r.mDIOpen = intField(p, 0, 1);
-    r.mDIClose = intField(p, 1, 1);
-    r.mDOOpen = intField(p, 2, 1);
-    r.mDOClose = intField(p, 3, 1);
+    digitFields(p, 0, {&r.mDIOpen, &r.mDIClose, &r.mDOOpen, &r.mDOClose});
 }
 
 } // namespace ValveReplyParsers
