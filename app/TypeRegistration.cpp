@@ -12,6 +12,8 @@
 #include "fieldbus/InterfaceSetupDevNetAssemblyItemModel.h"
 #include "fieldbus/InterfaceSetupDevNetDlgModel.h"
 #include "fieldbus/InterfaceStatusDNetDlgModel.h"
+#include "fieldbus/InterfaceSetupLogicDlgModel.h"
+#include "fieldbus/InterfaceStatusLogicDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
@@ -90,6 +92,8 @@ void registerAllTypes()
     registerModel<InterfaceSetupDevNetAssemblyItemModel>("InterfaceSetupDevNetAssemblyItemModel");
     registerModel<InterfaceSetupDevNetDlgModel>("InterfaceSetupDevNetDlgModel");
     registerModel<InterfaceStatusDNetDlgModel>("InterfaceStatusDNetDlgModel");
+    registerModel<InterfaceSetupLogicDlgModel>("InterfaceSetupLogicDlgModel");
+    registerModel<InterfaceStatusLogicDlgModel>("InterfaceStatusLogicDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");

@@ -9,6 +9,8 @@
 #include "command/ValveEnumDef.h"
 #include "command/ValveIdentityCommands.h"
 #include "command/ValveMaintenanceCommands.h"
+#include "command/ValveInterfaceIoCommands.h"
+#include "command/ValveInterfaceIoParsers.h"
 #include "command/ValveMotionCommands.h"
 #include "command/ValveLearnItems.h"
 #include "command/ValvePressureCtrlItems.h"
@@ -50,6 +52,7 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
 //   ValveSProviderSensor.cpp    basic sensor commands
 //   ValveSProviderSensorEx.cpp  extended sensor items, selection and crossover
+//   ValveSProviderInterfaceIo.cpp  logic I/O, serial and Ethernet interface commands
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
 //   ValveSProviderLearn.cpp     learn runs and the learned data set
 //   ValveSProviderMaintenance.cpp  valve parameters and the fatal-error positions
@@ -116,6 +119,7 @@ public:
     VALVE_MOTION_COMMANDS(VSP_DECL)
     VALVE_SENSOR_COMMANDS(VSP_DECL)
     VALVE_PRESSURE_CTRL_COMMANDS(VSP_DECL)
+    VALVE_INTERFACE_IO_COMMANDS(VSP_DECL)
 #undef VSP_DECL_READ
 #undef VSP_DECL_READ_OWN
 #undef VSP_DECL_ACTION
@@ -173,6 +177,23 @@ public:
                                ValveRequester requester, int tag);
     void setSelectControlMode(int value, ValveRequester requester, int tag);
     void setAdcGainZero(QString code, ValveRequester requester, int tag);
+    // Logic I/O and serial interfaces (ValveSProviderInterfaceIo.cpp). Every value is one
+    // digit and the RS485 address at most three; a value outside is not sent, the requester
+    // gets a failed reply. The pressure range is the last field and keeps all its digits.
+    void setInterfaceConfigLogic(int diOpen, int diClose, int doOpen, int doClose, int learnRange,
+                                 ValveRequester requester, int tag);
+    void setInterfaceConfigRS232(int baudrateIdx, int parityIdx, int dataLenIdx, int stopBitIdx, int commandSetIdx,
+                                 int secondAnswerIdx, int diOpenValveIdx, int diCloseValveIdx,
+                                 ValveRequester requester, int tag);
+    void setInterfaceConfigRS485(int operationMode, int duplexMode, int devAddr, int termination,
+                                 ValveRequester requester, int tag);
+    void setInterfaceConfigRS232Range(int posRangeIdx, int pressureRange, ValveRequester requester, int tag);
+    // The Ethernet module's attributes: the text goes out as given.
+#define VSP_ETHERNET_BUILDERS(item, code) \
+    void set##item(QString value, ValveRequester requester, int tag); \
+    void read##item(ValveRequester requester, int tag);
+    VALVE_ETHERNET_ATTRIBUTES(VSP_ETHERNET_BUILDERS)
+#undef VSP_ETHERNET_BUILDERS
     // Learn runs and the learned data set.
 #define VSP_LEARN_ENUM(request, head, prefixed, len, handler, withStatus) request,
     enum class LearnRequest { VALVE_LEARN_REQUESTS(VSP_LEARN_ENUM) };
@@ -238,6 +259,10 @@ public:
     VALVE_MOTION_COMMANDS(VSP_HANDLER)
     VALVE_SENSOR_COMMANDS(VSP_HANDLER)
     VALVE_PRESSURE_CTRL_COMMANDS(VSP_HANDLER)
+    VALVE_INTERFACE_IO_COMMANDS(VSP_HANDLER)
+#define VSP_HANDLER_ETHERNET(item, code) VSP_HANDLER(Read##item, procRead##item, bool)
+    VALVE_ETHERNET_ATTRIBUTES(VSP_HANDLER_ETHERNET)
+#undef VSP_HANDLER_ETHERNET
 #define VSP_HANDLER_PC(item, cmd, len, shortName, record) \
     VSP_HANDLER(Read##item, procRead##item, bool) \
     static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \

@@ -19,6 +19,7 @@ struct ReadRow
     QString name;
     void (ValveSProvider::*read)(ValveRequester, int) = nullptr;
     QString command;
+    QString prefix; // what the reply begins with
     int length = 0;
     ValveProcFunc handler = nullptr;
     QByteArray signal; // as SIGNAL() writes it
@@ -55,6 +56,7 @@ ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, i
     row.name = QString::fromLatin1(name);
     row.read = read;
     row.command = QString::fromLatin1(command);
+    row.prefix = row.command;
     row.length = length;
     row.handler = handler;
     row.signal = QByteArray("2signalEventReaded") + signal + "(" + record + ")";
@@ -67,8 +69,10 @@ ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, i
 // Every command table, expanded with the TCT_ row macros in force.
 #define TCT_ALL_TABLES() \
     VALVE_IDENTITY_COMMANDS(TCT) \
-    VALVE_MAINTENANCE_COMMANDS(TCT) VALVE_MOTION_COMMANDS(TCT) VALVE_SENSOR_COMMANDS(TCT) \
-        VALVE_PRESSURE_CTRL_COMMANDS(TCT) VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC)
+    VALVE_MAINTENANCE_COMMANDS(TCT) \
+    VALVE_MOTION_COMMANDS(TCT) VALVE_SENSOR_COMMANDS(TCT) VALVE_PRESSURE_CTRL_COMMANDS(TCT) \
+        VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) VALVE_INTERFACE_IO_COMMANDS(TCT) \
+            VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET)
 
 const QList<ReadRow> &tableReads()
 {
@@ -82,6 +86,14 @@ const QList<ReadRow> &tableReads()
 #define TCT_NUMBER(builder, handler, head, width, status)
 #define TCT_WRITE_OWN(builder, handler, status)
 #define TCT_PC(item, cmd, len, shortName, record) TCT_READ(item, "i:" cmd, len, record, shortName, , , )
+#define TCT_ETHERNET(item, code) \
+    [] { \
+        ReadRow row = readRow<ValveResponseSimpleValueDto>(#item, &ValveSProvider::read##item, "a:7302ATg" code, 0, \
+                                                           &ValveSProvider::staticProcRead##item, #item, \
+                                                           "ValveResponseSimpleValueDto"); \
+        row.prefix = QStringLiteral("a:7302"); \
+        return row; \
+    }(),
         TCT_ALL_TABLES()
     };
     // clang-format on
@@ -101,6 +113,7 @@ const QList<WriteRow> &tableWrites()
 #undef TCT_NUMBER
 #undef TCT_WRITE_OWN
 #undef TCT_PC
+#undef TCT_ETHERNET
 #define TCT_READ(item, cmd, len, record, signal, parse, scope, store)
 #define TCT_WRITE(builder, handler, status) WriteRow {#builder, &ValveSProvider::staticProc##handler, status},
 #define TCT_ACTION(builder, handler, cmd, status) TCT_WRITE(builder, handler, status)
@@ -108,6 +121,7 @@ const QList<WriteRow> &tableWrites()
 #define TCT_NUMBER(builder, handler, head, width, status) TCT_WRITE(builder, handler, status)
 #define TCT_WRITE_OWN(builder, handler, status) TCT_WRITE(builder, handler, status)
 #define TCT_PC(item, cmd, len, shortName, record) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
+#define TCT_ETHERNET(item, code) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
         TCT_ALL_TABLES()
     };
     // clang-format on
@@ -166,6 +180,15 @@ QMap<QString, ReadExpectation> readExpectations()
     for (const char *digit : {"AdaptiveControlRampMode", "Fixed1ControlRampMode", "Fixed1ControlDirection",
                               "Fixed2ControlRampMode", "Fixed2ControlDirection"})
         e[digit] = {"1", {1}, {}};
+    e["InterfaceConfigLogic"] = {"10011000", {1, 0, 0, 1, 1}, {}};
+    e["InterfaceCfgRS232"] = {"12345678", {1, 2, 3, 4, 5, 8, 6, 7}, {}};
+    e["InterfaceCfgRS485"] = {"20121000", {2, 1, 12, 0}, {}};
+    e["InterfaceCfgRS232Range"] = {"21000000", {2, 1000000}, {}};
+    e["InterfaceStatusRS232"] = {"1010x000", {1, 0, 1, 0}, {}};
+    e["InterfaceStatusLogic"] = {"00250000100000011001", {1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 250000}, {}};
+    for (const char *attribute : {"InterfaceEthernetIP", "InterfaceEthernetSubnet", "InterfaceEthernetGateway",
+                                  "InterfaceEthernetDHCP", "InterfaceEthernetPort01", "InterfaceEthernetPort02"})
+        e[attribute] = {" 192.168.1.20 ", {"192.168.1.20"}, {""}};
     return e;
 }
 
@@ -246,6 +269,20 @@ QMultiMap<QString, WriteExample> writeExamples()
     add("setFixed2ControlRampTime", [](ValveSProvider *v, void *r) { v->setFixed2ControlRampTime("2.5", r, 0); }, "s:02C012.5");
     add("setFixed2ControlRampMode", [](ValveSProvider *v, void *r) { v->setFixed2ControlRampMode(0, r, 0); }, "s:02C020");
     add("setFixed2ControlDirection", [](ValveSProvider *v, void *r) { v->setFixed2ControlDirection(0, r, 0); }, "s:02C030");
+    add("setInterfaceConfigLogic", [](ValveSProvider *v, void *r) { v->setInterfaceConfigLogic(1, 0, 0, 1, 1, r, 0); }, "s:2010011000");
+    add("setInterfaceConfigRS232", [](ValveSProvider *v, void *r) { v->setInterfaceConfigRS232(6, 0, 0, 0, 0, 1, 0, 0, r, 0); }, "s:2060000001");
+    add("setInterfaceConfigRS232", [](ValveSProvider *v, void *r) { v->setInterfaceConfigRS232(1, 2, 3, 4, 5, 8, 6, 7, r, 0); }, "s:2012345678");
+    add("setInterfaceConfigRS485", [](ValveSProvider *v, void *r) { v->setInterfaceConfigRS485(1, 1, 5, 0, r, 0); }, "s:2210051000");
+    add("setInterfaceConfigRS485", [](ValveSProvider *v, void *r) { v->setInterfaceConfigRS485(1, 1, 123, 0, r, 0); }, "s:2211231000");
+    add("setInterfaceConfigRS232Range", [](ValveSProvider *v, void *r) { v->setInterfaceConfigRS232Range(1, 1000, r, 0); }, "s:2110001000");
+    add("setInterfaceConfigRS232Range", [](ValveSProvider *v, void *r) { v->setInterfaceConfigRS232Range(2, 1000000, r, 0); }, "s:2121000000");
+    add("setInterfaceConfigRS232Range", [](ValveSProvider *v, void *r) { v->setInterfaceConfigRS232Range(0, 12345678, r, 0); }, "s:21012345678");
+    add("setInterfaceEthernetIP", [](ValveSProvider *v, void *r) { v->setInterfaceEthernetIP("192.168.0.5", r, 0); }, "a:7302AT04192.168.0.5");
+    add("setInterfaceEthernetSubnet", [](ValveSProvider *v, void *r) { v->setInterfaceEthernetSubnet("255.255.255.0", r, 0); }, "a:7302AT05255.255.255.0");
+    add("setInterfaceEthernetGateway", [](ValveSProvider *v, void *r) { v->setInterfaceEthernetGateway("192.168.0.1", r, 0); }, "a:7302AT06192.168.0.1");
+    add("setInterfaceEthernetDHCP", [](ValveSProvider *v, void *r) { v->setInterfaceEthernetDHCP("y", r, 0); }, "a:7302AT07y");
+    add("setInterfaceEthernetPort01", [](ValveSProvider *v, void *r) { v->setInterfaceEthernetPort01("502", r, 0); }, "a:7302AT09502");
+    add("setInterfaceEthernetPort02", [](ValveSProvider *v, void *r) { v->setInterfaceEthernetPort02("1234", r, 0); }, "a:7302AT101234");
     // clang-format on
     return e;
 }
@@ -376,7 +413,7 @@ private slots:
         QFETCH(QVariantList, empty);
         const ValveRequestDto r = build([&](ValveSProvider *v, void *t) { (v->*row.read)(t, 0); });
         QCOMPARE(r.mCommand, row.command);
-        QCOMPARE(r.mRespPrefix, row.command);
+        QCOMPARE(r.mRespPrefix, row.prefix);
         QCOMPARE(r.mRespLen, row.length);
         QVERIFY(r.mProcFunc == row.handler);
         QVERIFY(!r.mPreProcFunc);
@@ -385,12 +422,12 @@ private slots:
         QVERIFY(spy.isValid());
         const QVariantList defaults = row.fields(row.blank());
         // Good.
-        p->onResponseData(judged(r, row.command + good));
+        p->onResponseData(judged(r, row.prefix + good));
         QCOMPARE(spy.count(), 1);
         QVERIFY(row.base(spy.last().at(0)).mIsSucc);
         QCOMPARE(row.fields(spy.last().at(0)), fields);
         // Short: the link refuses it, unless the read has no minimum length.
-        const QString shortLine = row.command + (row.length > 0 ? good.left(row.length - 1) : QString());
+        const QString shortLine = row.prefix + (row.length > 0 ? good.left(row.length - 1) : QString());
         p->onResponseData(judged(r, shortLine));
         QCOMPARE(spy.count(), 2);
         const ValveResponseDto shortReply = row.base(spy.last().at(0));
@@ -487,6 +524,21 @@ private slots:
         QTest::newRow("pc config index") << Builder([](ValveSProvider *v, void *r) {
             v->setPressureCtrlConfig(0, 36, 0, 0, r, 0);
         }) << QByteArray(SIGNAL(signalEventWrittenPressureCtrlConfig(ValveResponseDto)));
+        QTest::newRow("logic digit") << Builder([](ValveSProvider *v, void *r) {
+            v->setInterfaceConfigLogic(0, 0, 0, 0, 10, r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenInterfaceConfigLogic(ValveResponseDto)));
+        QTest::newRow("serial code") << Builder([](ValveSProvider *v, void *r) {
+            v->setInterfaceConfigRS232(10, 0, 0, 0, 0, 0, 0, 0, r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgRS232(ValveResponseDto)));
+        QTest::newRow("rs485 address") << Builder([](ValveSProvider *v, void *r) {
+            v->setInterfaceConfigRS485(1, 0, 1000, 0, r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgRS485(ValveResponseDto)));
+        QTest::newRow("rs485 negative address")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigRS485(1, 0, -1, 0, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgRS485(ValveResponseDto)));
+        QTest::newRow("position range") << Builder([](ValveSProvider *v, void *r) {
+            v->setInterfaceConfigRS232Range(10, 1000, r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgRS232Range(ValveResponseDto)));
     }
     void tooWideIsRefusedWithAFailedReply()
     {

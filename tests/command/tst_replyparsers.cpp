@@ -1,4 +1,5 @@
 #include "command/ValveCommandText.h"
+#include "command/ValveInterfaceIoParsers.h"
 #include "command/ValveReplyParsers.h"
 
 #include <QtTest>
@@ -329,6 +330,40 @@ private slots:
         QFETCH(QString, payload);
         QFETCH(bool, succeeded);
         QTEST(ValveReplyParsers::maxSpeed(payload, succeeded), "speed");
+    }
+
+    // The interface replies off their main path: signed analog count, fields that are no digit.
+    void interfaceStatusLogic_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<int>("analog");
+        QTest::addColumn<int>("diOpen");
+        QTest::addColumn<int>("doReady");
+        QTest::newRow("2.5 V") << "00250000100000011001" << 250000 << 1 << 1;
+        QTest::newRow("negative") << "-0012345000000000000" << -12345 << 0 << 0;
+        QTest::newRow("no digits") << "00x50000?0000000000x" << 0 << 0 << 0;
+    }
+    void interfaceStatusLogic()
+    {
+        QFETCH(QString, payload);
+        ValveResponseInterfaceStatusLogicDto r;
+        ValveReplyParsers::interfaceStatusLogic(payload, r);
+        QTEST(r.mAnalogInput, "analog");
+        QTEST(r.mDIOpen, "diOpen");
+        QTEST(r.mDOReady, "doReady");
+    }
+
+    void interfaceConfigNotADigit()
+    {
+        ValveResponseInterfaceConfigLogicDto logic;
+        ValveReplyParsers::interfaceConfigLogic(QStringLiteral("1-x2"), logic);
+        QCOMPARE(QList<int>({logic.mDIOpen, logic.mDIClose, logic.mDOOpen, logic.mDOClose, logic.mLearnRange}),
+                 QList<int>({1, 0, 0, 2, 0}));
+        ValveResponseInterfaceConfigRS485Dto rs485;
+        ValveReplyParsers::interfaceConfigRS485(QStringLiteral("11x3101"), rs485);
+        QCOMPARE(rs485.mDevAddr, 0);
+        QCOMPARE(rs485.mDuplexMode, 1);
+        QCOMPARE(rs485.mTermination, 0);
     }
 };
 

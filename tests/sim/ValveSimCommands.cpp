@@ -1,4 +1,5 @@
 #include "sim/ValveSimConfig.h"
+#include "sim/ValveSimInterfaceIo.h"
 #include "sim/ValveSimModel.h"
 
 #include <algorithm>
@@ -262,4 +263,5 @@ void installSimConfigCommands(ValveSimModel &model)
     installSimCalibrationCommands(model);
 
     installSimDeviceNetCommands(model);
+    installSimInterfaceIoCommands(model);
 }

@@ -8,6 +8,7 @@
 // without CR LF; an empty reply means the valve stays silent.
 
 #include "sim/ValveSimConfig.h"
+#include "sim/ValveSimInterfaceIo.h"
 #include "sim/ValveSimLearn.h"
 #include "sim/ValveSimMaintenance.h"
 
@@ -38,6 +39,7 @@ struct SimValveState
     SimValveConfig config; // identity, sensors, display, controller, set points (ValveSimConfig.h)
     SimLearnState learn; // learn run and learned data set (ValveSimLearn.h)
     SimMaintenanceState maintenance; // parameters, reboot, faults, counters, power fail (ValveSimMaintenance.h)
+    SimInterfaceIo io; // logic, serial and Ethernet interface module (ValveSimInterfaceIo.h)
     // Travel per second at valveSpeed 1000 (scales with the speed); pressure moves as fast per unit.
     qint64 positionRatePerSecond = 200000;
     qint64 pressureRatePerSecond = 2000000;

@@ -11,6 +11,8 @@
 // the simulated pressure, so the sensor analysis chart moves while the valve regulates.
 // --make-images writes test kernels and application images below DIR (a base folder for
 // VALVE_APP_DIR) and exits.
+// --interface presents the valve with that interface module: logic, rs232, rs485, ethernet,
+// devicenet, profibus or ethercat.
 #include "sim/SimFirmwareImage.h"
 #include "sim/ValveSimConfig.h"
 #include "sim/ValveSimSensor.h"
