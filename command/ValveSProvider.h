@@ -13,6 +13,7 @@
 #include "command/ValveRequester.h"
 #include "command/ValveResponseRecords.h"
 #include "command/ValveSensorCommands.h"
+#include "command/ValveFieldbusCommands.h"
 #include "command/ValveSProviderCacheTable.h"
 #include "command/ValveSProviderReplySignalTable.h"
 #include "link/ValveRequestDto.h"
@@ -109,6 +110,7 @@ public:
     VALVE_MOTION_COMMANDS(VSP_DECL)
     VALVE_SENSOR_COMMANDS(VSP_DECL)
     VALVE_PRESSURE_CTRL_COMMANDS(VSP_DECL)
+    VALVE_FIELDBUS_COMMANDS(VSP_DECL)
 #undef VSP_DECL_READ
 #undef VSP_DECL_READ_OWN
 #undef VSP_DECL_ACTION
@@ -154,6 +156,23 @@ public:
     // learned-parameter dialog fills its reads, writes and reset with it.
     ValveRequestDto learnRequest(LearnRequest which, const QString &argument, ValveRequester requester, int tag);
 
+
+    // EtherCAT and Profibus. A DI/DO code is one digit, a process-data item two, a node address
+    // three; a value that does not fit is not sent, the requester gets a failed reply.
+    void setInterfaceConfigEthCATDi(int function, int mode, int input, ValveRequester requester, int tag);
+    void setInterfaceConfigEthCATDo(int function, int mode, int output, ValveRequester requester, int tag);
+    void readInterfaceConfigEthCATDevID(ValveRequester requester, int tag) { readInterfaceCfgEthCATDevID(requester, tag); }
+    void readInterfaceConfigEthCATPDODataType(int item, ValveRequester requester, int tag);
+    void setInterfaceConfigEthCATPDODataType(int item, int dataType, ValveRequester requester, int tag);
+    void readInterfaceConfigEthCATPDORange(int item, ValveRequester requester, int tag);
+    void setInterfaceConfigEthCATPDORange(int item, QString range, ValveRequester requester, int tag);
+    void readInterfaceConfigFieldbusNodeAddr(ValveRequester requester, int tag)
+    {
+        readInterfaceCfgFieldbusNodeAddr(requester, tag);
+    }
+    void setInterfaceConfigFieldbusNodeAddr(int nodeAddr, ValveRequester requester, int tag);
+    // "s:2601" / "s:2611" + three one-digit codes + "000"; ok false when a code is not 0..9.
+    static QString ethCATDiDoCommand(const char *head, int function, int mode, int io, bool *ok = nullptr);
 
     // The six stored set points (position, pressure).
 #define VSP_SET_POINT_BUILDER(n) void setSetPoint##n(int position, int pressure, ValveRequester requester, int tag);
@@ -204,6 +223,9 @@ public:
     VALVE_MOTION_COMMANDS(VSP_HANDLER)
     VALVE_SENSOR_COMMANDS(VSP_HANDLER)
     VALVE_PRESSURE_CTRL_COMMANDS(VSP_HANDLER)
+    VALVE_FIELDBUS_COMMANDS(VSP_HANDLER)
+    VSP_HANDLER(ReadInterfaceCfgEthCATPDODataType, procReadInterfaceCfgEthCATPDODataType, bool)
+    VSP_HANDLER(ReadInterfaceCfgEthCATPDORange, procReadInterfaceCfgEthCATPDORange, bool)
 #define VSP_HANDLER_PC(item, cmd, len, shortName, record) \
     VSP_HANDLER(Read##item, procRead##item, bool) \
     static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \

@@ -68,7 +68,7 @@ ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, i
 #define TCT_ALL_TABLES() \
     VALVE_IDENTITY_COMMANDS(TCT) \
     VALVE_MAINTENANCE_COMMANDS(TCT) VALVE_MOTION_COMMANDS(TCT) VALVE_SENSOR_COMMANDS(TCT) \
-        VALVE_PRESSURE_CTRL_COMMANDS(TCT) VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC)
+        VALVE_PRESSURE_CTRL_COMMANDS(TCT) VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) VALVE_FIELDBUS_COMMANDS(TCT)
 
 const QList<ReadRow> &tableReads()
 {
@@ -156,6 +156,11 @@ QMap<QString, ReadExpectation> readExpectations()
     for (const char *digit : {"AdaptiveControlRampMode", "Fixed1ControlRampMode", "Fixed1ControlDirection",
                               "Fixed2ControlRampMode", "Fixed2ControlDirection"})
         e[digit] = {"1", {1}, {}};
+    e["InterfaceConfigEthCATDi"] = {"201000", {2, 0, 1}, {}};
+    e["InterfaceConfigEthCATDo"] = {"110000", {1, 1, 0}, {}};
+    e["InterfaceCfgEthCATDevID"] = {"00123999", {123}, {}};
+    e["InterfaceCfgFieldbusNodeAddr"] = {"00500000", {5}, {}};
+    e["InterfaceStatusEtherCAT"] = {"71900000", {1, 0}, {}};
     return e;
 }
 
@@ -224,6 +229,13 @@ QMultiMap<QString, WriteExample> writeExamples()
     add("setFixed2ControlRampTime", [](ValveSProvider *v, void *r) { v->setFixed2ControlRampTime("2.5", r, 0); }, "s:02C012.5");
     add("setFixed2ControlRampMode", [](ValveSProvider *v, void *r) { v->setFixed2ControlRampMode(0, r, 0); }, "s:02C020");
     add("setFixed2ControlDirection", [](ValveSProvider *v, void *r) { v->setFixed2ControlDirection(0, r, 0); }, "s:02C030");
+    add("setInterfaceConfigEthCATDi", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDi(2, 0, 1, r, 0); }, "s:2601201000");
+    add("setInterfaceConfigEthCATDo", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDo(1, 1, 0, r, 0); }, "s:2611110000");
+    add("setInterfaceConfigEthCATPDODataType", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATPDODataType(3, 1, r, 0); }, "s:2303100000");
+    add("setInterfaceConfigEthCATPDODataType", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATPDODataType(0, 0, r, 0); }, "s:2300000000");
+    add("setInterfaceConfigEthCATPDORange", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATPDORange(11, "0to1000000", r, 0); }, "s:24110to1000000");
+    add("setInterfaceConfigFieldbusNodeAddr", [](ValveSProvider *v, void *r) { v->setInterfaceConfigFieldbusNodeAddr(5, r, 0); }, "s:2000500000");
+    add("setInterfaceConfigFieldbusNodeAddr", [](ValveSProvider *v, void *r) { v->setInterfaceConfigFieldbusNodeAddr(125, r, 0); }, "s:2012500000");
     // clang-format on
     return e;
 }
@@ -456,6 +468,18 @@ private slots:
         QTest::newRow("sensor scale unit")
             << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(10, 10000, 1, 3, 2, 5000, 0, 1, r, 0); })
             << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
+        QTest::newRow("DI code")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDi(10, 0, 1, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenInterfaceConfigEthCATDi(ValveResponseDto)));
+        QTest::newRow("DO code")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDo(0, 0, -1, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenInterfaceConfigEthCATDo(ValveResponseDto)));
+        QTest::newRow("node address")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigFieldbusNodeAddr(1000, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgFieldbusNodeAddr(ValveResponseDto)));
+        QTest::newRow("PDO item")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATPDORange(100, "0to1", r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgEthCATPDORange(ValveResponseDto)));
         QTest::newRow("sensor operation")
             << Builder([](ValveSProvider *v, void *r) { v->setSensorConfig(12, true, 0, r, 0); })
             << QByteArray(SIGNAL(signalEventWrittenSensorConfig(ValveResponseDto)));

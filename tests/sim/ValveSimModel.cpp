@@ -148,4 +148,5 @@ void ValveSimModel::installDefaultHandlers()
     });
     installSimConfigCommands(*this);
     installSimLearnCommands(*this);
+    installSimFieldbusCommands(*this);
 }

@@ -1,5 +1,5 @@
 // valve-sim: a simulated valve on a pseudo-terminal for trying the program by hand.
-//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader]
+//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--interface NAME]
 //   valve-sim --make-images DIR
 // Prints the device path on its first line; run the program with VALVE_EXTRA_PORTS set to it.
 // --boot-loader starts in the boot loader (boot switch up, reset pressed); after a firmware update
@@ -39,19 +39,23 @@ int main(int argc, char **argv)
     int baud = 0;
     int traceMs = 500;
     bool bootLoader = false;
+    QByteArray interfaceName;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--baud") && i + 1 < argc) {
             baud = std::atoi(argv[++i]);
         } else if (!std::strcmp(argv[i], "--trace-interval") && i + 1 < argc) {
             traceMs = std::atoi(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--interface") && i + 1 < argc) {
+            interfaceName = argv[++i];
         } else if (!std::strcmp(argv[i], "--boot-loader")) {
             bootLoader = true;
         } else if (!std::strcmp(argv[i], "--make-images") && i + 1 < argc) {
             return makeImages(argv[i + 1]);
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [--baud N] [--trace-interval MS] [--boot-loader]\n       %s --make-images DIR\n",
-                         argv[0], argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--baud N] [--trace-interval MS] [--boot-loader] [--interface NAME]\n       %s --make-images DIR\n",
+                argv[0], argv[0]);
             return 2;
         }
     }
@@ -66,6 +70,14 @@ int main(int argc, char **argv)
     sim.setBaudRate(baud);
     sim.setTraceIntervalMs(traceMs);
     sim.setKeepRequestLog(false); // runs for hours by hand
+    bool knownInterface = true;
+    if (!interfaceName.isEmpty())
+        sim.withState([&](SimValveState &s) { knownInterface = simSetInterface(s.config, interfaceName); });
+    if (!knownInterface) {
+        std::fprintf(stderr,
+                     "valve-sim: interfaces are logic, rs232, rs485, ethernet, devicenet, profibus, ethercat\n");
+        return 2;
+    }
     if (!sim.start()) {
         std::fprintf(stderr, "valve-sim: cannot open a pseudo-terminal\n");
         return 1;
