@@ -8,24 +8,26 @@
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
+#include "fieldbus/InterfaceSetupProfibusDlgModel.h"
+#include "fieldbus/InterfaceStatusEtherCATDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "pressure/ControlLearnDlgModel.h"
+#include "pressure/ControlZeroDlgModel.h"
+#include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "pressure/PressureCtrlLearnParamDlgModel.h"
 #include "pressure/PressureCtrlLearnParamItemModel.h"
-#include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "pressure/PressureCtrlSetupDlgModel.h"
-#include "pressure/ControlZeroDlgModel.h"
 #include "update/FirmwareUpdateUiStepDef.h"
 #include "update/FirmwareUpdateViaNetworkUiStepDef.h"
 #include "valve/AdvancedToolTestDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
-#include "valve/SetPointPositionDlgModel.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
+#include "valve/SetPointPositionDlgModel.h"
 #include "valve/ValveCalibrationExDlgModel.h"
 #include "valve/ValveCariblationDlgModel.h"
 #include "valve/ValveSetupDlgModel.h"
@@ -72,6 +74,9 @@ void registerAllTypes()
     registerModel<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel");
     registerModel<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel");
     registerModel<SetPointPositionDlgModel>("SetPointPositionDlgModel");
+    registerModel<InterfaceSetupProfibusDlgModel>("InterfaceSetupProfibusDlgModel");
+    registerModel<InterfaceStatusEtherCATDlgModel>("InterfaceStatusEtherCATDlgModel");
+    registerModel<InterfaceStatusProfibusDlgModel>("InterfaceStatusProfibusDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");
