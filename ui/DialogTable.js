@@ -25,7 +25,8 @@ var built = [
     "PressureCtrlFlotSetupDlg", "PressureCtrlSetupDlg", "SetPointPositionDlg",
     "ControlLearnDlg", "PressureCtrlLearnParamDlg",
     "SequencerDlg",
-    "ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg"
+    "ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg",
+    "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

@@ -7,20 +7,22 @@
 #include "base/QmlEnumDef.h"
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
+#include "fieldbus/InterfaceSetupProfibusDlgModel.h"
+#include "fieldbus/InterfaceStatusEtherCATDlgModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "pressure/ControlLearnDlgModel.h"
-#include "pressure/PressureCtrlLearnParamDlgModel.h"
-#include "pressure/PressureCtrlFloatSetupDlgModel.h"
-#include "pressure/PressureCtrlSetupDlgModel.h"
 #include "pressure/ControlZeroDlgModel.h"
+#include "pressure/PressureCtrlFloatSetupDlgModel.h"
+#include "pressure/PressureCtrlLearnParamDlgModel.h"
+#include "pressure/PressureCtrlSetupDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "valve/AdvancedToolTestDlgModel.h"
 #include "valve/ChangeAccessDlgModel.h"
-#include "valve/SetPointPositionDlgModel.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
+#include "valve/SetPointPositionDlgModel.h"
 #include "valve/ValveCalibrationExDlgModel.h"
 #include "valve/ValveCariblationDlgModel.h"
 #include "valve/ValveSetupDlgModel.h"
@@ -238,6 +240,12 @@ public:
         qmlRegisterType<ValveCalibrationExDlgModel>("ValveCalibrationExDlgModel", 1, 0, "ValveCalibrationExDlgModel");
         qmlRegisterType<ValveCariblationDlgModel>("ValveCariblationDlgModel", 1, 0, "ValveCariblationDlgModel");
         qmlRegisterType<ControlZeroDlgModel>("ControlZeroDlgModel", 1, 0, "ControlZeroDlgModel");
+        qmlRegisterType<InterfaceSetupProfibusDlgModel>("InterfaceSetupProfibusDlgModel", 1, 0,
+                                                        "InterfaceSetupProfibusDlgModel");
+        qmlRegisterType<InterfaceStatusEtherCATDlgModel>("InterfaceStatusEtherCATDlgModel", 1, 0,
+                                                         "InterfaceStatusEtherCATDlgModel");
+        qmlRegisterType<InterfaceStatusProfibusDlgModel>("InterfaceStatusProfibusDlgModel", 1, 0,
+                                                         "InterfaceStatusProfibusDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

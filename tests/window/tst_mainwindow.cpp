@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 #include "app/AccessCode.h"
 #include "command/CoreService.h"
-#include "mainwindow/QmlCoreModel.h"
 #include "command/ValveSProvider.h"
+#include "mainwindow/QmlCoreModel.h"
 #include "support/TestEnvironment.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
@@ -245,7 +245,8 @@ private slots:
         QTest::newRow("PressureCtrlSetupDlg") << QByteArray("openDialog") << "PressureCtrlSetupDlg";
         QTest::newRow("SetPointPositionDlg") << QByteArray("openSetPoint") << QString();
         for (const char *name :
-             {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg"})
+             {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg",
+              "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg"})
             QTest::newRow(name) << QByteArray("openDialog") << name;
     }
     void builtDialogsOpen()
