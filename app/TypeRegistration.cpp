@@ -8,6 +8,7 @@
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
+#include "fieldbus/InterfaceSetupEtherCATDlgModel.h"
 #include "fieldbus/InterfaceSetupProfibusDlgModel.h"
 #include "fieldbus/InterfaceStatusEtherCATDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
@@ -74,6 +75,8 @@ void registerAllTypes()
     registerModel<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel");
     registerModel<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel");
     registerModel<SetPointPositionDlgModel>("SetPointPositionDlgModel");
+    registerModel<InterfaceSetupEtherCATDlgModel>("InterfaceSetupEtherCATDlgModel");
+    registerModel<InterfaceSetupEthCATItemModel>("InterfaceSetupEthCATItemModel");
     registerModel<InterfaceSetupProfibusDlgModel>("InterfaceSetupProfibusDlgModel");
     registerModel<InterfaceStatusEtherCATDlgModel>("InterfaceStatusEtherCATDlgModel");
     registerModel<InterfaceStatusProfibusDlgModel>("InterfaceStatusProfibusDlgModel");

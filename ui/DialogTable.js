@@ -26,7 +26,8 @@ var built = [
     "ControlLearnDlg", "PressureCtrlLearnParamDlg",
     "SequencerDlg",
     "ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg",
-    "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg"
+    "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg",
+    "InterfaceSetupEtherCATDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

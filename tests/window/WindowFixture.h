@@ -7,6 +7,7 @@
 #include "base/QmlEnumDef.h"
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
+#include "fieldbus/InterfaceSetupEtherCATDlgModel.h"
 #include "fieldbus/InterfaceSetupProfibusDlgModel.h"
 #include "fieldbus/InterfaceStatusEtherCATDlgModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
@@ -240,6 +241,10 @@ public:
         qmlRegisterType<ValveCalibrationExDlgModel>("ValveCalibrationExDlgModel", 1, 0, "ValveCalibrationExDlgModel");
         qmlRegisterType<ValveCariblationDlgModel>("ValveCariblationDlgModel", 1, 0, "ValveCariblationDlgModel");
         qmlRegisterType<ControlZeroDlgModel>("ControlZeroDlgModel", 1, 0, "ControlZeroDlgModel");
+        qmlRegisterType<InterfaceSetupEtherCATDlgModel>("InterfaceSetupEtherCATDlgModel", 1, 0,
+                                                        "InterfaceSetupEtherCATDlgModel");
+        qmlRegisterType<InterfaceSetupEthCATItemModel>("InterfaceSetupEthCATItemModel", 1, 0,
+                                                       "InterfaceSetupEthCATItemModel");
         qmlRegisterType<InterfaceSetupProfibusDlgModel>("InterfaceSetupProfibusDlgModel", 1, 0,
                                                         "InterfaceSetupProfibusDlgModel");
         qmlRegisterType<InterfaceStatusEtherCATDlgModel>("InterfaceStatusEtherCATDlgModel", 1, 0,

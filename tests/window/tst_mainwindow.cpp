@@ -244,9 +244,9 @@ private slots:
         QTest::newRow("PressureCtrlFlotSetupDlg") << QByteArray("openDialog") << "PressureCtrlFlotSetupDlg";
         QTest::newRow("PressureCtrlSetupDlg") << QByteArray("openDialog") << "PressureCtrlSetupDlg";
         QTest::newRow("SetPointPositionDlg") << QByteArray("openSetPoint") << QString();
-        for (const char *name :
-             {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg",
-              "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg"})
+        for (const char *name : {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg",
+                                 "ControlZeroDlg", "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg",
+                                 "InterfaceStatusProfibusDlg", "InterfaceSetupEtherCATDlg"})
             QTest::newRow(name) << QByteArray("openDialog") << name;
     }
     void builtDialogsOpen()
