@@ -15,23 +15,15 @@
 
 using Model = InterfaceSetupEtherCATDlgModel;
 
-Model::InterfaceSetupEtherCATDlgModel(QObject *parent) : DialogModelBase(parent)
+Model::InterfaceSetupEtherCATDlgModel(QObject *parent) : FieldbusSetupDlgModel(kReadStep, parent)
 {
     ValveSProvider *p = provider();
-    connect(p, &ValveSProvider::signalEventReadedInterfaceConfigEthCATDi, this,
-            &Model::onValveReadedInterfaceConfigEthCATDi);
-    connect(p, &ValveSProvider::signalEventReadedInterfaceConfigEthCATDo, this,
-            &Model::onValveReadedInterfaceConfigEthCATDo);
     connect(p, &ValveSProvider::signalEventReadedInterfaceCfgEthCATDevID, this,
             &Model::onValveReadedInterfaceCfgEthCATDevID);
     connect(p, &ValveSProvider::signalEventReadedInterfaceCfgEthCATPDODataType, this,
             &Model::onValveReadedInterfaceCfgEthCATPDODataType);
     connect(p, &ValveSProvider::signalEventReadedInterfaceCfgEthCATPDORange, this,
             &Model::onValveReadedInterfaceCfgEthCATPDORange);
-    connect(p, &ValveSProvider::signalEventWrittenInterfaceConfigEthCATDi, this,
-            &Model::onValveWrittenInterfaceConfigEthCATDi);
-    connect(p, &ValveSProvider::signalEventWrittenInterfaceConfigEthCATDo, this,
-            &Model::onValveWrittenInterfaceConfigEthCATDo);
     connect(p, &ValveSProvider::signalEventWrittenInterfaceCfgEthCATPDODataType, this,
             &Model::onValveWrittenInterfaceCfgEthCATPDODataType);
     connect(p, &ValveSProvider::signalEventWrittenInterfaceCfgEthCATPDORange, this,
@@ -55,12 +47,6 @@ InterfaceSetupEthCATItemModel *Model::onCommandGetPDOItem(int idx)
     return idx >= 0 && idx < mItems.size() ? mItems.at(idx) : &mDefaultItem;
 }
 
-void Model::onEditItem(bool isEdit)
-{
-    if (isEdit)
-        setIsEdit(true);
-}
-
 int Model::stepItem() const
 {
     if (step() >= kItemReadStep && step() < kReadyStep)
@@ -77,16 +63,16 @@ bool Model::isItemReply(const ValveResponseDto &dto) const
 
 bool Model::skips(int step) const
 {
-    if (step == 0 || (mIsApplied && step == kReadStep))
+    if (step == 0 || (isApplied() && step == kReadStep))
         return unchanged(DIFunction, DIInput);
-    if (step == 1 || (mIsApplied && step == kReadStep + 1))
+    if (step == 1 || (isApplied() && step == kReadStep + 1))
         return unchanged(DOFunction, DOOutput);
-    if (mIsApplied && step == kReadStep + 2)
-        return unchanged(DevID, DevID);
+    if (isApplied() && step == kReadStep + 2)
+        return unchanged(Own, Own);
     const InterfaceSetupEthCATItemModel *item = nullptr;
     if (step >= kItemWriteStep && step < kReadStep)
         item = mItems.at(step - kItemWriteStep);
-    else if (mIsApplied && step >= kItemReadStep && step < kReadyStep)
+    else if (isApplied() && step >= kItemReadStep && step < kReadyStep)
         item = mItems.at(step - kItemReadStep);
     return item && !item->getIsEdit() && !item->hasError();
 }
@@ -99,28 +85,18 @@ void Model::setStep(int step)
         // Recomputed once the last item's replies are in, so item 11 counts too.
         setIsEdit(anyError());
         finishSteps(kReadyStep);
-        if (!mIsApplied)
+        if (!isApplied())
             emit signalEventCompletedLoad();
         return;
     }
     runStep(step, step < kReadStep ? QStringLiteral("writting") : QStringLiteral("loading"), step * 100 / kReadyStep);
 }
 
-bool Model::unchanged(int first, int last) const
-{
-    for (int v = first; v <= last; ++v)
-        if (mWritten[v] != mRead[v] || isFlagged(v))
-            return false;
-    return true;
-}
-
 void Model::requestStep(int step)
 {
     ValveSProvider *p = provider();
-    if (step == 0) {
-        p->setInterfaceConfigEthCATDi(mWritten[DIFunction], mWritten[DIMode], mWritten[DIInput], requester(), 0);
-    } else if (step == 1) {
-        p->setInterfaceConfigEthCATDo(mWritten[DOFunction], mWritten[DOMode], mWritten[DOOutput], requester(), 0);
+    if (step < kItemWriteStep) {
+        sendDiDoWrite(step);
     } else if (step < kReadStep) {
         const int k = step - kItemWriteStep;
         InterfaceSetupEthCATItemModel *item = mItems.at(k);
@@ -148,27 +124,14 @@ void Model::requestStep(int step)
 
 void Model::onCommandApply(int diFunction, int diMode, int diInput, int doFunction, int doMode, int doOutput, int devID)
 {
-    const int values[kValues] = {diFunction, diMode, diInput, doFunction, doMode, doOutput, devID};
-    // Each code is one digit on the wire; a wider one would shift the command.
-    for (int v = 0; v < DevID; ++v) {
-        if (values[v] < 0 || values[v] > 9) {
-            setErrMsg2(QStringLiteral("value out of range"));
-            return;
-        }
-    }
-    std::copy(values, values + kValues, mWritten);
-    mIsApplied = true;
-    setIsEdit(false);
-    setErrMsg(QString());
-    setErrMsg2(QString());
-    forgetPendingReplies();
-    setStep(0);
+    if (takeApply({diFunction, diMode, diInput, doFunction, doMode, doOutput, devID}, 99999))
+        setStep(0);
 }
 
 void Model::setPDOItemDataType(int index, int dataType)
 {
     InterfaceSetupEthCATItemModel *item = onCommandGetPDOItem(index);
-    if (mIsApplied) {
+    if (isApplied()) {
         item->setErrDataType(dataType != item->getDataType());
         if (dataType != item->getDataType())
             item->setIsEdit(true);
@@ -185,7 +148,7 @@ void Model::setPDOItemDataType(int index, int dataType)
 void Model::setPDOItemRange(int index, QString from, QString to)
 {
     InterfaceSetupEthCATItemModel *item = onCommandGetPDOItem(index);
-    if (!mIsApplied) {
+    if (!isApplied()) {
         item->setRangeFrom(from);
         item->setRangeTo(to);
         item->setIsEdit(false);
@@ -198,81 +161,14 @@ void Model::setPDOItemRange(int index, QString from, QString to)
         item->setIsEdit(true);
 }
 
-void Model::takeWrite(const ValveResponseDto &dto, int step)
-{
-    if (!takeWriteReply(dto, step))
-        return;
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(step + 1);
-}
-
-void Model::takeRead(const ValveResponseDto &dto, int step, int first, const QList<int> &values)
-{
-    if (!takeReadReply(dto, step))
-        return;
-    for (int i = 0; i < values.size(); ++i) {
-        if (mIsApplied)
-            flagValue(first + i, values.at(i) != mWritten[first + i]);
-        else
-            showValue(first + i, values.at(i));
-        mRead[first + i] = values.at(i);
-    }
-    setStep(step + 1);
-}
-
-void Model::showValue(int value, int read)
-{
-    switch (value) {
-    case DIFunction: setDIFunction(read); break;
-    case DIMode: setDIMode(read); break;
-    case DIInput: setDIInput(read); break;
-    case DOFunction: setDOFunction(read); break;
-    case DOMode: setDOMode(read); break;
-    case DOOutput: setDOOutput(read); break;
-    default: break;
-    }
-}
-
-void Model::flagValue(int value, bool differs)
-{
-    switch (value) {
-    case DIFunction: setErrDIFunction(differs); break;
-    case DIMode: setErrDIMode(differs); break;
-    case DIInput: setErrDIInput(differs); break;
-    case DOFunction: setErrDOFunction(differs); break;
-    case DOMode: setErrDOMode(differs); break;
-    case DOOutput: setErrDOOutput(differs); break;
-    default: break;
-    }
-}
-
-bool Model::isFlagged(int value) const
-{
-    const bool flags[kValues] = {mErrDIFunction, mErrDIMode,   mErrDIInput, mErrDOFunction,
-                                 mErrDOMode,     mErrDOOutput, mErrDevID};
-    return flags[value];
-}
-
 bool Model::anyError() const
 {
-    for (int v = 0; v < kValues; ++v)
-        if (isFlagged(v))
-            return true;
+    if (anyValueFlagged())
+        return true;
     for (const InterfaceSetupEthCATItemModel *item : mItems)
         if (item->hasError())
             return true;
     return false;
-}
-
-void Model::onValveReadedInterfaceConfigEthCATDi(ValveResponseInterfaceConfigEthCATDiDto dto)
-{
-    takeRead(dto, kReadStep, DIFunction, {dto.mFunction, dto.mMode, dto.mInput});
-}
-
-void Model::onValveReadedInterfaceConfigEthCATDo(ValveResponseInterfaceConfigEthCATDoDto dto)
-{
-    takeRead(dto, kReadStep + 1, DOFunction, {dto.mFunction, dto.mMode, dto.mOutput});
 }
 
 void Model::onValveReadedInterfaceCfgEthCATDevID(ValveResponseInterfaceConfigEthCATDevIDDto dto)
@@ -281,7 +177,7 @@ void Model::onValveReadedInterfaceCfgEthCATDevID(ValveResponseInterfaceConfigEth
         return;
     // Shown also in a verification: the device ID is only read.
     setDevID(dto.mDevID);
-    mRead[DevID] = dto.mDevID;
+    rememberRead(Own, dto.mDevID);
     setStep(kReadStep + 3);
 }
 
@@ -300,16 +196,6 @@ void Model::onValveReadedInterfaceCfgEthCATPDORange(ValveResponseInterfaceConfig
         return;
     setPDOItemRange(stepItem(), dto.mRangeFrom, dto.mRangeTo);
     setStep(s + 1);
-}
-
-void Model::onValveWrittenInterfaceConfigEthCATDi(ValveResponseDto dto)
-{
-    takeWrite(dto, 0);
-}
-
-void Model::onValveWrittenInterfaceConfigEthCATDo(ValveResponseDto dto)
-{
-    takeWrite(dto, 1);
 }
 
 void Model::onValveWrittenInterfaceCfgEthCATPDODataType(ValveResponseDto dto)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "command/ValveResponseRecords.h"
-#include "dialog/DialogModelBase.h"
+#include "fieldbus/FieldbusSetupDlgModel.h"
 #include "fieldbus/InterfaceSetupEthCATItemModel.h"
 
 #include <QList>
@@ -9,19 +8,7 @@
 // Hand-laid tables: one row a line.
 // clang-format off
 #define ETHERCAT_SETUP_PROPERTIES(X) \
-    X(int, DIFunction, diFunction, 0) \
-    X(int, DIMode, diMode, 0) \
-    X(int, DIInput, diInput, 0) \
-    X(int, DOFunction, doFunction, 0) \
-    X(int, DOMode, doMode, 0) \
-    X(int, DOOutput, doOutput, 0) \
     X(int, DevID, devID, 0) \
-    X(bool, ErrDIFunction, errDIFunction, false) \
-    X(bool, ErrDIMode, errDIMode, false) \
-    X(bool, ErrDIInput, errDIInput, false) \
-    X(bool, ErrDOFunction, errDOFunction, false) \
-    X(bool, ErrDOMode, errDOMode, false) \
-    X(bool, ErrDOOutput, errDOOutput, false) \
     X(bool, ErrDevID, errDevID, false)
 // clang-format on
 
@@ -33,7 +20,7 @@
 // load at construction runs 14..29 and ends in signalEventCompletedLoad; after an Apply the
 // read-back sets the error flags and only what was written or flagged is read. At the end of
 // each run the edit state is what the error flags of that run say.
-class InterfaceSetupEtherCATDlgModel : public DialogModelBase
+class InterfaceSetupEtherCATDlgModel : public FieldbusSetupDlgModel
 {
     Q_OBJECT
     ETHERCAT_SETUP_PROPERTIES(DLG_PROPERTY)
@@ -65,50 +52,38 @@ public:
 
 signals:
     ETHERCAT_SETUP_PROPERTIES(DLG_SIGNAL)
-    void signalEventCompletedLoad();
 
 public slots:
     void onCommandApply(int diFunction, int diMode, int diInput, int doFunction, int doMode, int doOutput, int devID);
-    void onEditItem(bool isEdit);
     // Writes the device description to filePath (a file URL or a local path), whole.
     void onCommandExportXML(QString filePath);
 
-    void onValveReadedInterfaceConfigEthCATDi(ValveResponseInterfaceConfigEthCATDiDto dto);
-    void onValveReadedInterfaceConfigEthCATDo(ValveResponseInterfaceConfigEthCATDoDto dto);
     void onValveReadedInterfaceCfgEthCATDevID(ValveResponseInterfaceConfigEthCATDevIDDto dto);
     void onValveReadedInterfaceCfgEthCATPDODataType(ValveResponseInterfaceConfigEthCATPDODataTypeDto dto);
     void onValveReadedInterfaceCfgEthCATPDORange(ValveResponseInterfaceConfigEthCATPDORangeDto dto);
-    void onValveWrittenInterfaceConfigEthCATDi(ValveResponseDto dto);
-    void onValveWrittenInterfaceConfigEthCATDo(ValveResponseDto dto);
     void onValveWrittenInterfaceCfgEthCATPDODataType(ValveResponseDto dto);
     void onValveWrittenInterfaceCfgEthCATPDORange(ValveResponseDto dto);
 
 protected:
     void setStep(int step) override;
     void requestStep(int step) override;
+    // The device ID is only read: it is shown also in a verification.
+    void showOwn(int read) override { setDevID(read); }
+    void flagOwn(bool) override { }
+    bool isOwnFlagged() const override { return mErrDevID; }
 
 private:
     ETHERCAT_SETUP_PROPERTIES(DLG_SETTER)
 
-    enum Value { DIFunction, DIMode, DIInput, DOFunction, DOMode, DOOutput, DevID, kValues };
-    bool unchanged(int first, int last) const;
-    bool isFlagged(int value) const;
     bool skips(int step) const;
     // The item index of the step (0 outside the item steps).
     int stepItem() const;
     // True when dto answers this step's request for its own item.
     bool isItemReply(const ValveResponseDto &dto) const;
-    void takeWrite(const ValveResponseDto &dto, int step);
-    void takeRead(const ValveResponseDto &dto, int step, int first, const QList<int> &values);
-    void showValue(int value, int read);
-    void flagValue(int value, bool differs);
     bool anyError() const;
 
     ETHERCAT_SETUP_PROPERTIES(DLG_MEMBER)
 
     QList<InterfaceSetupEthCATItemModel *> mItems;
     InterfaceSetupEthCATItemModel mDefaultItem;
-    bool mIsApplied = false;
-    int mWritten[kValues] = {};
-    int mRead[kValues] = {};
 };

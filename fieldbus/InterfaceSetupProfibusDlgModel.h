@@ -1,25 +1,12 @@
 #pragma once
 
-#include "command/ValveResponseRecords.h"
-#include "dialog/DialogModelBase.h"
+#include "fieldbus/FieldbusSetupDlgModel.h"
 
 // Hand-laid tables: one row a line.
 // clang-format off
 #define PROFIBUS_SETUP_PROPERTIES(X) \
-    X(int, DIFunction, diFunction, 0) \
-    X(int, DIMode, diMode, 0) \
-    X(int, DIInput, diInput, 0) \
-    X(int, DOFunction, doFunction, 0) \
-    X(int, DOMode, doMode, 0) \
-    X(int, DOOutput, doOutput, 0) \
     X(int, NodeAddr, nodeAddr, 0) \
     X(int, BaudrateIdx, baudrateIdx, 0) \
-    X(bool, ErrDIFunction, errDIFunction, false) \
-    X(bool, ErrDIMode, errDIMode, false) \
-    X(bool, ErrDIInput, errDIInput, false) \
-    X(bool, ErrDOFunction, errDOFunction, false) \
-    X(bool, ErrDOMode, errDOMode, false) \
-    X(bool, ErrDOOutput, errDOOutput, false) \
     X(bool, ErrNodeAddr, errNodeAddr, false)
 // clang-format on
 
@@ -27,10 +14,9 @@
 //
 // Steps 0..2 write DI, DO (each only when changed or flagged) and the node address (always),
 // 3..5 read them back (after an Apply only what was written differently or is flagged), 6 is
-// "ready". The load at construction runs 3..6 and ends in signalEventCompletedLoad; after an
-// Apply the read-back sets the error flags and leaves the shown values alone. A value that
-// does not fit its field on the wire stops the Apply with "value out of range".
-class InterfaceSetupProfibusDlgModel : public DialogModelBase
+// "ready". The load at construction runs 3..6 and ends in signalEventCompletedLoad. A value
+// that does not fit its field on the wire stops the Apply with "value out of range".
+class InterfaceSetupProfibusDlgModel : public FieldbusSetupDlgModel
 {
     Q_OBJECT
     PROFIBUS_SETUP_PROPERTIES(DLG_PROPERTY)
@@ -46,39 +32,21 @@ public:
 
 signals:
     PROFIBUS_SETUP_PROPERTIES(DLG_SIGNAL)
-    void signalEventCompletedLoad();
 
 public slots:
     void onCommandApply(int diFunction, int diMode, int diInput, int doFunction, int doMode, int doOutput,
                         int nodeAddr);
-    void onEditItem(bool isEdit);
-
-    void onValveReadedInterfaceConfigEthCATDi(ValveResponseInterfaceConfigEthCATDiDto dto);
-    void onValveReadedInterfaceConfigEthCATDo(ValveResponseInterfaceConfigEthCATDoDto dto);
     void onValveReadedInterfaceCfgFieldbusNodeAddr(ValveResponseInterfaceConfigFieldbusNodeAddrDto dto);
-    void onValveWrittenInterfaceConfigEthCATDi(ValveResponseDto dto);
-    void onValveWrittenInterfaceConfigEthCATDo(ValveResponseDto dto);
     void onValveWrittenInterfaceCfgFieldbusNodeAddr(ValveResponseDto dto);
 
 protected:
     void setStep(int step) override;
     void requestStep(int step) override;
+    void showOwn(int read) override { setNodeAddr(read); }
+    void flagOwn(bool differs) override { setErrNodeAddr(differs); }
+    bool isOwnFlagged() const override { return mErrNodeAddr; }
 
 private:
     PROFIBUS_SETUP_PROPERTIES(DLG_SETTER)
-
-    enum Value { DIFunction, DIMode, DIInput, DOFunction, DOMode, DOOutput, NodeAddr, kValues };
-    // Values first..last were written as read and none of them is flagged.
-    bool unchanged(int first, int last) const;
-    void takeWrite(const ValveResponseDto &dto, int step);
-    void takeRead(const ValveResponseDto &dto, int step, int first, const QList<int> &values);
-    void showValue(int value, int read);
-    void flagValue(int value, bool differs);
-    bool isFlagged(int value) const;
-
     PROFIBUS_SETUP_PROPERTIES(DLG_MEMBER)
-
-    bool mIsApplied = false;
-    int mWritten[kValues] = {};
-    int mRead[kValues] = {};
 };
