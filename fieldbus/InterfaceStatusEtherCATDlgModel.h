@@ -1,27 +1,15 @@
 #pragma once
 
-#include "command/ValveResponseRecords.h"
-#include "dialog/DialogModelBase.h"
+#include "fieldbus/FieldbusSetupDlgModel.h"
 
 #include <QElapsedTimer>
 
 // Hand-laid tables: one row a line.
 // clang-format off
 #define FIELDBUS_STATUS_PROPERTIES(X) \
-    X(int, DIFunction, diFunction, 0) \
-    X(int, DIMode, diMode, 0) \
-    X(int, DIInput, diInput, 0) \
-    X(int, DOFunction, doFunction, 0) \
-    X(int, DOMode, doMode, 0) \
-    X(int, DOOutput, doOutput, 0) \
+    FIELDBUS_DIDO_PROPERTIES(X) \
     X(int, StatusDI, statusDI, 0) \
     X(int, StatusDO, statusDO, 0) \
-    X(bool, ErrDIFunction, errDIFunction, false) \
-    X(bool, ErrDIMode, errDIMode, false) \
-    X(bool, ErrDIInput, errDIInput, false) \
-    X(bool, ErrDOFunction, errDOFunction, false) \
-    X(bool, ErrDOMode, errDOMode, false) \
-    X(bool, ErrDOOutput, errDOOutput, false) \
     X(bool, ErrStatusDI, errStatusDI, false) \
     X(bool, ErrStatusDO, errStatusDO, false)
 // clang-format on
