@@ -14,6 +14,9 @@
 #include "fieldbus/InterfaceStatusDNetDlgModel.h"
 #include "fieldbus/InterfaceSetupLogicDlgModel.h"
 #include "fieldbus/InterfaceStatusLogicDlgModel.h"
+#include "fieldbus/InterfaceSetupEtherCATDlgModel.h"
+#include "fieldbus/InterfaceSetupProfibusDlgModel.h"
+#include "fieldbus/InterfaceStatusEtherCATDlgModel.h"
 #include "mainwindow/DebuggingModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/QmlCoreModel.h"
@@ -94,6 +97,11 @@ void registerAllTypes()
     registerModel<InterfaceStatusDNetDlgModel>("InterfaceStatusDNetDlgModel");
     registerModel<InterfaceSetupLogicDlgModel>("InterfaceSetupLogicDlgModel");
     registerModel<InterfaceStatusLogicDlgModel>("InterfaceStatusLogicDlgModel");
+    registerModel<InterfaceSetupEtherCATDlgModel>("InterfaceSetupEtherCATDlgModel");
+    registerModel<InterfaceSetupEthCATItemModel>("InterfaceSetupEthCATItemModel");
+    registerModel<InterfaceSetupProfibusDlgModel>("InterfaceSetupProfibusDlgModel");
+    registerModel<InterfaceStatusEtherCATDlgModel>("InterfaceStatusEtherCATDlgModel");
+    registerModel<InterfaceStatusProfibusDlgModel>("InterfaceStatusProfibusDlgModel");
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
     registerModel<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel");

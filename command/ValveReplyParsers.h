@@ -94,4 +94,14 @@ void learnParam(const QString &fromIndex, ValveResponseLearnParamDto &record);
 // The learn pressure limit: the first eight payload characters as a decimal number.
 void learnPressureLimit(const QString &payload, ValveResponseLearnPressureLimitDto &record);
 
+// EtherCAT and Profibus: "i:2601" / "i:2611" three digits; "i:25" characters 0-4; "i:23NN" the
+// first digit; "i:24NN" split at "to"; "i:20" characters 0-2; "i:40" digits 1 and 3.
+void ethCATDi(const QString &payload, ValveResponseInterfaceConfigEthCATDiDto &record);
+void ethCATDo(const QString &payload, ValveResponseInterfaceConfigEthCATDoDto &record);
+void ethCATDevID(const QString &payload, ValveResponseInterfaceConfigEthCATDevIDDto &record);
+void ethCATPDODataType(const QString &payload, ValveResponseInterfaceConfigEthCATPDODataTypeDto &record);
+void ethCATPDORange(const QString &payload, ValveResponseInterfaceConfigEthCATPDORangeDto &record);
+void fieldbusNodeAddr(const QString &payload, ValveResponseInterfaceConfigFieldbusNodeAddrDto &record);
+void ethCATStatus(const QString &payload, ValveResponseInterfaceStatusEtherCATDto &record);
+
 } // namespace ValveReplyParsers

@@ -19,6 +19,7 @@
 #include "command/ValveResponseRecords.h"
 #include "command/ValveSensorCommands.h"
 #include "command/ValveSensorExCommands.h"
+#include "command/ValveFieldbusCommands.h"
 #include "command/ValveSProviderCacheTable.h"
 #include "command/ValveSProviderReplySignalTable.h"
 #include "link/ValveRequestDto.h"
@@ -120,6 +121,7 @@ public:
     VALVE_SENSOR_COMMANDS(VSP_DECL)
     VALVE_PRESSURE_CTRL_COMMANDS(VSP_DECL)
     VALVE_INTERFACE_IO_COMMANDS(VSP_DECL)
+    VALVE_FIELDBUS_COMMANDS(VSP_DECL)
 #undef VSP_DECL_READ
 #undef VSP_DECL_READ_OWN
 #undef VSP_DECL_ACTION
@@ -210,6 +212,23 @@ public:
     void setValveParam(int index, QString value, ValveRequester requester, int tag);
     void readValveParam(int index, ValveRequester requester, int tag);
 
+    // EtherCAT and Profibus. A DI/DO code is one digit, a process-data item two, a node address
+    // three; a value that does not fit is not sent, the requester gets a failed reply.
+    void setInterfaceConfigEthCATDi(int function, int mode, int input, ValveRequester requester, int tag);
+    void setInterfaceConfigEthCATDo(int function, int mode, int output, ValveRequester requester, int tag);
+    void readInterfaceConfigEthCATDevID(ValveRequester requester, int tag) { readInterfaceCfgEthCATDevID(requester, tag); }
+    void readInterfaceConfigEthCATPDODataType(int item, ValveRequester requester, int tag);
+    void setInterfaceConfigEthCATPDODataType(int item, int dataType, ValveRequester requester, int tag);
+    void readInterfaceConfigEthCATPDORange(int item, ValveRequester requester, int tag);
+    void setInterfaceConfigEthCATPDORange(int item, QString range, ValveRequester requester, int tag);
+    void readInterfaceConfigFieldbusNodeAddr(ValveRequester requester, int tag)
+    {
+        readInterfaceCfgFieldbusNodeAddr(requester, tag);
+    }
+    void setInterfaceConfigFieldbusNodeAddr(int nodeAddr, ValveRequester requester, int tag);
+    // "s:2601" / "s:2611" + three one-digit codes + "000"; ok false when a code is not 0..9.
+    static QString ethCATDiDoCommand(const char *head, int function, int mode, int io, bool *ok = nullptr);
+
     // The six stored set points (position, pressure).
 #define VSP_SET_POINT_BUILDER(n) void setSetPoint##n(int position, int pressure, ValveRequester requester, int tag);
     VSP_SET_POINT_BUILDER(01) VSP_SET_POINT_BUILDER(02) VSP_SET_POINT_BUILDER(03)
@@ -263,6 +282,9 @@ public:
 #define VSP_HANDLER_ETHERNET(item, code) VSP_HANDLER(Read##item, procRead##item, bool)
     VALVE_ETHERNET_ATTRIBUTES(VSP_HANDLER_ETHERNET)
 #undef VSP_HANDLER_ETHERNET
+    VALVE_FIELDBUS_COMMANDS(VSP_HANDLER)
+    VSP_HANDLER(ReadInterfaceCfgEthCATPDODataType, procReadInterfaceCfgEthCATPDODataType, bool)
+    VSP_HANDLER(ReadInterfaceCfgEthCATPDORange, procReadInterfaceCfgEthCATPDORange, bool)
 #define VSP_HANDLER_PC(item, cmd, len, shortName, record) \
     VSP_HANDLER(Read##item, procRead##item, bool) \
     static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \

@@ -50,6 +50,7 @@ VALVE_MOTION_COMMANDS(VSP_DEF)
 VALVE_SENSOR_COMMANDS(VSP_DEF)
 VALVE_PRESSURE_CTRL_COMMANDS(VSP_DEF)
 VALVE_INTERFACE_IO_COMMANDS(VSP_DEF)
+VALVE_FIELDBUS_COMMANDS(VSP_DEF)
 
 // The controller parameters: text values go out as given, digits in plain decimal.
 #define VSP_DEF_PC(item, cmd, len, shortName, record, parse) \

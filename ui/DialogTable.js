@@ -32,7 +32,9 @@ var built = [
     "InterfaceTraceDlg",
     "InterfaceSetupDevNetDlg", "InterfaceStatusDNetDlg",
     "SensorSetupExDlg", "SensorSetupDlg", "SensorAnalyzerDlg",
-    "AdvancedToolDiskHoriCalibDlg"
+    "AdvancedToolDiskHoriCalibDlg",
+    "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg",
+    "InterfaceSetupEtherCATDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

@@ -72,7 +72,7 @@ ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, i
     VALVE_MAINTENANCE_COMMANDS(TCT) \
     VALVE_MOTION_COMMANDS(TCT) VALVE_SENSOR_COMMANDS(TCT) VALVE_PRESSURE_CTRL_COMMANDS(TCT) \
         VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) VALVE_INTERFACE_IO_COMMANDS(TCT) \
-            VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET)
+            VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET) VALVE_FIELDBUS_COMMANDS(TCT)
 
 const QList<ReadRow> &tableReads()
 {
@@ -189,6 +189,11 @@ QMap<QString, ReadExpectation> readExpectations()
     for (const char *attribute : {"InterfaceEthernetIP", "InterfaceEthernetSubnet", "InterfaceEthernetGateway",
                                   "InterfaceEthernetDHCP", "InterfaceEthernetPort01", "InterfaceEthernetPort02"})
         e[attribute] = {" 192.168.1.20 ", {"192.168.1.20"}, {""}};
+    e["InterfaceConfigEthCATDi"] = {"201000", {2, 0, 1}, {}};
+    e["InterfaceConfigEthCATDo"] = {"110000", {1, 1, 0}, {}};
+    e["InterfaceCfgEthCATDevID"] = {"00123999", {123}, {}};
+    e["InterfaceCfgFieldbusNodeAddr"] = {"00500000", {5}, {}};
+    e["InterfaceStatusEtherCAT"] = {"71900000", {1, 0}, {}};
     return e;
 }
 
@@ -283,6 +288,13 @@ QMultiMap<QString, WriteExample> writeExamples()
     add("setInterfaceEthernetDHCP", [](ValveSProvider *v, void *r) { v->setInterfaceEthernetDHCP("y", r, 0); }, "a:7302AT07y");
     add("setInterfaceEthernetPort01", [](ValveSProvider *v, void *r) { v->setInterfaceEthernetPort01("502", r, 0); }, "a:7302AT09502");
     add("setInterfaceEthernetPort02", [](ValveSProvider *v, void *r) { v->setInterfaceEthernetPort02("1234", r, 0); }, "a:7302AT101234");
+    add("setInterfaceConfigEthCATDi", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDi(2, 0, 1, r, 0); }, "s:2601201000");
+    add("setInterfaceConfigEthCATDo", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDo(1, 1, 0, r, 0); }, "s:2611110000");
+    add("setInterfaceConfigEthCATPDODataType", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATPDODataType(3, 1, r, 0); }, "s:2303100000");
+    add("setInterfaceConfigEthCATPDODataType", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATPDODataType(0, 0, r, 0); }, "s:2300000000");
+    add("setInterfaceConfigEthCATPDORange", [](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATPDORange(11, "0to1000000", r, 0); }, "s:24110to1000000");
+    add("setInterfaceConfigFieldbusNodeAddr", [](ValveSProvider *v, void *r) { v->setInterfaceConfigFieldbusNodeAddr(5, r, 0); }, "s:2000500000");
+    add("setInterfaceConfigFieldbusNodeAddr", [](ValveSProvider *v, void *r) { v->setInterfaceConfigFieldbusNodeAddr(125, r, 0); }, "s:2012500000");
     // clang-format on
     return e;
 }
@@ -515,6 +527,18 @@ private slots:
         QTest::newRow("sensor scale unit")
             << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(10, 10000, 1, 3, 2, 5000, 0, 1, r, 0); })
             << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
+        QTest::newRow("DI code")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDi(10, 0, 1, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenInterfaceConfigEthCATDi(ValveResponseDto)));
+        QTest::newRow("DO code")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDo(0, 0, -1, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenInterfaceConfigEthCATDo(ValveResponseDto)));
+        QTest::newRow("node address")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigFieldbusNodeAddr(1000, r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgFieldbusNodeAddr(ValveResponseDto)));
+        QTest::newRow("PDO item")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATPDORange(100, "0to1", r, 0); })
+            << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgEthCATPDORange(ValveResponseDto)));
         QTest::newRow("sensor operation")
             << Builder([](ValveSProvider *v, void *r) { v->setSensorConfig(12, true, 0, r, 0); })
             << QByteArray(SIGNAL(signalEventWrittenSensorConfig(ValveResponseDto)));

@@ -15,7 +15,7 @@ class TestInterfaceIoSim : public QObject
     std::unique_ptr<ScriptedValve> mValve;
     ReqCommandUserData mToken;
 
-    void present(const QByteArray &name) { QVERIFY(simSetInterface(mValve->model.state(), name)); }
+    void present(const QByteArray &name) { QVERIFY(simSetInterface(mValve->model.state().config, name)); }
 
 private slots:
     void initTestCase() { mProvider = testProvider(); }
@@ -40,7 +40,7 @@ private slots:
         QFETCH(char, code);
         present(name);
         QCOMPARE(mValve->model.state().config.hwConfig.at(2), code);
-        QVERIFY(!simSetInterface(mValve->model.state(), "usb"));
+        QVERIFY(!simSetInterface(mValve->model.state().config, "usb"));
     }
 
     // The serial configuration written and read back; "i:22" only where RS485 is.

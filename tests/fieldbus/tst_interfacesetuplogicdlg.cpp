@@ -43,7 +43,7 @@ private slots:
     void init()
     {
         mFix.init();
-        QVERIFY(simSetInterface(mFix.valve->model.state(), "logic"));
+        QVERIFY(simSetInterface(mFix.valve->model.state().config, "logic"));
         mFix.valve->model.state().io.logicConfig = "10011";
     }
     void cleanup() { mFix.cleanup(); }

@@ -27,7 +27,7 @@ private slots:
     {
         mFix.init();
         mNowMs = 1000000;
-        QVERIFY(simSetInterface(mFix.valve->model.state(), "logic"));
+        QVERIFY(simSetInterface(mFix.valve->model.state().config, "logic"));
     }
     void cleanup() { mFix.cleanup(); }
 

@@ -95,6 +95,15 @@ void simSetInterface(SimValveConfig &config, int code)
     config.hwConfig[2] = indexChar(code);
 }
 
+bool simSetInterface(SimValveConfig &config, const QByteArray &name)
+{
+    const int code = simInterfaceCode(name);
+    if (code < 0 || config.hwConfig.size() < 3)
+        return false;
+    simSetInterface(config, code);
+    return true;
+}
+
 void installSimConfigCommands(ValveSimModel &model)
 {
     // Identity (the ID and the version are SimValveState's own).

@@ -98,3 +98,8 @@ class ValveSimModel;
 void installSimConfigCommands(ValveSimModel &model);
 // Adds the calibrations "G:" and "Z:" (ValveSimCalibration.cpp); called by installSimConfigCommands.
 void installSimCalibrationCommands(ValveSimModel &model);
+// Adds the EtherCAT and Profibus module (ValveSimFieldbus.cpp); called last, after the other topics.
+void installSimFieldbusCommands(ValveSimModel &model);
+// Presents the interface named logic, rs232, rs485, ethernet, devicenet, profibus or ethercat in
+// "i:80"; false for another name.
+bool simSetInterface(SimValveConfig &config, const QByteArray &name);

@@ -63,15 +63,6 @@ Handler read(bool (*present)(const SimValveState &), QByteArray (*payload)(const
 
 } // namespace
 
-bool simSetInterface(SimValveState &state, const QByteArray &name)
-{
-    const int code = simInterfaceCode(name);
-    if (code < 0 || state.config.hwConfig.size() < 3)
-        return false;
-    simSetInterface(state.config, code);
-    return true;
-}
-
 void installSimInterfaceIoCommands(ValveSimModel &model)
 {
     model.addHandler("x:02", read(isLogic, [](const SimValveState &s) {

@@ -29,6 +29,4 @@ struct SimInterfaceIo
 
 struct SimValveState;
 class ValveSimModel;
-// Sets the interface type by name: logic, rs232, rs485, ethernet, devicenet, profibus, ethercat.
-bool simSetInterface(SimValveState &state, const QByteArray &name);
 void installSimInterfaceIoCommands(ValveSimModel &model);

@@ -165,4 +165,5 @@ void ValveSimModel::installDefaultHandlers()
     installSimSensorExCommands(*this);
     installSimMaintenanceCommands(*this);
     installSimSensorCommands(*this);
+    installSimFieldbusCommands(*this);
 }

@@ -10,6 +10,9 @@
 #include "fieldbus/InterfaceTraceDlgModel.h"
 #include "fieldbus/InterfaceSetupDevNetDlgModel.h"
 #include "fieldbus/InterfaceStatusDNetDlgModel.h"
+#include "fieldbus/InterfaceSetupEtherCATDlgModel.h"
+#include "fieldbus/InterfaceSetupProfibusDlgModel.h"
+#include "fieldbus/InterfaceStatusEtherCATDlgModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
@@ -268,6 +271,16 @@ public:
         qmlRegisterType<SensorAnalysisDlgModel>("SensorAnalysisDlgModel", 1, 0, "SensorAnalysisDlgModel");
         qmlRegisterType<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel", 1, 0,
                                                            "AdvancedToolDiskHoriCalibDlgModel");
+        qmlRegisterType<InterfaceSetupEtherCATDlgModel>("InterfaceSetupEtherCATDlgModel", 1, 0,
+                                                        "InterfaceSetupEtherCATDlgModel");
+        qmlRegisterType<InterfaceSetupEthCATItemModel>("InterfaceSetupEthCATItemModel", 1, 0,
+                                                       "InterfaceSetupEthCATItemModel");
+        qmlRegisterType<InterfaceSetupProfibusDlgModel>("InterfaceSetupProfibusDlgModel", 1, 0,
+                                                        "InterfaceSetupProfibusDlgModel");
+        qmlRegisterType<InterfaceStatusEtherCATDlgModel>("InterfaceStatusEtherCATDlgModel", 1, 0,
+                                                         "InterfaceStatusEtherCATDlgModel");
+        qmlRegisterType<InterfaceStatusProfibusDlgModel>("InterfaceStatusProfibusDlgModel", 1, 0,
+                                                         "InterfaceStatusProfibusDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

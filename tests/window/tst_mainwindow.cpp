@@ -246,8 +246,9 @@ private slots:
         QTest::newRow("PressureCtrlSetupDlg") << QByteArray("openDialog") << "PressureCtrlSetupDlg";
         QTest::newRow("SetPointPositionDlg") << QByteArray("openSetPoint") << QString();
         QTest::newRow("InterfaceTraceDlg") << QByteArray("openDialog") << "InterfaceTraceDlg";
-        for (const char *name :
-             {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg"})
+        for (const char *name : {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg",
+                                 "ControlZeroDlg", "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg",
+                                 "InterfaceStatusProfibusDlg", "InterfaceSetupEtherCATDlg"})
             QTest::newRow(name) << QByteArray("openDialog") << name;
         QTest::newRow("SensorSetupExDlg") << QByteArray("openDialog") << "SensorSetupExDlg";
         QTest::newRow("ValveCycleCounterDlg") << QByteArray("openDialog") << "ValveCycleCounterDlg";
