@@ -109,6 +109,8 @@ struct Window
     {
         tearDown();
         ValveSProvider::getInstance()->stop();
+        // The stopped link reports nothing more; the next test's window must see its own link come up.
+        ValveSProvider::getInstance()->onChangedIsConnecting(false, false);
         QVERIFY(QmlKit::releasePictureCaches());
         QVERIFY2(QmlKit::warnings().isEmpty(), qPrintable(QmlKit::warnings().join('\n')));
         QmlKit::warnings().clear();
