@@ -3,6 +3,7 @@
 #include "pressure/PressureCtrlSetupDlgModel.h"
 #include "sim/ValveSimulator.h"
 #include "support/ScriptedValve.h"
+#include "support/SimChain.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -18,15 +19,6 @@ class TestPressureCtrlSetupSim : public QObject
     TestEnvironment mEnv;
     ValveSProvider *p = nullptr;
 
-    bool connectTo(ValveSimulator &sim)
-    {
-        if (!sim.start())
-            return false;
-        p->start();
-        p->connectDevice(0, sim.devicePath());
-        return QTest::qWaitFor([&] { return p->loadProgress() == 32; }, 10000);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -40,7 +32,7 @@ private slots:
     {
         using Model = PressureCtrlFloatSetupDlgModel;
         ValveSimulator sim;
-        QVERIFY(connectTo(sim));
+        QVERIFY(startAndLoad(p, sim));
         auto m = std::make_unique<Model>();
         QTRY_COMPARE_WITH_TIMEOUT(m->step(), int(Model::kReadyStep), 10000);
         QCOMPARE(m->adapGainFactor(), QStringLiteral("1.2500"));
@@ -86,7 +78,7 @@ private slots:
             s.config.sensorDelayIdx = 10;
             s.config.rampTimeIdx = 4;
         });
-        QVERIFY(connectTo(sim));
+        QVERIFY(startAndLoad(p, sim));
         auto m = std::make_unique<Model>();
         QTRY_COMPARE_WITH_TIMEOUT(m->step(), int(Model::StepReady), 10000);
         QCOMPARE(m->gainFactor(), 3);

@@ -1,6 +1,7 @@
 #include "SensorSetupExFixture.h"
 #include "command/ValveSProvider.h"
 #include "sim/ValveSimulator.h"
+#include "support/SimChain.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -26,12 +27,9 @@ private slots:
         mEnv.installConfig();
         p = ValveSProvider::getInstance();
         mSim = std::make_unique<ValveSimulator>();
-        QVERIFY(mSim->start());
         // A valve with a second sensor input.
         mSim->withState([](SimValveState &s) { s.config.hwConfig = "10220000"; });
-        p->start();
-        p->connectDevice(0, mSim->devicePath());
-        QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), 32, 10000);
+        QVERIFY(startAndLoad(p, *mSim));
     }
     void cleanupTestCase()
     {
