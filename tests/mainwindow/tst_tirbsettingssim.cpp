@@ -28,10 +28,8 @@ class TestTIRBSettingsSim : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
-        mEnv.installConfig();
+        p = chainProvider(mEnv);
         LocalSettingSProvider::getInstance()->start();
-        p = ValveSProvider::getInstance();
     }
 
     void applyReachesTheValveAndTheCache()

@@ -36,12 +36,7 @@ class TestLearnSim : public QObject
     std::unique_ptr<ValveSimulator> mSim;
 
 private slots:
-    void initTestCase()
-    {
-        registerValveResponseMetaTypes();
-        mEnv.installConfig();
-        p = ValveSProvider::getInstance();
-    }
+    void initTestCase() { p = chainProvider(mEnv); }
 
     void init()
     {

@@ -23,9 +23,7 @@ class TestSensorSetupExSim : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
-        mEnv.installConfig();
-        p = ValveSProvider::getInstance();
+        p = chainProvider(mEnv);
         mSim = std::make_unique<ValveSimulator>();
         // A valve with a second sensor input.
         mSim->withState([](SimValveState &s) { s.config.hwConfig = "10220000"; });

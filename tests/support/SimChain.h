@@ -3,8 +3,18 @@
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
 #include "sim/ValveSimulator.h"
+#include "support/ScriptedValve.h"
+#include "support/TestEnvironment.h"
 
 #include <QTest>
+
+// Before the first test on the real chain: the config tables in env's base folder and the reply
+// types registered; the provider.
+inline ValveSProvider *chainProvider(const TestEnvironment &env)
+{
+    env.installConfig();
+    return testProvider();
+}
 
 // The real chain (provider, link worker, serial line) on a simulated valve: starts sim, connects
 // the provider to its port and waits for the load. True once the load has completed; false when

@@ -50,10 +50,8 @@ class TestSequencerSim : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
-        mEnv.installConfig();
+        p = chainProvider(mEnv);
         LocalSettingSProvider::getInstance()->start();
-        p = ValveSProvider::getInstance();
     }
 
     // A local valve, loaded, its access in the provider's cache.
