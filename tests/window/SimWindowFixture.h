@@ -8,6 +8,7 @@
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 
 #include <QJSValue>
@@ -73,6 +74,18 @@ struct Window
 
         QTRY_VERIFY_WITH_TIMEOUT(core->property("mIsValveConnect").toBool(), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(core->property("mLoadProgress").toInt(), 100, 20000);
+    }
+
+    // Starts the simulated valve, lists its port and connects the window to it.
+    bool startAndConnect(ValveSimulator &sim)
+    {
+        if (!sim.start()) {
+            QTest::qFail("the simulated valve did not start", __FILE__, __LINE__);
+            return false;
+        }
+        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(sim.devicePath()));
+        connectThroughSearch(sim.devicePath());
+        return !QTest::currentTestFailed();
     }
 
     // "LOCAL mode" in the change-access dialog open below parent.

@@ -36,18 +36,6 @@ class TestMainWindowSim : public QObject
         QVERIFY(QMetaObject::invokeMethod(input, "commit"));
     }
 
-    // Starts the simulated valve, lists its port and connects the window to it.
-    bool startAndConnect(ValveSimulator &sim)
-    {
-        if (!sim.start()) {
-            QTest::qFail("the simulated valve did not start", __FILE__, __LINE__);
-            return false;
-        }
-        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(sim.devicePath()));
-        mSim.connectThroughSearch(sim.devicePath());
-        return !QTest::currentTestFailed();
-    }
-
     // A learn run from the control panel's "Learn" to its result, and the learned table read
     // from the valve in its dialog, as the user does it; the valve is connected and local.
     void learnFromTheWindow(ValveSimulator &sim)
@@ -134,7 +122,7 @@ private slots:
     void searchConnectLoadAndCommand()
     {
         ValveSimulator sim;
-        if (!startAndConnect(sim))
+        if (!mSim.startAndConnect(sim))
             return;
 
         auto *chart = qobject_cast<RChartView *>(findAny(mSim.window, "chartView"));
@@ -200,7 +188,7 @@ private slots:
             s.config.refuseReads.insert("i:02Z00");
             s.config.gainFactorIdx = 22;
         });
-        if (!startAndConnect(sim))
+        if (!mSim.startAndConnect(sim))
             return;
         QObject *navigation = findAny(mSim.window, "navigationPanel");
         QTRY_VERIFY(findAny(navigation, "clickPressureCtrlSetup")->property("enabled").toBool());
@@ -257,7 +245,7 @@ private slots:
     void sensorSetupLoadsOrGivesWay()
     {
         ValveSimulator sim;
-        if (!startAndConnect(sim))
+        if (!mSim.startAndConnect(sim))
             return;
         QObject *navigation = findAny(mSim.window, "navigationPanel");
         QTRY_VERIFY(findAny(navigation, "clickSensorSetup")->property("enabled").toBool());
