@@ -82,28 +82,12 @@ struct OwnStepPeriods
     ~OwnStepPeriods() { Fixture::setStepPeriod(1); }
 };
 
-// One dialog file of ui/dialog, created and shown in an engine of its own.
-struct View
+// One dialog file of ui/dialog, created and shown in an engine of its own: the kit's view with
+// the accessors the dialog tests use.
+struct View : QmlKit::DialogView
 {
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QObject> host;
-    QPointer<QObject> dialog;
+    using DialogView::open;
 
-    bool open(const QByteArray &type, QString *errors)
-    {
-        engine = std::make_unique<QQmlEngine>();
-        host.reset(QmlKit::create(*engine,
-                                  "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
-                                  "Item { id: root\n"
-                                  "  Component { id: comp; " +
-                                      type +
-                                      " {} }\n"
-                                      "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
-                                  errors));
-        if (host)
-            dialog = QmlKit::call(host.get(), "make").value<QObject *>();
-        return dialog;
-    }
     // The same with the errors logged, where the collected warnings fail the test.
     bool open(const QByteArray &type)
     {
@@ -121,16 +105,7 @@ struct View
 
     // Closing destroys the dialog and its model, as in the program, and releases the pictures
     // the engine leaves.
-    void close()
-    {
-        if (dialog)
-            dialog->setProperty("visible", false);
-        QTRY_VERIFY(!dialog);
-        host.reset();
-        engine.reset();
-        QmlKit::settle();
-        QVERIFY(QmlKit::releasePictureCaches());
-    }
+    void close() { QVERIFY(DialogView::close()); }
 };
 
 } // namespace DialogTestDriver

@@ -1,7 +1,7 @@
 #include "command/ValveSProvider.h"
 #include "fieldbus/InterfaceTraceDlgModel.h"
 #include "sim/ValveSimulator.h"
-#include "support/SimConnection.h"
+#include "support/SimChain.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -40,7 +40,7 @@ private slots:
     {
         ValveSimulator sim;
         sim.setTraceIntervalMs(20);
-        QVERIFY(connectLoaded(p, sim));
+        QVERIFY(startAndLoad(p, sim));
         auto m = std::make_unique<InterfaceTraceDlgModel>();
         QCOMPARE(m->mode(), p->mode());
         QCOMPARE(m->accessMode(), p->access());
@@ -73,7 +73,7 @@ private slots:
     {
         ValveSimulator sim;
         sim.withState([](SimValveState &s) { s.config.refuseReads.insert("a:8001"); });
-        QVERIFY(connectLoaded(p, sim));
+        QVERIFY(startAndLoad(p, sim));
         auto m = std::make_unique<InterfaceTraceDlgModel>();
         m->onCmdRecord(true);
         QVERIFY(m->isRecord());
@@ -85,7 +85,7 @@ private slots:
     void closingSwitchesTraceModeOff()
     {
         ValveSimulator sim;
-        QVERIFY(connectLoaded(p, sim));
+        QVERIFY(startAndLoad(p, sim));
         auto idle = std::make_unique<InterfaceTraceDlgModel>();
         idle.reset();
         QVERIFY(roundTrip());

@@ -66,14 +66,7 @@ class TestGraphAnalyzeDlg : public QObject
     std::unique_ptr<QObject> mHost;
 
     // Creates the dialog the way the main window does and shows it.
-    QObject *openDialog()
-    {
-        mHost.reset(mQml.host("import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
-                              "Item { id: root\n"
-                              "  Component { id: comp; GraphAnalyzeDlg {} }\n"
-                              "  function make() { var d = comp.createObject(root); d.show(); return d } }\n"));
-        return mHost ? call(mHost.get(), "make").value<QObject *>() : nullptr;
-    }
+    QObject *openDialog() { return QmlKit::openDialog(*mQml.engine, "GraphAnalyzeDlg", mHost); }
 
     static RChartView *chartOf(QObject *dialog) { return dialog->property("chart").value<RChartView *>(); }
     static GraphAnalyzeDlgModel *modelOf(QObject *dialog)

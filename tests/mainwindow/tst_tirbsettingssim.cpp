@@ -2,6 +2,7 @@
 #include "command/ValveSProvider.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
 #include "sim/ValveSimulator.h"
+#include "support/SimChain.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -27,20 +28,15 @@ class TestTIRBSettingsSim : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
-        mEnv.installConfig();
+        p = chainProvider(mEnv);
         LocalSettingSProvider::getInstance()->start();
-        p = ValveSProvider::getInstance();
     }
 
     void applyReachesTheValveAndTheCache()
     {
         ValveSimulator sim;
-        QVERIFY(sim.start());
         sim.withState([](SimValveState &s) { s.config.displayField = "112210000000000000000000"; });
-        p->start();
-        p->connectDevice(0, sim.devicePath());
-        QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), 32, 10000);
+        QVERIFY(startAndLoad(p, sim));
         QCOMPARE(p->positionResolution(), 10000);
 
         auto model = std::make_unique<TIRBSettingsDlgModel>();

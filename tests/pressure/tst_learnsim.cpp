@@ -1,6 +1,7 @@
 #include "command/ValveSProvider.h"
 #include "pressure/LearnTestModels.h"
 #include "sim/ValveSimulator.h"
+#include "support/SimChain.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -35,20 +36,12 @@ class TestLearnSim : public QObject
     std::unique_ptr<ValveSimulator> mSim;
 
 private slots:
-    void initTestCase()
-    {
-        registerValveResponseMetaTypes();
-        mEnv.installConfig();
-        p = ValveSProvider::getInstance();
-    }
+    void initTestCase() { p = chainProvider(mEnv); }
 
     void init()
     {
         mSim = std::make_unique<ValveSimulator>();
-        QVERIFY(mSim->start());
-        p->start();
-        p->connectDevice(0, mSim->devicePath());
-        QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), 32, 10000);
+        QVERIFY(startAndLoad(p, *mSim));
     }
 
     void cleanup()

@@ -1,7 +1,7 @@
-#include "support/ScriptedValve.h"
 #include "mainwindow/CoreModelFixture.h"
 #include "pressure/LearnTestModels.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 #include "valve/ChangeAccessDlgModel.h"
 
@@ -39,21 +39,8 @@ class TestLearnViews : public QObject
 
     QObject *make(const QByteArray &dialog, const QByteArray &properties = QByteArray())
     {
-        QString errors;
         mEngine = std::make_unique<QQmlEngine>();
-        mHost.reset(create(*mEngine,
-                           "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
-                           "Item { id: root\n"
-                           "  Component { id: comp; " +
-                               dialog + " { " + properties +
-                               " } }\n"
-                               "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
-                           &errors));
-        if (!mHost) {
-            qWarning("%s", qPrintable(errors));
-            return nullptr;
-        }
-        return call(mHost.get(), "make").value<QObject *>();
+        return openDialog(*mEngine, dialog, mHost, properties);
     }
 
     // Answers what the dialog's model asks until the valve has no request left for a moment.

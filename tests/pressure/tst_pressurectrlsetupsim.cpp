@@ -3,7 +3,7 @@
 #include "pressure/PressureCtrlSetupDlgModel.h"
 #include "sim/ValveSimulator.h"
 #include "support/ScriptedValve.h"
-#include "support/SimConnection.h"
+#include "support/SimChain.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -32,7 +32,7 @@ private slots:
     {
         using Model = PressureCtrlFloatSetupDlgModel;
         ValveSimulator sim;
-        QVERIFY(connectLoaded(p, sim));
+        QVERIFY(startAndLoad(p, sim));
         auto m = std::make_unique<Model>();
         QTRY_COMPARE_WITH_TIMEOUT(m->step(), int(Model::kReadyStep), 10000);
         QCOMPARE(m->adapGainFactor(), QStringLiteral("1.2500"));
@@ -78,7 +78,7 @@ private slots:
             s.config.sensorDelayIdx = 10;
             s.config.rampTimeIdx = 4;
         });
-        QVERIFY(connectLoaded(p, sim));
+        QVERIFY(startAndLoad(p, sim));
         auto m = std::make_unique<Model>();
         QTRY_COMPARE_WITH_TIMEOUT(m->step(), int(Model::StepReady), 10000);
         QCOMPARE(m->gainFactor(), 3);

@@ -192,43 +192,6 @@ inline QObject *findAny(QObject *root, const QString &name)
     return nullptr;
 }
 
-// A dialog file of ui/dialog in an engine of its own, created and shown the way the window
-// opens it: as the child of a host item.
-struct DialogView
-{
-    std::unique_ptr<QQmlEngine> engine;
-    std::unique_ptr<QObject> host;
-    QPointer<QObject> dialog;
-
-    bool open(const QByteArray &type, QString *errors)
-    {
-        engine = std::make_unique<QQmlEngine>();
-        host.reset(create(*engine,
-                          "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\n"
-                          "Item { id: root\n"
-                          "  Component { id: comp; " +
-                              type +
-                              " {} }\n"
-                              "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
-                          errors));
-        QVariant made;
-        if (host && QMetaObject::invokeMethod(host.get(), "make", Q_RETURN_ARG(QVariant, made)))
-            dialog = made.value<QObject *>();
-        return dialog;
-    }
-
-    // Closing destroys the dialog and its model, as in the program; then the engine goes.
-    bool close()
-    {
-        if (dialog)
-            dialog->setProperty("visible", false);
-        const bool gone = QTest::qWaitFor([this] { return dialog.isNull(); });
-        host.reset();
-        engine.reset();
-        settle();
-        return gone && releasePictureCaches();
-    }
-};
 // Every shown (visible) object of that name below root, windows' content and popups included,
 // in the order of the object tree (the newest popup last).
 inline QList<QObject *> shownObjects(QObject *root, const QString &name)
@@ -270,21 +233,57 @@ inline void click(QObject *button)
 }
 
 // Creates a dialog of that file under /ui/dialog/ below a host item, as the main window does,
-// and shows it; the host (kept in host) owns it. Null, with the errors logged, when it fails.
-inline QObject *openDialog(QQmlEngine &engine, const QByteArray &type, std::unique_ptr<QObject> &host)
+// with properties (QML property assignments) set, and shows it; the host (kept in host) owns it.
+// Null, with the errors in errors, when it fails.
+inline QObject *openDialog(QQmlEngine &engine, const QByteArray &type, std::unique_ptr<QObject> &host, QString *errors,
+                           const QByteArray &properties = QByteArray())
 {
-    QString errors;
     host.reset(create(engine,
                       "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\nItem { id: root\n  Component { id: comp; " +
-                          type +
-                          " {} }\n"
+                          type + " { " + properties +
+                          " } }\n"
                           "  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
-                      &errors));
-    if (!host) {
-        qWarning("%s", qPrintable(errors));
-        return nullptr;
-    }
-    return call(host.get(), "make").value<QObject *>();
+                      errors));
+    return host ? call(host.get(), "make").value<QObject *>() : nullptr;
 }
+
+// The same with the errors logged.
+inline QObject *openDialog(QQmlEngine &engine, const QByteArray &type, std::unique_ptr<QObject> &host,
+                           const QByteArray &properties = QByteArray())
+{
+    QString errors;
+    QObject *dialog = openDialog(engine, type, host, &errors, properties);
+    if (!host)
+        qWarning("%s", qPrintable(errors));
+    return dialog;
+}
+
+// A dialog file of ui/dialog in an engine of its own, created and shown the way the window
+// opens it: as the child of a host item.
+struct DialogView
+{
+    std::unique_ptr<QQmlEngine> engine;
+    std::unique_ptr<QObject> host;
+    QPointer<QObject> dialog;
+
+    bool open(const QByteArray &type, QString *errors)
+    {
+        engine = std::make_unique<QQmlEngine>();
+        dialog = openDialog(*engine, type, host, errors);
+        return dialog;
+    }
+
+    // Closing destroys the dialog and its model, as in the program; then the engine goes.
+    bool close()
+    {
+        if (dialog)
+            dialog->setProperty("visible", false);
+        const bool gone = QTest::qWaitFor([this] { return dialog.isNull(); });
+        host.reset();
+        engine.reset();
+        settle();
+        return gone && releasePictureCaches();
+    }
+};
 
 } // namespace QmlKit

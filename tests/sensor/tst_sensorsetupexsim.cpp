@@ -1,6 +1,7 @@
 #include "SensorSetupExFixture.h"
 #include "command/ValveSProvider.h"
 #include "sim/ValveSimulator.h"
+#include "support/SimChain.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -22,16 +23,11 @@ class TestSensorSetupExSim : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
-        mEnv.installConfig();
-        p = ValveSProvider::getInstance();
+        p = chainProvider(mEnv);
         mSim = std::make_unique<ValveSimulator>();
-        QVERIFY(mSim->start());
         // A valve with a second sensor input.
         mSim->withState([](SimValveState &s) { s.config.hwConfig = "10220000"; });
-        p->start();
-        p->connectDevice(0, mSim->devicePath());
-        QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), 32, 10000);
+        QVERIFY(startAndLoad(p, *mSim));
     }
     void cleanupTestCase()
     {

@@ -408,19 +408,26 @@ void ValveSimulator::run()
     QByteArray inbuf;
     qint64 nextTraceUs = 0;
     int traceCounter = 0;
+    // Under the lock: true when stopped, or when the port is to vanish (then it is closed and the
+    // waiters told).
+    auto ending = [this] {
+        if (mStop)
+            return true;
+        if (mVanish) {
+            closeFds();
+            mGone = true;
+            mCond.notify_all();
+            return true;
+        }
+        return false;
+    };
     for (;;) {
         int traceMs;
         bool traceOn;
         {
             std::lock_guard<std::mutex> lock(mMutex);
-            if (mStop)
+            if (ending())
                 return;
-            if (mVanish) {
-                closeFds();
-                mGone = true;
-                mCond.notify_all();
-                return;
-            }
             traceMs = mTraceIntervalMs;
             traceOn = mModel.state().traceOn;
         }
@@ -441,14 +448,8 @@ void ValveSimulator::run()
         std::deque<QByteArray> outbox;
         {
             std::lock_guard<std::mutex> lock(mMutex);
-            if (mStop)
+            if (ending())
                 return;
-            if (mVanish) {
-                closeFds();
-                mGone = true;
-                mCond.notify_all();
-                return;
-            }
             outbox.swap(mOutbox);
         }
         for (const QByteArray &b : outbox)

@@ -1,6 +1,6 @@
 // valve-sim: a simulated valve on a pseudo-terminal for trying the program by hand.
-//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE] [--interface NAME] [--sensor-version N]
-//   valve-sim --make-images DIR
+//   valve-sim [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE] [--interface NAME]
+//   [--sensor-version N] valve-sim --make-images DIR
 // Prints the device path on its first line; run the program with VALVE_EXTRA_PORTS set to it.
 // --interface presents the named interface module (logic, rs232, rs485, ethernet, devicenet,
 // profibus, ethercat; default logic), so the main window opens that module's dialogs.
@@ -71,11 +71,12 @@ int main(int argc, char **argv)
         } else if (!std::strcmp(argv[i], "--make-images") && i + 1 < argc) {
             return makeImages(argv[i + 1]);
         } else {
-            std::fprintf(stderr,
-                         "usage: %s [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE] [--interface NAME]\n"
-                         "       [--sensor-version N]\n"
-                         "       %s --make-images DIR\n",
-                         argv[0], argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--baud N] [--trace-interval MS] [--boot-loader] [--fatal-error CODE] [--interface NAME]\n"
+                "       [--sensor-version N]\n"
+                "       %s --make-images DIR\n",
+                argv[0], argv[0]);
             return 2;
         }
     }

@@ -25,6 +25,16 @@ class TestMonitoringDlgsQml : public QObject
 
     SimValveState &sim() { return mValve->model.state(); }
 
+    // The ways past the access question: local access taken or refused, or the test flag.
+    static void accessCases()
+    {
+        QTest::addColumn<bool>("rs232Test");
+        QTest::addColumn<bool>("accessTaken");
+        QTest::newRow("local access taken") << false << true;
+        QTest::newRow("local access refused") << false << false;
+        QTest::newRow("RS232 test") << true << true;
+    }
+
     QObject *open(const QByteArray &name) { return openDialog(*mEngine, name, mHost); }
     static QString text(QObject *dialog, const char *name)
     {
@@ -103,14 +113,7 @@ private slots:
 
     // The switch asks for local access first and goes out only once the valve took it; with
     // the test flag it goes out at once.
-    void powerFailSwitchAsksForAccess_data()
-    {
-        QTest::addColumn<bool>("rs232Test");
-        QTest::addColumn<bool>("accessTaken");
-        QTest::newRow("local access taken") << false << true;
-        QTest::newRow("local access refused") << false << false;
-        QTest::newRow("RS232 test") << true << true;
-    }
+    void powerFailSwitchAsksForAccess_data() { accessCases(); }
     void powerFailSwitchAsksForAccess()
     {
         QFETCH(bool, rs232Test);
@@ -218,14 +221,7 @@ private slots:
 
     // "Reset" in remote access asks for local access and reboots only once it is taken; with
     // the test flag it reboots at once; then it is gone.
-    void recoveryResetAsksForAccess_data()
-    {
-        QTest::addColumn<bool>("rs232Test");
-        QTest::addColumn<bool>("accessTaken");
-        QTest::newRow("local access taken") << false << true;
-        QTest::newRow("local access refused") << false << false;
-        QTest::newRow("RS232 test") << true << true;
-    }
+    void recoveryResetAsksForAccess_data() { accessCases(); }
     void recoveryResetAsksForAccess()
     {
         QFETCH(bool, rs232Test);

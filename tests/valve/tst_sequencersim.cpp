@@ -3,6 +3,7 @@
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
 #include "sim/ValveSimulator.h"
+#include "support/SimChain.h"
 #include "support/TestEnvironment.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
@@ -49,21 +50,16 @@ class TestSequencerSim : public QObject
 private slots:
     void initTestCase()
     {
-        registerValveResponseMetaTypes();
-        mEnv.installConfig();
+        p = chainProvider(mEnv);
         LocalSettingSProvider::getInstance()->start();
-        p = ValveSProvider::getInstance();
     }
 
     // A local valve, loaded, its access in the provider's cache.
     void init()
     {
         mSim = std::make_unique<ValveSimulator>();
-        QVERIFY(mSim->start());
         mSim->withState([](SimValveState &s) { s.access = ValveEnumDef::ACCESS_LOCAL; });
-        p->start();
-        p->connectDevice(0, mSim->devicePath());
-        QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), 32, 10000);
+        QVERIFY(startAndLoad(p, *mSim));
         QSignalSpy status(p, &ValveSProvider::signalEventReadedValveStatus);
         p->sendRead(QStringLiteral("x:10"), 37, &ValveSProvider::staticProcReadValveStatus, p, 0);
         QVERIFY(status.wait(5000));

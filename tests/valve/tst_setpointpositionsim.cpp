@@ -1,5 +1,6 @@
 #include "command/ValveSProvider.h"
 #include "sim/ValveSimulator.h"
+#include "support/SimChain.h"
 #include "support/TestEnvironment.h"
 #include "valve/SetPointPositionDlgModel.h"
 
@@ -26,11 +27,8 @@ private slots:
     {
         using Model = SetPointPositionDlgModel;
         ValveSimulator sim;
-        QVERIFY(sim.start());
         ValveSProvider *p = ValveSProvider::getInstance();
-        p->start();
-        p->connectDevice(0, sim.devicePath());
-        QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), 32, 10000);
+        QVERIFY(startAndLoad(p, sim));
 
         auto m = std::make_unique<Model>();
         QTRY_COMPARE_WITH_TIMEOUT(m->step(), int(Model::kReadyStep), 10000);

@@ -35,17 +35,7 @@ class TestValveDialogViews : public QObject
 
     QObject *open(const QString &name)
     {
-        QString errors;
-        mHost.reset(create(*mEngine,
-                           "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\nItem { id: root\n  Component { id: comp; " +
-                               name.toUtf8() +
-                               " {} }\n  function make() { var d = comp.createObject(root); d.show(); return d } }\n",
-                           &errors));
-        if (!mHost) {
-            qWarning("%s", qPrintable(errors));
-            return nullptr;
-        }
-        mDialog = call(mHost.get(), "make").value<QObject *>();
+        mDialog = openDialog(*mEngine, name.toUtf8(), mHost);
         return mDialog;
     }
 

@@ -8,6 +8,7 @@
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
 #include "qmlkit/QmlKitFixture.h"
+#include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 
 #include <QJSValue>
@@ -75,6 +76,18 @@ struct Window
         QTRY_COMPARE_WITH_TIMEOUT(core->property("mLoadProgress").toInt(), 100, 20000);
     }
 
+    // Starts the simulated valve, lists its port and connects the window to it.
+    bool startAndConnect(ValveSimulator &sim)
+    {
+        if (!sim.start()) {
+            QTest::qFail("the simulated valve did not start", __FILE__, __LINE__);
+            return false;
+        }
+        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(sim.devicePath()));
+        connectThroughSearch(sim.devicePath());
+        return !QTest::currentTestFailed();
+    }
+
     // "LOCAL mode" in the change-access dialog open below parent.
     static void chooseLocal(QObject *parent)
     {
@@ -109,6 +122,8 @@ struct Window
     {
         tearDown();
         ValveSProvider::getInstance()->stop();
+        // The stopped link reports nothing more; the next test's window must see its own link come up.
+        ValveSProvider::getInstance()->onChangedIsConnecting(false, false);
         QVERIFY(QmlKit::releasePictureCaches());
         QVERIFY2(QmlKit::warnings().isEmpty(), qPrintable(QmlKit::warnings().join('\n')));
         QmlKit::warnings().clear();

@@ -1,25 +1,16 @@
-#include "app/TypeRegistration.h"
+#include "SimWindowFixture.h"
 #include "base/AppPaths.h"
 #include "base/QmlEnumDef.h"
 #include "chart/RChartView.h"
-#include "command/ValveEnumDef.h"
-#include "command/ValveSProvider.h"
-#include "qmlkit/QmlKitFixture.h"
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
 
 #include <QDir>
-#include <QJSValue>
-#include <QQmlApplicationEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
-
-#include <memory>
 
 using namespace QmlKit;
 
@@ -27,98 +18,22 @@ using namespace QmlKit;
 // With VALVE_SCREENSHOT naming a file, screenshot() connects to the valve named by
 // VALVE_EXTRA_PORTS (a valve-sim started by hand) and saves a picture of the window there.
 
-namespace {
-
-int readyRow(QObject *listModel, const QString &port)
-{
-    const int count = listModel->property("count").toInt();
-    for (int i = 0; i < count; ++i) {
-        const QJSValue r = listRow(listModel, i);
-        if (r.property("portName").toString() == port && r.property("isReady").toBool())
-            return i;
-    }
-    return -1;
-}
-
-void press(QObject *button)
-{
-    QVERIFY(button);
-    QVERIFY(button->property("enabled").toBool());
-    QVERIFY(QMetaObject::invokeMethod(button, "click"));
-}
-
-} // namespace
+using SimWindowFixture::press;
 
 class TestMainWindowSim : public QObject
 {
     Q_OBJECT
     TestEnvironment mEnv;
-    std::unique_ptr<QQmlApplicationEngine> mEngine;
-    QQuickWindow *mWindow = nullptr;
-    QObject *mCore = nullptr;
-
-    // Starts the window, picks the port in the device search and waits for the full load.
-    void connectThroughSearch(const QString &port)
-    {
-        mEngine = std::make_unique<QQmlApplicationEngine>();
-        mEngine->load(QUrl("qrc:/ui/BaseWindow.qml"));
-        QCOMPARE(mEngine->rootObjects().size(), 1);
-        mWindow = qobject_cast<QQuickWindow *>(mEngine->rootObjects().first());
-        QVERIFY(mWindow);
-        QVERIFY(QTest::qWaitForWindowExposed(mWindow));
-        mCore = findAny(mWindow, "coreModel");
-        QVERIFY(mCore);
-
-        QPointer<QQuickWindow> search = qobject_cast<QQuickWindow *>(findAny(mWindow, "searchDeviceDlg"));
-        QVERIFY(search);
-        QObject *listModel = findAny(search, "listModel");
-        QVERIFY(listModel);
-        QTRY_VERIFY_WITH_TIMEOUT(readyRow(listModel, port) >= 0, 15000);
-        const QString rowName = "port" + QString::number(readyRow(listModel, port));
-        QTRY_VERIFY(findAny(search, rowName));
-        auto *rowItem = qobject_cast<QQuickItem *>(findAny(search, rowName));
-        QVERIFY(QTest::qWaitForWindowExposed(search));
-        const QPoint centre = rowItem->mapToScene(QPointF(rowItem->width() / 2, rowItem->height() / 2)).toPoint();
-        QTest::mouseDClick(search, Qt::LeftButton, Qt::NoModifier, centre);
-        QTRY_VERIFY(search.isNull());
-
-        QTRY_VERIFY_WITH_TIMEOUT(mCore->property("mIsValveConnect").toBool(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(mCore->property("mLoadProgress").toInt(), 100, 20000);
-    }
-
-    // "Local", then the change-access dialog's "LOCAL mode", until the valve reports local access.
-    void switchToLocal()
-    {
-        press(findAny(mWindow, "localButton"));
-        QObject *dlg = nullptr;
-        QTRY_VERIFY((dlg = findAny(mWindow, "changeAccessDlg")) != nullptr);
-        QObject *local = findAny(dlg, "localModeButton");
-        QTRY_VERIFY_WITH_TIMEOUT(local->property("enabled").toBool(), 10000);
-        press(local);
-        QTRY_COMPARE_WITH_TIMEOUT(mCore->property("mAccess").toInt(), int(ValveEnumDef::ACCESS_LOCAL), 10000);
-        QTRY_VERIFY(findAny(mWindow, "changeAccessDlg") == nullptr);
-    }
+    SimWindowFixture::Window mSim;
 
     // Types a position in shown units into the position panel, as the user does.
     void typePosition(double shown)
     {
-        QObject *input = findAny(mWindow, "cmdPosInput");
+        QObject *input = findAny(mSim.window, "cmdPosInput");
         QVERIFY(input);
         QTRY_VERIFY(input->property("enabled").toBool());
         input->property("textField").value<QObject *>()->setProperty("text", QString::number(shown));
         QVERIFY(QMetaObject::invokeMethod(input, "commit"));
-    }
-
-    // Starts the simulated valve, lists its port and connects the window to it.
-    bool startAndConnect(ValveSimulator &sim)
-    {
-        if (!sim.start()) {
-            QTest::qFail("the simulated valve did not start", __FILE__, __LINE__);
-            return false;
-        }
-        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(sim.devicePath()));
-        connectThroughSearch(sim.devicePath());
-        return !QTest::currentTestFailed();
     }
 
     // A learn run from the control panel's "Learn" to its result, and the learned table read
@@ -126,10 +41,10 @@ class TestMainWindowSim : public QObject
     void learnFromTheWindow(ValveSimulator &sim)
     {
         sim.withState([](SimValveState &s) { s.learn.runMs = 800; });
-        QObject *learnButton = findAny(mWindow, "learnButton");
+        QObject *learnButton = findAny(mSim.window, "learnButton");
         QTRY_VERIFY_WITH_TIMEOUT(learnButton->property("enabled").toBool(), 10000);
         press(learnButton);
-        QObject *dlg = mWindow->property("controlLearnDlg").value<QObject *>();
+        QObject *dlg = mSim.window->property("controlLearnDlg").value<QObject *>();
         QVERIFY(dlg && dlg->property("visible").toBool());
         QObject *start = findAny(dlg, "startLearnButton");
         QTRY_VERIFY_WITH_TIMEOUT(start->property("enabled").toBool(), 10000);
@@ -137,34 +52,34 @@ class TestMainWindowSim : public QObject
         QObject *limit = findAny(dlg, "limitInput");
         limit->property("textField").value<QObject *>()->setProperty("text", "500");
         press(start);
-        QTRY_VERIFY_WITH_TIMEOUT(mWindow->property("isLearnRunning").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(mSim.window->property("isLearnRunning").toBool(), 10000);
         QVERIFY(sim.requests().contains("L:00500000"));
         QTRY_VERIFY_WITH_TIMEOUT(findAny(dlg, "resultRow")->property("visible").toBool(), 10000);
         QCOMPARE(findAny(dlg, "resultText")->property("text").toString(), QStringLiteral("Learn completed"));
-        QVERIFY(!mWindow->property("isLearnRunning").toBool());
+        QVERIFY(!mSim.window->property("isLearnRunning").toBool());
         QMetaObject::invokeMethod(dlg, "close");
         QTRY_VERIFY(findAny(dlg, "readyPanel")->property("visible").toBool());
 
-        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QObject *navigation = findAny(mSim.window, "navigationPanel");
         QTRY_VERIFY(findAny(navigation, "clickPressureCtrlLearnParam")->property("enabled").toBool());
         QVERIFY(QMetaObject::invokeMethod(navigation, "clickPressureCtrlLearnParam"));
         QObject *params = nullptr;
-        QTRY_VERIFY((params = findAny(mWindow, "pressureCtrlLearnParamDlg")) != nullptr);
+        QTRY_VERIFY((params = findAny(mSim.window, "pressureCtrlLearnParamDlg")) != nullptr);
         press(findAny(params, "readControllerButton"));
         QObject *writeFile = findAny(params, "writeFileButton");
         QTRY_VERIFY_WITH_TIMEOUT(writeFile->property("enabled").toBool(), 60000);
         QCOMPARE(sim.requests().count("u:103"), 1);
         QCOMPARE(params->property("graph").value<QObject *>()->property("markIndex").toInt(), 20);
         QMetaObject::invokeMethod(params, "close");
-        QTRY_VERIFY(findAny(mWindow, "pressureCtrlLearnParamDlg") == nullptr);
+        QTRY_VERIFY(findAny(mSim.window, "pressureCtrlLearnParamDlg") == nullptr);
     }
 
     // A sequence started from the sequencer dialog goes on after the dialog is hidden, until
     // its cycles are done, every step answered by the valve.
     void runSequenceHidden(ValveSimulator &sim)
     {
-        QVERIFY(QMetaObject::invokeMethod(findAny(mWindow, "clickToolSequencer"), "clicked"));
-        QPointer<QObject> dlg = findAny(mWindow, "sequencerDlg");
+        QVERIFY(QMetaObject::invokeMethod(findAny(mSim.window, "clickToolSequencer"), "clicked"));
+        QPointer<QObject> dlg = findAny(mSim.window, "sequencerDlg");
         QVERIFY(dlg);
         QTRY_VERIFY(dlg->property("visible").toBool());
         auto *seq = qobject_cast<SequencerDlgModel *>(dlg->property("model").value<QObject *>());
@@ -197,63 +112,41 @@ class TestMainWindowSim : public QObject
         }
     }
 
-    void tearDown()
-    {
-        mEngine.reset();
-        mWindow = nullptr;
-        mCore = nullptr;
-        settle();
-    }
-
 private slots:
-    void initTestCase()
-    {
-        mEnv.installConfig();
-        registerAllTypes();
-        installWarningCollector();
-    }
+    void initTestCase() { SimWindowFixture::initTestCase(mEnv); }
 
-    void cleanup()
-    {
-        tearDown();
-        ValveSProvider::getInstance()->stop();
-        // The stopped link reports nothing more; the next test's window must see its own link come up.
-        ValveSProvider::getInstance()->onChangedIsConnecting(false, false);
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-        warnings().clear();
-    }
+    void cleanup() { mSim.cleanup(); }
 
     // The whole road: search, connect, load, live points in the chart, and the panels' commands
     // arriving at the valve as command lines.
     void searchConnectLoadAndCommand()
     {
         ValveSimulator sim;
-        if (!startAndConnect(sim))
+        if (!mSim.startAndConnect(sim))
             return;
 
-        auto *chart = qobject_cast<RChartView *>(findAny(mWindow, "chartView"));
+        auto *chart = qobject_cast<RChartView *>(findAny(mSim.window, "chartView"));
         QVERIFY(chart);
         QTRY_VERIFY_WITH_TIMEOUT(chart->liveRing().count() >= 5, 10000);
-        QCOMPARE(findAny(mWindow, "statusText")->property("text").toString(), QString("status : connect"));
+        QCOMPARE(findAny(mSim.window, "statusText")->property("text").toString(), QString("status : connect"));
         // The valve leaving its initial mode loads once more; then the bar goes.
-        QTRY_VERIFY_WITH_TIMEOUT(!findAny(mWindow, "loadBar")->property("visible").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!findAny(mSim.window, "loadBar")->property("visible").toBool(), 20000);
 
-        switchToLocal();
+        mSim.switchToLocal();
         if (QTest::currentTestFailed())
             return;
         auto sent = [&](const QByteArray &line) { return sim.requests().contains(line); };
-        press(findAny(mWindow, "openButton"));
+        press(findAny(mSim.window, "openButton"));
         QTRY_VERIFY_WITH_TIMEOUT(sent("O:"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(mCore->property("mIsOpen").toBool(), 10000);
-        press(findAny(mWindow, "closeButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(mSim.core->property("mIsOpen").toBool(), 10000);
+        press(findAny(mSim.window, "closeButton"));
         QTRY_VERIFY_WITH_TIMEOUT(sent("C:"), 5000);
 
         // Half of the shown range is raw 50000, whatever the valve's resolution.
-        const double resolution = mCore->property("mPosResolution").toDouble();
+        const double resolution = mSim.core->property("mPosResolution").toDouble();
         typePosition(resolution / 2);
         QTRY_VERIFY_WITH_TIMEOUT(sent("R:050000"), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(mCore->property("mTargetPos").toLongLong(), 50000LL, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(mSim.core->property("mTargetPos").toLongLong(), 50000LL, 10000);
 
         learnFromTheWindow(sim);
         if (QTest::currentTestFailed())
@@ -265,10 +158,10 @@ private slots:
         // Closing the window during a manual recording leaves the record in the base folder.
         const QDir base(AppPaths::baseDir());
         const QStringList before = base.entryList({"*.txt"}, QDir::Files);
-        press(findAny(mWindow, "recordButton"));
-        QTRY_VERIFY_WITH_TIMEOUT(mCore->property("mRecordTime").toLongLong() > 200, 10000);
-        mWindow->close();
-        tearDown();
+        press(findAny(mSim.window, "recordButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(mSim.core->property("mRecordTime").toLongLong() > 200, 10000);
+        mSim.window->close();
+        mSim.tearDown();
         const QStringList after = base.entryList({"*.txt"}, QDir::Files);
         QCOMPARE(after.size(), before.size() + 1);
         QString written;
@@ -295,16 +188,16 @@ private slots:
             s.config.refuseReads.insert("i:02Z00");
             s.config.gainFactorIdx = 22;
         });
-        if (!startAndConnect(sim))
+        if (!mSim.startAndConnect(sim))
             return;
-        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QObject *navigation = findAny(mSim.window, "navigationPanel");
         QTRY_VERIFY(findAny(navigation, "clickPressureCtrlSetup")->property("enabled").toBool());
         QVERIFY(QMetaObject::invokeMethod(navigation, "clickPressureCtrlSetup"));
-        QPointer<QObject> extended = findAny(mWindow, "PressureCtrlFlotSetupDlg");
+        QPointer<QObject> extended = findAny(mSim.window, "PressureCtrlFlotSetupDlg");
         QVERIFY(extended);
         QTRY_VERIFY_WITH_TIMEOUT(!extended || !extended->property("visible").toBool(), 10000);
         QObject *basic = nullptr;
-        QTRY_VERIFY((basic = findAny(mWindow, "PressureCtrlSetupDlg")) != nullptr);
+        QTRY_VERIFY((basic = findAny(mSim.window, "PressureCtrlSetupDlg")) != nullptr);
         QVERIFY(basic->property("visible").toBool());
         QObject *model = basic->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 10000);
@@ -322,13 +215,13 @@ private slots:
     {
         ValveSimulator sim;
         sim.withState([](SimValveState &s) { simSetInterface(s.config, 4); });
-        if (!startAndConnect(sim))
+        if (!mSim.startAndConnect(sim))
             return;
-        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QObject *navigation = findAny(mSim.window, "navigationPanel");
         QTRY_VERIFY(findAny(navigation, "clickInterfaceSetup")->property("enabled").toBool());
         QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceSetup"));
         QObject *setup = nullptr;
-        QTRY_VERIFY((setup = findAny(mWindow, "InterfaceSetupDevNetDlg")) != nullptr);
+        QTRY_VERIFY((setup = findAny(mSim.window, "InterfaceSetupDevNetDlg")) != nullptr);
         QObject *model = setup->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 15000);
         QCOMPARE(model->property("mMacAddr").toString(), QString("10"));
@@ -341,7 +234,7 @@ private slots:
 
         QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceStatus"));
         QObject *status = nullptr;
-        QTRY_VERIFY((status = findAny(mWindow, "InterfaceStatusDNetDlg")) != nullptr);
+        QTRY_VERIFY((status = findAny(mSim.window, "InterfaceStatusDNetDlg")) != nullptr);
         QObject *statusModel = status->property("model").value<QObject *>();
         QTRY_VERIFY_WITH_TIMEOUT(statusModel->property("mStrStatus").toString().startsWith("scan-rate "), 15000);
         QCOMPARE(statusModel->property("mDevStatus").toString(), QString("CLOSED"));
@@ -358,14 +251,14 @@ private slots:
             QSKIP("set VALVE_SCREENSHOT (and VALVE_EXTRA_PORTS) to take the picture");
         const QString port = qEnvironmentVariable("VALVE_EXTRA_PORTS").split(':').first();
         QVERIFY(!port.isEmpty());
-        connectThroughSearch(port);
+        mSim.connectThroughSearch(port);
         if (QTest::currentTestFailed())
             return;
-        switchToLocal();
+        mSim.switchToLocal();
         if (QTest::currentTestFailed())
             return;
-        const double resolution = mCore->property("mPosResolution").toDouble();
-        auto *chart = qobject_cast<RChartView *>(findAny(mWindow, "chartView"));
+        const double resolution = mSim.core->property("mPosResolution").toDouble();
+        auto *chart = qobject_cast<RChartView *>(findAny(mSim.window, "chartView"));
         for (double share : {0.2, 0.7, 0.4, 0.9, 0.6}) {
             typePosition(resolution * share);
             const int before = chart->liveRing().count();
@@ -373,10 +266,10 @@ private slots:
         }
         QTest::qWait(300); // one more redraw tick of the chart
         // The access lamp pulses; take the picture while it is lit.
-        QObject *lamp = findAny(mWindow, "localIndicator");
+        QObject *lamp = findAny(mSim.window, "localIndicator");
         QTRY_VERIFY(lamp->property("opacity").toReal() > 0.9);
         // The offscreen screen keeps each window's backing store, the software renderer's picture.
-        const QImage picture = mWindow->screen()->grabWindow(mWindow->winId()).toImage();
+        const QImage picture = mSim.window->screen()->grabWindow(mSim.window->winId()).toImage();
         QVERIFY(!picture.isNull());
         QVERIFY2(picture.save(target), qPrintable(target));
     }
@@ -386,12 +279,12 @@ private slots:
     void sensorSetupLoadsOrGivesWay()
     {
         ValveSimulator sim;
-        if (!startAndConnect(sim))
+        if (!mSim.startAndConnect(sim))
             return;
-        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QObject *navigation = findAny(mSim.window, "navigationPanel");
         QTRY_VERIFY(findAny(navigation, "clickSensorSetup")->property("enabled").toBool());
         QVERIFY(QMetaObject::invokeMethod(navigation, "clickSensorSetup"));
-        QPointer<QObject> dlg = findAny(mWindow, "SensorSetupExDlg");
+        QPointer<QObject> dlg = findAny(mSim.window, "SensorSetupExDlg");
         QVERIFY(dlg);
         QObject *model = dlg->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 15000);
@@ -402,12 +295,12 @@ private slots:
 
         sim.withState([](SimValveState &s) { s.config.refuseReads.insert("i:12000"); });
         QVERIFY(QMetaObject::invokeMethod(navigation, "clickSensorSetup"));
-        dlg = findAny(mWindow, "SensorSetupExDlg");
+        dlg = findAny(mSim.window, "SensorSetupExDlg");
         QVERIFY(dlg);
         QTRY_VERIFY_WITH_TIMEOUT(!dlg || !dlg->property("visible").toBool(), 10000);
         // In its place the basic sensor setup loads the valve's configuration.
         QPointer<QObject> basic;
-        QTRY_VERIFY_WITH_TIMEOUT((basic = findAny(mWindow, "SensorSetupDlg")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((basic = findAny(mSim.window, "SensorSetupDlg")), 10000);
         QObject *basicModel = basic->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(basicModel->property("mProgress").toInt(), 100, 15000);
         QCOMPARE(basicModel->property("mSensor01FullScale").toDouble(), 1000.0);
@@ -421,12 +314,12 @@ private slots:
     void sensorAnalysisScans()
     {
         ValveSimulator sim;
-        if (!startAndConnect(sim))
+        if (!mSim.startAndConnect(sim))
             return;
-        QObject *navigation = findAny(mWindow, "navigationPanel");
+        QObject *navigation = findAny(mSim.window, "navigationPanel");
         QTRY_VERIFY(findAny(navigation, "clickSensorAnalysis")->property("enabled").toBool());
         QVERIFY(QMetaObject::invokeMethod(navigation, "clickSensorAnalysis"));
-        QPointer<QObject> dlg = findAny(mWindow, "SensorAnalyzerDlg");
+        QPointer<QObject> dlg = findAny(mSim.window, "SensorAnalyzerDlg");
         QVERIFY(dlg);
         QObject *model = dlg->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(model->property("mStrStatus").toString(), QStringLiteral("scan"), 15000);

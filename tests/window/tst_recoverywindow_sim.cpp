@@ -26,15 +26,12 @@ private slots:
     void fatalErrorRecoveredFromTheWindow()
     {
         ValveSimulator sim;
-        QVERIFY(sim.start());
         sim.withState([](SimValveState &s) {
             simEnterFatalError(s, 23);
             s.maintenance.rebootSilenceMs = 500;
             s.maintenance.initModeMs = 300;
         });
-        qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(sim.devicePath()));
-        mSim.connectThroughSearch(sim.devicePath());
-        if (QTest::currentTestFailed())
+        if (!mSim.startAndConnect(sim))
             return;
         QObject *window = mSim.window;
 
