@@ -192,9 +192,9 @@ def main():
     Handler.missing = set(args.missing)
     Handler.faults = {}
     Handler.greeting_delay = args.slow_greeting
-    for kind, specs in (("drop", args.drop), ("short", args.short), ("stall", args.stall)):
-        for spec in specs:
-            name, count = name_and_count(spec)
+    for kind, entries in (("drop", args.drop), ("short", args.short), ("stall", args.stall)):
+        for entry in entries:
+            name, count = name_and_count(entry)
             Handler.faults[name] = (kind, count)
     Handler.rate = args.throttle
     if args.no_size:
