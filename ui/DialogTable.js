@@ -31,7 +31,7 @@ var built = [
     "FUSelectMethodDlg", "FirmwareUpdateExDlg",
     "InterfaceTraceDlg",
     "InterfaceSetupDevNetDlg", "InterfaceStatusDNetDlg",
-    "SensorSetupExDlg", "SensorSetupDlg", "SensorAnalyzerDlg",
+    "SensorSetupDlg", "SensorAnalyzerDlg",
     "AdvancedToolDiskHoriCalibDlg",
     "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg",
     "InterfaceSetupEtherCATDlg"
