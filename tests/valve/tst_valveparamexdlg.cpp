@@ -1,12 +1,11 @@
 #include "command/ValveSProvider.h"
 #include "dialog/DialogTestDriver.h"
+#include "support/FileSizeLimit.h"
 #include "valve/ValveParamExDlgModel.h"
 
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 using namespace QmlKit;
 using Model = ValveParamExDlgModel;
@@ -398,16 +397,11 @@ private slots:
             m->onCommandReadFromController();
         for (int i = 0; i < answered; ++i)
             mFix.valve->tick(*m);
-        QSignalSpy requests(mFix.p, &ValveSProvider::signalCommandRequest);
-        m.reset();
-        QStringList commands;
-        for (const auto &args : requests) {
-            const ValveRequestDto request = args.at(0).value<ValveRequestDto>();
-            commands << request.mCommand;
-            if (request.mCommand == QLatin1String("a:9900"))
-                QCOMPARE(request.mRequester, nullptr);
-        }
-        QCOMPARE(commands, sent);
+        QStringList orphaned;
+        QCOMPARE(commandsDuring(
+                     mFix.p, [&] { m.reset(); }, &orphaned),
+                 sent);
+        QCOMPARE(orphaned, sent.filter("a:9900"));
     }
 
     // The file holds rows 17 to 99 but 51 that are present and read, eight characters a line;
@@ -534,16 +528,7 @@ private slots:
         if (openFails) {
             m->onCommandWriteToFile(existing + "/params.txt");
         } else {
-            // The file system takes no more than a few bytes from this process for a moment.
-            rlimit old {};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-            rlimit small = old;
-            small.rlim_cur = 64;
-            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-            m->onCommandWriteToFile(existing);
-            setrlimit(RLIMIT_FSIZE, &old);
-            std::signal(SIGXFSZ, oldHandler);
+            QVERIFY(withFileSizeLimit(64, [&] { m->onCommandWriteToFile(existing); }));
         }
         warnings().clear();
         QCOMPARE(m->errMsg2(), text);
