@@ -49,6 +49,8 @@
 #include "valve/ValvePowerFailStatusDlgModel.h"
 #include "valve/ValveRecoveryDlgModel.h"
 #include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
+#include "valve/ValveParamExDlgModel.h"
+#include "valve/ValveParamExItemModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -127,6 +129,8 @@ void registerAllTypes()
     registerModel<SensorSetupDlgModel>("SensorSetupDlgModel");
     registerModel<SensorAnalysisDlgModel>("SensorAnalysisDlgModel");
     registerModel<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel");
+    registerModel<ValveParamExDlgModel>("ValveParamExDlgModel");
+    registerModel<ValveParamExItemModel>("ValveParamExItemModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 FileWriterEx::FileWriterEx(QObject *parent) : QObject(parent) { }
 
@@ -27,6 +28,25 @@ void FileWriterEx::makePath(const QString &path)
         if (!QFileInfo::exists(prefix))
             QDir().mkdir(prefix);
     }
+}
+
+FileWriterEx::SaveResult FileWriterEx::saveWhole(const QString &path, const QByteArray &bytes, QString *errorText)
+{
+    makePath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errorText)
+            *errorText = file.errorString();
+        return SaveResult::OpenFailed;
+    }
+    // The flush is checked on its own: a file system that takes only part of the bytes fails
+    // it, yet the commit would replace the target with the part.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
+        if (errorText)
+            *errorText = file.errorString();
+        return SaveResult::WriteFailed;
+    }
+    return SaveResult::Saved;
 }
 
 bool FileWriterEx::open(const QString &folder, const QString &fileName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -31,6 +32,11 @@ public:
 
     // Creates the missing levels of the folder one at a time; empty components are skipped.
     static void makePath(const QString &path);
+
+    enum class SaveResult { Saved, OpenFailed, WriteFailed };
+    // Writes bytes as the whole file or not at all, creating missing folders: a failed write
+    // leaves an existing file as it was. The reason of a failure goes to *errorText.
+    static SaveResult saveWhole(const QString &path, const QByteArray &bytes, QString *errorText = nullptr);
 
 private:
     void logFailure(const char *where);

@@ -89,6 +89,8 @@ private slots:
             QTest::newRow(type) << QByteArray(type);
         QTest::newRow("SequencerDlgModel") << QByteArray("SequencerDlgModel");
         QTest::newRow("SeqTestItemModel") << QByteArray("SeqTestItemModel");
+        QTest::newRow("ValveParamExDlgModel") << QByteArray("ValveParamExDlgModel");
+        QTest::newRow("ValveParamExItemModel") << QByteArray("ValveParamExItemModel");
     }
     void creatableTypes()
     {

@@ -16,6 +16,20 @@ ValveRequestDto lastRequest(const QSignalSpy &spy)
     return spy.isEmpty() ? ValveRequestDto() : spy.last().at(0).value<ValveRequestDto>();
 }
 
+QStringList commandsDuring(ValveSProvider *provider, const std::function<void()> &fn, QStringList *orphaned)
+{
+    QSignalSpy spy(provider, &ValveSProvider::signalCommandRequest);
+    fn();
+    QStringList commands;
+    for (const auto &args : spy) {
+        const ValveRequestDto request = args.at(0).value<ValveRequestDto>();
+        commands << request.mCommand;
+        if (orphaned && !request.mRequester)
+            orphaned->append(request.mCommand);
+    }
+    return commands;
+}
+
 void verifyStatusPoll(const ValveRequestDto &request)
 {
     QCOMPARE(request.mCommand, QStringLiteral("x:10"));

@@ -32,6 +32,8 @@
 #include <QSignalSpy>
 #include <QStringList>
 
+#include <functional>
+
 // The provider for tests at its boundary, its request and reply records registered for queued
 // signals. No worker runs until a test starts one, so requests stop at signalCommandRequest.
 ValveSProvider *testProvider();
@@ -46,6 +48,9 @@ ValveResponseDto replyTo(const ValveRequestDto &request, bool exchanged, const Q
 ValveRequestDto lastRequest(const QSignalSpy &spy);
 // Fails the test unless request is the provider's own status poll.
 void verifyStatusPoll(const ValveRequestDto &request);
+// The commands the provider was asked to send while fn ran, in order; those that no requester
+// is waiting for also go to *orphaned.
+QStringList commandsDuring(ValveSProvider *provider, const std::function<void()> &fn, QStringList *orphaned = nullptr);
 
 class ScriptedValve : public QObject
 {

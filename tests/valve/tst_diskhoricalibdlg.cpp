@@ -236,16 +236,9 @@ private slots:
             for (int i = 0; i < answered; ++i)
                 mFix.valve->tick(*m);
         }
-        QSignalSpy requests(mFix.p, &ValveSProvider::signalCommandRequest);
-        m.reset();
-        QStringList commands;
-        for (const auto &args : requests) {
-            const ValveRequestDto request = args.at(0).value<ValveRequestDto>();
-            commands << request.mCommand;
-            if (request.mCommand == QLatin1String("a:9900"))
-                QCOMPARE(request.mRequester, nullptr);
-        }
-        QCOMPARE(commands, sent);
+        QStringList orphaned;
+        QCOMPARE(commandsDuring(mFix.p, [&] { m.reset(); }, &orphaned), sent);
+        QCOMPARE(orphaned, sent.filter("a:9900"));
     }
 
     // The view: after the first read the inputs show the offset and position; "Calibration"

@@ -39,6 +39,7 @@
 #include "valve/ValvePowerFailStatusDlgModel.h"
 #include "valve/ValveRecoveryDlgModel.h"
 #include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
+#include "valve/ValveParamExDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,6 +272,8 @@ public:
         qmlRegisterType<SensorAnalysisDlgModel>("SensorAnalysisDlgModel", 1, 0, "SensorAnalysisDlgModel");
         qmlRegisterType<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel", 1, 0,
                                                            "AdvancedToolDiskHoriCalibDlgModel");
+        qmlRegisterType<ValveParamExDlgModel>("ValveParamExDlgModel", 1, 0, "ValveParamExDlgModel");
+        qmlRegisterType<ValveParamExItemModel>("ValveParamExItemModel", 1, 0, "ValveParamExItemModel");
         qmlRegisterType<InterfaceSetupEtherCATDlgModel>("InterfaceSetupEtherCATDlgModel", 1, 0,
                                                         "InterfaceSetupEtherCATDlgModel");
         qmlRegisterType<InterfaceSetupEthCATItemModel>("InterfaceSetupEthCATItemModel", 1, 0,

@@ -262,6 +262,7 @@ private slots:
         QTest::newRow("SensorSetupDlg") << QByteArray("openDialog") << "SensorSetupDlg";
         QTest::newRow("SensorAnalyzerDlg") << QByteArray("openDialog") << "SensorAnalyzerDlg";
         QTest::newRow("AdvancedToolDiskHoriCalibDlg") << QByteArray("openDialog") << "AdvancedToolDiskHoriCalibDlg";
+        QTest::newRow("ValveParamExDlg") << QByteArray("openDialog") << "ValveParamExDlg";
     }
     void builtDialogsOpen()
     {
