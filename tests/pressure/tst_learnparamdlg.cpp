@@ -1,13 +1,12 @@
-#include "support/ScriptedValve.h"
 #include "pressure/LearnParamFile.h"
 #include "pressure/LearnTestModels.h"
+#include "support/FileSizeLimit.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 // The learned-parameter dialog's model: its reads, writes and reset against the simulated
 // valve's table (answered one at a time at the provider's boundary), and its file.
@@ -417,15 +416,9 @@ private slots:
             m.onCommandWriteToLocalFile(path);
         } else {
             // The file system takes no more than a few bytes from this process for a moment.
-            rlimit old {};
-            QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
-            rlimit small = old;
-            small.rlim_cur = 64;
-            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+            const FileSizeLimit limit(64);
+            QVERIFY(limit.isActive());
             m.onCommandWriteToLocalFile(path);
-            setrlimit(RLIMIT_FSIZE, &old);
-            std::signal(SIGXFSZ, oldHandler);
         }
         QCOMPARE(m.errMsg2(), text);
         QFile f(existing);
