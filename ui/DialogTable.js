@@ -34,7 +34,8 @@ var built = [
     "SensorSetupDlg", "SensorAnalyzerDlg",
     "AdvancedToolDiskHoriCalibDlg",
     "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg",
-    "InterfaceSetupEtherCATDlg"
+    "InterfaceSetupEtherCATDlg",
+    "AdvancedToolBackupNRestoreDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

@@ -39,6 +39,7 @@
 #include "valve/ValvePowerFailStatusDlgModel.h"
 #include "valve/ValveRecoveryDlgModel.h"
 #include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
+#include "update/AdvancedToolBackupNRestoreDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -281,6 +282,8 @@ public:
                                                          "InterfaceStatusEtherCATDlgModel");
         qmlRegisterType<InterfaceStatusProfibusDlgModel>("InterfaceStatusProfibusDlgModel", 1, 0,
                                                          "InterfaceStatusProfibusDlgModel");
+        qmlRegisterType<AdvancedToolBackupNRestoreDlgModel>("AdvancedToolBackupNRestoreDlgModel", 1, 0,
+                                                            "AdvancedToolBackupNRestoreDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -262,6 +262,7 @@ private slots:
         QTest::newRow("SensorSetupDlg") << QByteArray("openDialog") << "SensorSetupDlg";
         QTest::newRow("SensorAnalyzerDlg") << QByteArray("openDialog") << "SensorAnalyzerDlg";
         QTest::newRow("AdvancedToolDiskHoriCalibDlg") << QByteArray("openDialog") << "AdvancedToolDiskHoriCalibDlg";
+        QTest::newRow("AdvancedToolBackupNRestoreDlg") << QByteArray("openDialog") << "AdvancedToolBackupNRestoreDlg";
     }
     void builtDialogsOpen()
     {
@@ -282,7 +283,7 @@ private slots:
         // Windows the table keeps without the valve's text, and the dialogs given no valve
         // information, show none.
         if (info.isValid() && opener != "openGraphMinMax" && opener != "openFuSelectMethod" &&
-            name != "AdvancedToolDiskHoriCalibDlg")
+            name != "AdvancedToolDiskHoriCalibDlg" && name != "AdvancedToolBackupNRestoreDlg")
             QCOMPARE(info.toString(), QString("Serial:/dev/pts/9"));
         QMetaObject::invokeMethod(dlg, "close");
         settle();
