@@ -11,8 +11,16 @@ using Model = AdvancedToolBackupNRestoreDlgModel;
 
 namespace {
 
-const char kTag[] = "[mivu_debug][";
 const QString kCommunicationError = QStringLiteral("communication error");
+
+// "[mivu_debug][<the slot's signature>]", then what follows.
+void logSlot(const char *slot, const QString &more = QString())
+{
+    auto line = qDebug().noquote()
+        << QStringLiteral("[mivu_debug][void AdvancedToolBackupNRestoreDlgModel::%1]").arg(QLatin1String(slot));
+    if (!more.isEmpty())
+        line << more;
+}
 
 } // namespace
 
@@ -57,7 +65,7 @@ void Model::requestStep(int step)
 
 void Model::onCommandExportSetting()
 {
-    qDebug().noquote() << kTag + QStringLiteral("void AdvancedToolBackupNRestoreDlgModel::onCommandExportSetting()]");
+    logSlot("onCommandExportSetting()");
     // A reply of an interrupted run must not count for this one.
     forgetPendingReplies();
     mRecords = BackupCommandList::baseRecords() + BackupCommandList::interfaceRecords(provider()->interface());
@@ -78,32 +86,22 @@ void Model::takeProbeReply(const ValveResponseDto &dto, int step,
 
 void Model::onValveReadedSensorExSelection(ValveResponseSimpleValueDto dto)
 {
-    if (!isReplyTo(dto, StepSensorProbe))
-        return;
-    qDebug().noquote() << kTag +
-            QStringLiteral("void AdvancedToolBackupNRestoreDlgModel::onValveReadedSensorExSelection("
-                           "ValveResponseSimpleValueDto)]");
+    logSlot("onValveReadedSensorExSelection(ValveResponseSimpleValueDto)");
     takeProbeReply(dto, StepSensorProbe, &BackupCommandList::sensorRecords);
 }
 
 void Model::onValveReadedSelControlMode(ValveResponseSelControlModeDto dto)
 {
-    if (!isReplyTo(dto, StepControlProbe))
-        return;
-    qDebug().noquote() << kTag +
-            QStringLiteral("void AdvancedToolBackupNRestoreDlgModel::onValveReadedSelControlMode("
-                           "ValveResponseSelControlModeDto)]");
+    logSlot("onValveReadedSelControlMode(ValveResponseSelControlModeDto)");
     takeProbeReply(dto, StepControlProbe, &BackupCommandList::controllerRecords);
 }
 
 void Model::onValveWrittenCustomRequest(ValveResponseDto dto)
 {
+    logSlot("onValveWrittenCustomRequest(ValveResponseDto)", dto.mCommand + QLatin1Char(',') + dto.mResponse);
     // Custom requests of others (a running sequence) answer them, not this model.
     if (!isReplyTo(dto, StepReadRecords) && !isReplyTo(dto, StepWriteLines))
         return;
-    qDebug().noquote() << kTag +
-            QStringLiteral("void AdvancedToolBackupNRestoreDlgModel::onValveWrittenCustomRequest(ValveResponseDto)]")
-                       << dto.mCommand + QLatin1Char(',') + dto.mResponse;
     if (dto.mIsFail) {
         endWithCommunicationError();
         return;
@@ -177,12 +175,13 @@ void Model::onCommandImportSetting(QString filePath)
 void Model::onCommandSaveFile(QString filePath)
 {
     const QString signature = QStringLiteral("void AdvancedToolBackupNRestoreDlgModel::onCommandSaveFile(QString)");
-    qDebug().noquote() << kTag + signature + QLatin1Char(']');
+    logSlot("onCommandSaveFile(QString)");
     const QString path = filePath.isEmpty() ? BackupFile::defaultPath(mClock()) : AppPaths::localPathFromUrl(filePath);
     qDebug().noquote() << QLatin1Char('[') + signature + QLatin1Char(']') << path;
     QString error;
     if (!BackupFile::save(path, BackupFile::format(mRecords), &error)) {
-        qDebug().noquote() << kTag + signature + QStringLiteral("]File save failed.") << path << error;
+        qDebug().noquote() << QStringLiteral("[mivu_debug][") + signature + QStringLiteral("]File save failed.") << path
+                           << error;
         setErrMsg(QStringLiteral("File save failed."));
         return;
     }

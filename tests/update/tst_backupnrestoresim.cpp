@@ -4,7 +4,7 @@
 // and a backup that gives the valve its settings back.
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
-#include "dialog/DialogModelBase.h"
+#include "dialog/DialogTestDriver.h"
 #include "sim/ValveSimulator.h"
 #include "support/SimChain.h"
 #include "support/TestEnvironment.h"
@@ -17,6 +17,7 @@
 #include <memory>
 
 using Model = AdvancedToolBackupNRestoreDlgModel;
+using DialogTestDriver::Fixture;
 
 namespace {
 
@@ -39,15 +40,6 @@ QStringList valuesOf(const QList<BackupCommandRecord> &records)
     for (const BackupCommandRecord &r : records)
         out << r.value;
     return out;
-}
-
-void setStepPeriod(int ms)
-{
-#ifdef VALVE_TEST_SEAMS
-    DialogModelBase::setStepPeriodForTest(ms);
-#else
-    Q_UNUSED(ms)
-#endif
 }
 
 } // namespace
@@ -95,10 +87,10 @@ private slots:
         QVERIFY(startAndLoad(p, *mSim));
         QCOMPARE(p->interface(), int(ValveEnumDef::INTERFACE_DEVICENET));
     }
-    void init() { setStepPeriod(1); }
+    void init() { Fixture::setStepPeriod(1); }
     void cleanup()
     {
-        setStepPeriod(0);
+        Fixture::setStepPeriod(0);
         mSim->clearReplyOverrides();
         mSim->withState([](SimValveState &s) {
             s.config.refuseReads.clear();
@@ -116,7 +108,7 @@ private slots:
     // and follows the records read.
     void exportBothProbes()
     {
-        setStepPeriod(0);
+        Fixture::setStepPeriod(0);
         const int opened = mSim->requestCount();
         Model m;
         QCOMPARE(m.strStatus(), QString("ready"));
@@ -132,7 +124,7 @@ private slots:
             progressAfterReply << m.progress();
             // The pace is checked on the first requests; the rest run fast.
             if (progressAfterReply.size() == 4)
-                setStepPeriod(1);
+                Fixture::setStepPeriod(1);
         });
         QSignalSpy completed(&m, &Model::signalEventCompletedExport);
         m.onCommandExportSetting();

@@ -1,7 +1,7 @@
 // The backup dialog in the main window's chain with the firmware update, against the simulated
 // valve: a backup before an update, saved, then the update dialog with the method chosen; and
 // the update dialog's "Restore settings" opening the backup dialog for a restore.
-#include "dialog/DialogModelBase.h"
+#include "dialog/DialogTestDriver.h"
 #include "window/SimWindowFixture.h"
 
 #include <QtTest>
@@ -31,17 +31,13 @@ private slots:
     void initTestCase()
     {
         SimWindowFixture::initTestCase(mEnv);
-#ifdef VALVE_TEST_SEAMS
-        DialogModelBase::setStepPeriodForTest(1);
-#endif
+        DialogTestDriver::Fixture::setStepPeriod(1);
         QVERIFY(mWin.startAndConnect(mSim));
         mWin.switchToLocal();
     }
     void cleanupTestCase()
     {
-#ifdef VALVE_TEST_SEAMS
-        DialogModelBase::setStepPeriodForTest(0);
-#endif
+        DialogTestDriver::Fixture::setStepPeriod(0);
         mWin.cleanup();
     }
 
