@@ -51,6 +51,7 @@
 #include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
 #include "valve/ValveParamExDlgModel.h"
 #include "valve/ValveParamExItemModel.h"
+#include "update/AdvancedToolBackupNRestoreDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -131,6 +132,7 @@ void registerAllTypes()
     registerModel<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel");
     registerModel<ValveParamExDlgModel>("ValveParamExDlgModel");
     registerModel<ValveParamExItemModel>("ValveParamExItemModel");
+    registerModel<AdvancedToolBackupNRestoreDlgModel>("AdvancedToolBackupNRestoreDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

@@ -35,7 +35,8 @@ var built = [
     "AdvancedToolDiskHoriCalibDlg",
     "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg",
     "InterfaceSetupEtherCATDlg",
-    "ValveParamExDlg"
+    "ValveParamExDlg",
+    "AdvancedToolBackupNRestoreDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

@@ -1,7 +1,7 @@
-#include "support/ScriptedValve.h"
 #include "pressure/LearnParamFile.h"
 #include "pressure/LearnTestModels.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 
 #include <QtTest>
@@ -415,7 +415,10 @@ private slots:
         if (openFails) {
             m.onCommandWriteToLocalFile(path);
         } else {
-            QVERIFY(withFileSizeLimit(64, [&] { m.onCommandWriteToLocalFile(path); }));
+            // The file system takes no more than a few bytes from this process for a moment.
+            const FileSizeLimit limit(64);
+            QVERIFY(limit.isActive());
+            m.onCommandWriteToLocalFile(path);
         }
         QCOMPARE(m.errMsg2(), text);
         QFile f(existing);

@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("SeqTestItemModel") << QByteArray("SeqTestItemModel");
         QTest::newRow("ValveParamExDlgModel") << QByteArray("ValveParamExDlgModel");
         QTest::newRow("ValveParamExItemModel") << QByteArray("ValveParamExItemModel");
+        QTest::newRow("AdvancedToolBackupNRestoreDlgModel") << QByteArray("AdvancedToolBackupNRestoreDlgModel");
     }
     void creatableTypes()
     {

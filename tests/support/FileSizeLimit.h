@@ -1,26 +1,35 @@
 #pragma once
 
-#include <csignal>
-#include <functional>
+// While it lives, the file system takes no more than `bytes` bytes of any file from this
+// process (a full disk, as a write sees it): writes beyond fail instead of raising SIGXFSZ.
+
 #include <sys/resource.h>
 
-// Runs fn while the file system takes no more than `bytes` of a file from this process, as a
-// disk that fills up in the middle of a write. False when the limit could not be set.
-inline bool withFileSizeLimit(rlim_t bytes, const std::function<void()> &fn)
+#include <csignal>
+
+class FileSizeLimit
 {
-    rlimit old {};
-    if (getrlimit(RLIMIT_FSIZE, &old) != 0)
-        return false;
-    rlimit small = old;
-    small.rlim_cur = bytes;
-    // Past the limit a write fails instead of ending the process.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    if (setrlimit(RLIMIT_FSIZE, &small) != 0) {
-        std::signal(SIGXFSZ, oldHandler);
-        return false;
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &mOld);
+        rlimit small = mOld;
+        small.rlim_cur = bytes;
+        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        mActive = setrlimit(RLIMIT_FSIZE, &small) == 0;
     }
-    fn();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-    return true;
-}
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &mOld);
+        std::signal(SIGXFSZ, mOldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool isActive() const { return mActive; }
+
+private:
+    rlimit mOld {};
+    void (*mOldHandler)(int) = nullptr;
+    bool mActive = false;
+};

@@ -528,7 +528,9 @@ private slots:
         if (openFails) {
             m->onCommandWriteToFile(existing + "/params.txt");
         } else {
-            QVERIFY(withFileSizeLimit(64, [&] { m->onCommandWriteToFile(existing); }));
+            const FileSizeLimit limit(64);
+            QVERIFY(limit.isActive());
+            m->onCommandWriteToFile(existing);
         }
         warnings().clear();
         QCOMPARE(m->errMsg2(), text);

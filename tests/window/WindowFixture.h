@@ -40,6 +40,7 @@
 #include "valve/ValveRecoveryDlgModel.h"
 #include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
 #include "valve/ValveParamExDlgModel.h"
+#include "update/AdvancedToolBackupNRestoreDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -284,6 +285,8 @@ public:
                                                          "InterfaceStatusEtherCATDlgModel");
         qmlRegisterType<InterfaceStatusProfibusDlgModel>("InterfaceStatusProfibusDlgModel", 1, 0,
                                                          "InterfaceStatusProfibusDlgModel");
+        qmlRegisterType<AdvancedToolBackupNRestoreDlgModel>("AdvancedToolBackupNRestoreDlgModel", 1, 0,
+                                                            "AdvancedToolBackupNRestoreDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -263,6 +263,7 @@ private slots:
         QTest::newRow("SensorAnalyzerDlg") << QByteArray("openDialog") << "SensorAnalyzerDlg";
         QTest::newRow("AdvancedToolDiskHoriCalibDlg") << QByteArray("openDialog") << "AdvancedToolDiskHoriCalibDlg";
         QTest::newRow("ValveParamExDlg") << QByteArray("openDialog") << "ValveParamExDlg";
+        QTest::newRow("AdvancedToolBackupNRestoreDlg") << QByteArray("openDialog") << "AdvancedToolBackupNRestoreDlg";
     }
     void builtDialogsOpen()
     {
@@ -283,7 +284,7 @@ private slots:
         // Windows the table keeps without the valve's text, and the dialogs given no valve
         // information, show none.
         if (info.isValid() && opener != "openGraphMinMax" && opener != "openFuSelectMethod" &&
-            name != "AdvancedToolDiskHoriCalibDlg")
+            name != "AdvancedToolDiskHoriCalibDlg" && name != "AdvancedToolBackupNRestoreDlg")
             QCOMPARE(info.toString(), QString("Serial:/dev/pts/9"));
         QMetaObject::invokeMethod(dlg, "close");
         settle();
