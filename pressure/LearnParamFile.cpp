@@ -1,9 +1,5 @@
 #include "pressure/LearnParamFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
-
 namespace LearnParamFile {
 
 QStringList entryTexts(const QByteArray &content)
@@ -31,23 +27,7 @@ QByteArray format(const QStringList &texts)
 
 SaveResult save(const QString &path, const QStringList &texts, QString *errorText)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (errorText)
-            *errorText = file.errorString();
-        return SaveResult::OpenFailed;
-    }
-    // Not committed, the temporary file goes with the writer and the target is left alone.
-    // The flush is checked on its own: a file system that takes only part of the bytes fails
-    // the flush, yet the commit would go ahead and replace the target with the part.
-    const QByteArray bytes = format(texts);
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
-        return SaveResult::WriteFailed;
-    }
-    return SaveResult::Saved;
+    return FileWriterEx::saveWhole(path, format(texts), errorText);
 }
 
 } // namespace LearnParamFile

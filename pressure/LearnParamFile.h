@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/FileWriterEx.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,7 +14,7 @@ namespace LearnParamFile {
 QStringList entryTexts(const QByteArray &content);
 // One line for each entry text, "," after its index.
 QByteArray format(const QStringList &texts);
-enum class SaveResult { Saved, OpenFailed, WriteFailed };
+using SaveResult = FileWriterEx::SaveResult;
 // Writes the whole file or nothing, creating missing folders; an existing file stays as it was
 // when the write fails. The reason of a failure goes to *errorText.
 SaveResult save(const QString &path, const QStringList &texts, QString *errorText = nullptr);

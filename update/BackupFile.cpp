@@ -5,7 +5,6 @@
 #include "update/BackupCommandList.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace BackupFile {
 
@@ -27,19 +26,7 @@ QString defaultPath(const QDateTime &localTime)
 
 bool save(const QString &path, const QByteArray &content, QString *errorText)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0)
-        FileWriterEx::makePath(path.left(slash));
-    QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    // Not committed, the temporary file goes with the writer and the target stays as it was.
-    // The flush is checked on its own: a file system that takes only part of the bytes fails
-    // the flush, yet the commit would still replace the target with the part.
-    if (ok)
-        ok = file.write(content) == content.size() && file.flush() && file.commit();
-    if (!ok && errorText)
-        *errorText = file.errorString();
-    return ok;
+    return FileWriterEx::saveWhole(path, content, errorText) == FileWriterEx::SaveResult::Saved;
 }
 
 bool readLines(const QString &path, QStringList *lines)

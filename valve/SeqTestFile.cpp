@@ -3,7 +3,6 @@
 #include "base/FileWriterEx.h"
 #include "base/QmlEnumDef.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -69,15 +68,5 @@ QByteArray SeqTestFile::format(qlonglong targetCycles, const QList<Line> &steps)
 
 bool SeqTestFile::save(const QString &path, const QByteArray &bytes, QString *error)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0)
-        FileWriterEx::makePath(path.left(slash));
-
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    file.cancelWriting();
-    return false;
+    return FileWriterEx::saveWhole(path, bytes, error) == FileWriterEx::SaveResult::Saved;
 }
