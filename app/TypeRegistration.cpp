@@ -49,6 +49,7 @@
 #include "valve/ValvePowerFailStatusDlgModel.h"
 #include "valve/ValveRecoveryDlgModel.h"
 #include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
+#include "valve/ValveIdentificationExDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -127,6 +128,7 @@ void registerAllTypes()
     registerModel<SensorSetupDlgModel>("SensorSetupDlgModel");
     registerModel<SensorAnalysisDlgModel>("SensorAnalysisDlgModel");
     registerModel<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel");
+    registerModel<ValveIdentificationExDlgModel>("ValveIdentificationExDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

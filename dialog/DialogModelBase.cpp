@@ -82,11 +82,11 @@ void DialogModelBase::forgetPendingReplies()
     provider()->releaseRequester(this);
 }
 
-void DialogModelBase::finishSteps(int step)
+void DialogModelBase::finishSteps(int step, const QString &status)
 {
     mStep = step;
     mTimer.stop();
-    setStrStatus(QStringLiteral("ready"));
+    setStrStatus(status);
     setProgress(100);
 }
 

@@ -71,8 +71,9 @@ protected:
     // Enters a step that sends a request: its status and progress, then the timer; atOnce
     // issues the request now, in this call, instead (a step passed over costs no time).
     void runStep(int step, const QString &status, int progress, bool atOnce = false);
-    // Enters the last step: "ready", progress 100, the timer stopped.
-    void finishSteps(int step);
+    // Enters the last step: "ready" (or the dialog's own spelling of it), progress 100, the
+    // timer stopped.
+    void finishSteps(int step, const QString &status = QStringLiteral("ready"));
     // The polling dialogs' status after a pass: "scan-rate %1 ms", %1 the milliseconds since
     // the previous one (since construction for the first), and progress 100.
     void showScanRate();

@@ -89,6 +89,7 @@ private slots:
             QTest::newRow(type) << QByteArray(type);
         QTest::newRow("SequencerDlgModel") << QByteArray("SequencerDlgModel");
         QTest::newRow("SeqTestItemModel") << QByteArray("SeqTestItemModel");
+        QTest::newRow("ValveIdentificationExDlgModel") << QByteArray("ValveIdentificationExDlgModel");
     }
     void creatableTypes()
     {

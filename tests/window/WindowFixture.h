@@ -39,6 +39,7 @@
 #include "valve/ValvePowerFailStatusDlgModel.h"
 #include "valve/ValveRecoveryDlgModel.h"
 #include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
+#include "valve/ValveIdentificationExDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -271,6 +272,8 @@ public:
         qmlRegisterType<SensorAnalysisDlgModel>("SensorAnalysisDlgModel", 1, 0, "SensorAnalysisDlgModel");
         qmlRegisterType<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel", 1, 0,
                                                            "AdvancedToolDiskHoriCalibDlgModel");
+        qmlRegisterType<ValveIdentificationExDlgModel>("ValveIdentificationExDlgModel", 1, 0,
+                                                       "ValveIdentificationExDlgModel");
         qmlRegisterType<InterfaceSetupEtherCATDlgModel>("InterfaceSetupEtherCATDlgModel", 1, 0,
                                                         "InterfaceSetupEtherCATDlgModel");
         qmlRegisterType<InterfaceSetupEthCATItemModel>("InterfaceSetupEthCATItemModel", 1, 0,

@@ -262,6 +262,7 @@ private slots:
         QTest::newRow("SensorSetupDlg") << QByteArray("openDialog") << "SensorSetupDlg";
         QTest::newRow("SensorAnalyzerDlg") << QByteArray("openDialog") << "SensorAnalyzerDlg";
         QTest::newRow("AdvancedToolDiskHoriCalibDlg") << QByteArray("openDialog") << "AdvancedToolDiskHoriCalibDlg";
+        QTest::newRow("ValveIdentificationExDlg") << QByteArray("openDialog") << "ValveIdentificationExDlg";
     }
     void builtDialogsOpen()
     {
@@ -387,7 +388,7 @@ private slots:
         for (const QString &key : kConnectedEntries + kFreeEntries)
             QCOMPARE(isEnabled(key), !unavailable.contains(key));
         QVERIFY(!unavailable.contains("clickHelpAbout"));
-        QVERIFY(unavailable.contains("clickValveIdentification"));
+        QVERIFY(unavailable.contains("clickAdvBackupNRestore"));
         qInfo("disabled until built: %s", qPrintable(unavailable.join(", ")));
     }
 
