@@ -24,7 +24,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Valve identification")
     bodyWidth: 620 * GUISetting.scale
-    bodyHeight: 700 * GUISetting.scale
+    bodyHeight: 640 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
