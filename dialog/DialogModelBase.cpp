@@ -114,6 +114,15 @@ bool DialogModelBase::takeWriteReply(const ValveResponseDto &dto, int step)
     return true;
 }
 
+bool DialogModelBase::takeAnsweredWrite(const ValveResponseDto &dto, int step)
+{
+    if (!takeWriteReply(dto, step))
+        return false;
+    if (!dto.mIsSucc)
+        setErrMsg2(dto.mErrMsg);
+    return true;
+}
+
 bool DialogModelBase::takeAnsweredRead(const ValveResponseDto &dto, int step)
 {
     if (!isReplyTo(dto, step))

@@ -102,6 +102,9 @@ protected:
     // For a read step whose refusal the model shows (an item the valve does not have): as
     // takeReadReply, but a refusal is taken too. True for a good read or a refusal.
     bool takeAnsweredRead(const ValveResponseDto &dto, int step);
+    // For a write step whose refusal the model shows and passes over: as takeWriteReply, and a
+    // refusal's text goes to mErrMsg2. True for a good write or a refusal.
+    bool takeAnsweredWrite(const ValveResponseDto &dto, int step);
 
     DLG_BASE_PROPERTIES(DLG_SETTER)
 

@@ -141,11 +141,8 @@ void Model::onCommandApply(int valveModelIdx, int valveTypeIdx, int sealingTypeI
 
 void Model::takeWrite(const ValveResponseDto &dto, int step)
 {
-    if (!takeWriteReply(dto, step))
-        return;
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(step + 1);
+    if (takeAnsweredWrite(dto, step))
+        setStep(step + 1);
 }
 
 void Model::onValveWrittenValveParamStart(ValveResponseDto dto)

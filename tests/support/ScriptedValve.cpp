@@ -16,6 +16,14 @@ ValveRequestDto lastRequest(const QSignalSpy &spy)
     return spy.isEmpty() ? ValveRequestDto() : spy.last().at(0).value<ValveRequestDto>();
 }
 
+QList<ValveRequestDto> requestsOf(const QSignalSpy &spy)
+{
+    QList<ValveRequestDto> out;
+    for (const QList<QVariant> &args : spy)
+        out << args.at(0).value<ValveRequestDto>();
+    return out;
+}
+
 void verifyStatusPoll(const ValveRequestDto &request)
 {
     QCOMPARE(request.mCommand, QStringLiteral("x:10"));

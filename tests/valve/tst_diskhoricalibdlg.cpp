@@ -239,8 +239,7 @@ private slots:
         QSignalSpy requests(mFix.p, &ValveSProvider::signalCommandRequest);
         m.reset();
         QStringList commands;
-        for (const auto &args : requests) {
-            const ValveRequestDto request = args.at(0).value<ValveRequestDto>();
+        for (const ValveRequestDto &request : requestsOf(requests)) {
             commands << request.mCommand;
             if (request.mCommand == QLatin1String("a:9900"))
                 QCOMPARE(request.mRequester, nullptr);

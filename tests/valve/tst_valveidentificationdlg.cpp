@@ -364,8 +364,7 @@ private slots:
         QSignalSpy requests(mFix.p, &ValveSProvider::signalCommandRequest);
         m.reset();
         QStringList commands;
-        for (const auto &args : requests) {
-            const ValveRequestDto request = args.at(0).value<ValveRequestDto>();
+        for (const ValveRequestDto &request : requestsOf(requests)) {
             commands << request.mCommand;
             QCOMPARE(request.mRequester, nullptr);
         }
