@@ -6,6 +6,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
+#include <iterator>
+
 using Model = ValveIdentificationExDlgModel;
 
 namespace {
