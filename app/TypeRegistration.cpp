@@ -52,6 +52,7 @@
 #include "valve/ValveParamExDlgModel.h"
 #include "valve/ValveParamExItemModel.h"
 #include "update/AdvancedToolBackupNRestoreDlgModel.h"
+#include "valve/ValveIdentificationExDlgModel.h"
 
 #include <QMetaType>
 #include <QUrl>
@@ -133,6 +134,7 @@ void registerAllTypes()
     registerModel<ValveParamExDlgModel>("ValveParamExDlgModel");
     registerModel<ValveParamExItemModel>("ValveParamExItemModel");
     registerModel<AdvancedToolBackupNRestoreDlgModel>("AdvancedToolBackupNRestoreDlgModel");
+    registerModel<ValveIdentificationExDlgModel>("ValveIdentificationExDlgModel");
 
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");

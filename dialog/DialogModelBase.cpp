@@ -82,11 +82,11 @@ void DialogModelBase::forgetPendingReplies()
     provider()->releaseRequester(this);
 }
 
-void DialogModelBase::finishSteps(int step)
+void DialogModelBase::finishSteps(int step, const QString &status)
 {
     mStep = step;
     mTimer.stop();
-    setStrStatus(QStringLiteral("ready"));
+    setStrStatus(status);
     setProgress(100);
 }
 
@@ -111,6 +111,15 @@ bool DialogModelBase::takeWriteReply(const ValveResponseDto &dto, int step)
         setStep(step);
         return false;
     }
+    return true;
+}
+
+bool DialogModelBase::takeAnsweredWrite(const ValveResponseDto &dto, int step)
+{
+    if (!takeWriteReply(dto, step))
+        return false;
+    if (!dto.mIsSucc)
+        setErrMsg2(dto.mErrMsg);
     return true;
 }
 

@@ -71,8 +71,9 @@ protected:
     // Enters a step that sends a request: its status and progress, then the timer; atOnce
     // issues the request now, in this call, instead (a step passed over costs no time).
     void runStep(int step, const QString &status, int progress, bool atOnce = false);
-    // Enters the last step: "ready", progress 100, the timer stopped.
-    void finishSteps(int step);
+    // Enters the last step: "ready" (or the dialog's own spelling of it), progress 100, the
+    // timer stopped.
+    void finishSteps(int step, const QString &status = QStringLiteral("ready"));
     // The polling dialogs' status after a pass: "scan-rate %1 ms", %1 the milliseconds since
     // the previous one (since construction for the first), and progress 100.
     void showScanRate();
@@ -101,6 +102,9 @@ protected:
     // For a read step whose refusal the model shows (an item the valve does not have): as
     // takeReadReply, but a refusal is taken too. True for a good read or a refusal.
     bool takeAnsweredRead(const ValveResponseDto &dto, int step);
+    // For a write step whose refusal the model shows and passes over: as takeWriteReply, and a
+    // refusal's text goes to mErrMsg2. True for a good write or a refusal.
+    bool takeAnsweredWrite(const ValveResponseDto &dto, int step);
 
     DLG_BASE_PROPERTIES(DLG_SETTER)
 

@@ -25,6 +25,7 @@ var built = [
     "PressureCtrlFlotSetupDlg", "PressureCtrlSetupDlg", "SetPointPositionDlg",
     "ControlLearnDlg", "PressureCtrlLearnParamDlg",
     "SequencerDlg",
+    "ValveIdentificationExDlg",
     "ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg", "ControlZeroDlg",
     "SensorSetupExDlg",
     "ValveCycleCounterDlg", "ValvePowerFailStatusDlg", "FatalErrorDlg", "ValveRecoveryDlg",

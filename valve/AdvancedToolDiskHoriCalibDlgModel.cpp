@@ -98,11 +98,8 @@ void Model::onValveChangedLoadProgress(int value)
 
 void Model::takeBracketReply(const ValveResponseDto &dto, int step)
 {
-    if (!takeWriteReply(dto, step))
-        return;
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(step + 1);
+    if (takeAnsweredWrite(dto, step))
+        setStep(step + 1);
 }
 
 void Model::onValveWrittenValveParamStart(ValveResponseDto dto)

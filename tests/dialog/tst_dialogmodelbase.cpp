@@ -6,7 +6,7 @@
 
 // The step machine's rules that every model relies on, on a model of its own: steps passed
 // over at once, the shortened period of a test build, a new run that drops late replies, and a
-// read whose refusal the model takes.
+// read or write whose refusal the model takes.
 namespace {
 
 // Step 0 sends "c:99"; steps 1 and 2 have nothing to do unless `work` says so; step 3 is ready.
@@ -17,16 +17,25 @@ public:
     {
         connect(provider(), &ValveSProvider::signalEventWrittenCustomRequest, this, [this](ValveResponseDto dto) {
             ++replies;
-            if (readRule ? takeAnsweredRead(dto, step()) : takeWriteReply(dto, step()))
+            if (take(dto))
                 setStep(step() + 1);
         });
     }
     void start(int s) { setStep(s); }
     void newRun() { forgetPendingReplies(); }
     void setOwnPeriod(int ms) { setStepDelay(ms); }
+    bool take(const ValveResponseDto &dto)
+    {
+        switch (rule) {
+        case AnsweredRead: return takeAnsweredRead(dto, step());
+        case AnsweredWrite: return takeAnsweredWrite(dto, step());
+        default: return takeWriteReply(dto, step());
+        }
+    }
 
     bool work[4] = {true, false, false, false};
-    bool readRule = false;
+    enum Rule { Write, AnsweredRead, AnsweredWrite };
+    Rule rule = Write;
     int replies = 0;
 
 protected:
@@ -107,23 +116,40 @@ private slots:
         QCOMPARE(model.step(), 3);
     }
 
-    // A refusal is taken with its text; a failed exchange is asked again.
-    void answeredReadTakesRefusals()
+    // A refusal is taken with its text, a read's in mErrMsg, a write's in mErrMsg2; a failed
+    // exchange is asked again.
+    void answeredRepliesTakeRefusals_data()
     {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<QString>("failedText"); // mErrMsg after the failed exchange
+        QTest::addColumn<QString>("errMsg");
+        QTest::addColumn<QString>("errMsg2");
+        QTest::newRow("read") << int(ToyModel::AnsweredRead) << "protocol error"
+                              << "E:000003" << QString();
+        QTest::newRow("write") << int(ToyModel::AnsweredWrite) << QString() << QString() << "E:000003";
+    }
+    void answeredRepliesTakeRefusals()
+    {
+        QFETCH(int, rule);
+        QFETCH(QString, failedText);
+        QFETCH(QString, errMsg);
+        QFETCH(QString, errMsg2);
         ScriptedValve valve(p);
         valve.fail("c:99", 1);
         valve.refuse("c:99", "E:000003", 1);
         ToyModel model;
-        model.readRule = true;
+        model.rule = ToyModel::Rule(rule);
         model.start(0);
         QTRY_COMPARE(valve.pending(), 1);
         QVERIFY(valve.pumpOne());
         QCOMPARE(model.step(), 0);
-        QCOMPARE(model.errMsg(), QStringLiteral("protocol error"));
+        QCOMPARE(model.errMsg(), failedText);
+        QCOMPARE(model.errMsg2(), QString());
         QTRY_COMPARE(valve.pending(), 1);
         QVERIFY(valve.pumpOne());
         QCOMPARE(model.step(), 3);
-        QCOMPARE(model.errMsg(), QStringLiteral("E:000003"));
+        QCOMPARE(model.errMsg(), errMsg);
+        QCOMPARE(model.errMsg2(), errMsg2);
         QCOMPARE(valve.sent.size(), 2);
     }
 };

@@ -92,6 +92,7 @@ private slots:
         QTest::newRow("ValveParamExDlgModel") << QByteArray("ValveParamExDlgModel");
         QTest::newRow("ValveParamExItemModel") << QByteArray("ValveParamExItemModel");
         QTest::newRow("AdvancedToolBackupNRestoreDlgModel") << QByteArray("AdvancedToolBackupNRestoreDlgModel");
+        QTest::newRow("ValveIdentificationExDlgModel") << QByteArray("ValveIdentificationExDlgModel");
     }
     void creatableTypes()
     {

@@ -30,6 +30,14 @@ QStringList commandsDuring(ValveSProvider *provider, const std::function<void()>
     return commands;
 }
 
+QList<ValveRequestDto> requestsOf(const QSignalSpy &spy)
+{
+    QList<ValveRequestDto> out;
+    for (const QList<QVariant> &args : spy)
+        out << args.at(0).value<ValveRequestDto>();
+    return out;
+}
+
 void verifyStatusPoll(const ValveRequestDto &request)
 {
     QCOMPARE(request.mCommand, QStringLiteral("x:10"));

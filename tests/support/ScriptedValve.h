@@ -46,6 +46,8 @@ ValveResponseDto replyTo(const ValveRequestDto &request, bool exchanged, const Q
 
 // The last request a spy on ValveSProvider::signalCommandRequest caught (an empty one when none).
 ValveRequestDto lastRequest(const QSignalSpy &spy);
+// Every request such a spy caught, in order.
+QList<ValveRequestDto> requestsOf(const QSignalSpy &spy);
 // Fails the test unless request is the provider's own status poll.
 void verifyStatusPoll(const ValveRequestDto &request);
 // The commands the provider was asked to send while fn ran, in order; those that no requester

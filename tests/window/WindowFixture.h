@@ -41,6 +41,7 @@
 #include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
 #include "valve/ValveParamExDlgModel.h"
 #include "update/AdvancedToolBackupNRestoreDlgModel.h"
+#include "valve/ValveIdentificationExDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -275,6 +276,8 @@ public:
                                                            "AdvancedToolDiskHoriCalibDlgModel");
         qmlRegisterType<ValveParamExDlgModel>("ValveParamExDlgModel", 1, 0, "ValveParamExDlgModel");
         qmlRegisterType<ValveParamExItemModel>("ValveParamExItemModel", 1, 0, "ValveParamExItemModel");
+        qmlRegisterType<ValveIdentificationExDlgModel>("ValveIdentificationExDlgModel", 1, 0,
+                                                       "ValveIdentificationExDlgModel");
         qmlRegisterType<InterfaceSetupEtherCATDlgModel>("InterfaceSetupEtherCATDlgModel", 1, 0,
                                                         "InterfaceSetupEtherCATDlgModel");
         qmlRegisterType<InterfaceSetupEthCATItemModel>("InterfaceSetupEthCATItemModel", 1, 0,

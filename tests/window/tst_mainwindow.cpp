@@ -264,6 +264,7 @@ private slots:
         QTest::newRow("AdvancedToolDiskHoriCalibDlg") << QByteArray("openDialog") << "AdvancedToolDiskHoriCalibDlg";
         QTest::newRow("ValveParamExDlg") << QByteArray("openDialog") << "ValveParamExDlg";
         QTest::newRow("AdvancedToolBackupNRestoreDlg") << QByteArray("openDialog") << "AdvancedToolBackupNRestoreDlg";
+        QTest::newRow("ValveIdentificationExDlg") << QByteArray("openDialog") << "ValveIdentificationExDlg";
     }
     void builtDialogsOpen()
     {
@@ -389,7 +390,7 @@ private slots:
         for (const QString &key : kConnectedEntries + kFreeEntries)
             QCOMPARE(isEnabled(key), !unavailable.contains(key));
         QVERIFY(!unavailable.contains("clickHelpAbout"));
-        QVERIFY(unavailable.contains("clickValveIdentification"));
+        QVERIFY(!unavailable.contains("clickAdvBackupNRestore"));
         qInfo("disabled until built: %s", qPrintable(unavailable.join(", ")));
     }
 
