@@ -34,7 +34,9 @@ var built = [
     "SensorSetupDlg", "SensorAnalyzerDlg",
     "AdvancedToolDiskHoriCalibDlg",
     "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg",
-    "InterfaceSetupEtherCATDlg"
+    "InterfaceSetupEtherCATDlg",
+    "InterfaceSetupLogicDlg", "InterfaceStatusLogicDlg", "InterfaceSetupRS232Dlg", "InterfaceStatusRS232Dlg",
+    "InterfaceSetupEtherNETDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

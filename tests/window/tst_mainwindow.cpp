@@ -250,6 +250,9 @@ private slots:
                                  "ControlZeroDlg", "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg",
                                  "InterfaceStatusProfibusDlg", "InterfaceSetupEtherCATDlg"})
             QTest::newRow(name) << QByteArray("openDialog") << name;
+        for (const char *name : {"InterfaceSetupLogicDlg", "InterfaceStatusLogicDlg", "InterfaceSetupRS232Dlg",
+                                 "InterfaceStatusRS232Dlg", "InterfaceSetupEtherNETDlg"})
+            QTest::newRow(name) << QByteArray("openDialog") << name;
         QTest::newRow("SensorSetupExDlg") << QByteArray("openDialog") << "SensorSetupExDlg";
         QTest::newRow("ValveCycleCounterDlg") << QByteArray("openDialog") << "ValveCycleCounterDlg";
         QTest::newRow("ValvePowerFailStatusDlg") << QByteArray("openDialog") << "ValvePowerFailStatusDlg";
