@@ -82,6 +82,19 @@ void DialogModelBase::forgetPendingReplies()
     provider()->releaseRequester(this);
 }
 
+bool DialogModelBase::beginApply(bool fits)
+{
+    if (!fits) {
+        setErrMsg2(QStringLiteral("value out of range"));
+        return false;
+    }
+    setIsEdit(false);
+    setErrMsg(QString());
+    setErrMsg2(QString());
+    forgetPendingReplies();
+    return true;
+}
+
 void DialogModelBase::finishSteps(int step)
 {
     mStep = step;
@@ -112,6 +125,15 @@ bool DialogModelBase::takeWriteReply(const ValveResponseDto &dto, int step)
         return false;
     }
     return true;
+}
+
+void DialogModelBase::takeWrite(const ValveResponseDto &dto, int step)
+{
+    if (!takeWriteReply(dto, step))
+        return;
+    if (!dto.mIsSucc)
+        setErrMsg2(dto.mErrMsg);
+    setStep(step + 1);
 }
 
 bool DialogModelBase::takeAnsweredRead(const ValveResponseDto &dto, int step)

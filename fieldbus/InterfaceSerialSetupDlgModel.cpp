@@ -32,21 +32,29 @@ bool Model::takeApply(const int (&values)[kValues])
 {
     // A code is one digit on the wire and the address three; a wider value would shift every
     // later field. The pressure range is the last field and keeps all its digits.
-    for (int v = 0; v < kValues; ++v) {
-        const int max = v == DevAddr ? 999 : 9;
-        if (v != PressureRange && (values[v] < 0 || values[v] > max)) {
-            setErrMsg2(QStringLiteral("value out of range"));
-            return false;
-        }
-    }
+    bool fits = true;
+    for (int v = 0; v < kValues; ++v)
+        fits = fits && (v == PressureRange || (values[v] >= 0 && values[v] <= (v == DevAddr ? 999 : 9)));
+    // A late reply to an earlier write must not pass for one of this Apply.
+    if (!beginApply(fits))
+        return false;
     std::copy(values, values + kValues, mWritten);
     mIsApplied = true;
-    setIsEdit(false);
-    setErrMsg(QString());
-    setErrMsg2(QString());
-    // A late reply to an earlier write must not pass for one of this Apply.
-    forgetPendingReplies();
     return true;
+}
+
+void Model::showSetupStep(int step, int firstReadStep, int readyStep)
+{
+    if (step >= readyStep) {
+        if (!mIsApplied) {
+            setIsEdit(false);
+            emit signalEventCompletedLoad();
+        }
+        finishSteps(readyStep);
+        return;
+    }
+    runStep(step, step < firstReadStep ? QStringLiteral("writting") : QStringLiteral("loading"),
+            step * 100 / readyStep);
 }
 
 void Model::sendSerialStep(int k)
@@ -67,15 +75,6 @@ void Model::sendSerialStep(int k)
     case 5: p->readInterfaceCfgRS232Range(requester(), 0); break;
     default: break;
     }
-}
-
-void Model::takeWrite(const ValveResponseDto &dto, int step)
-{
-    if (!takeWriteReply(dto, step))
-        return;
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(step + 1);
 }
 
 bool Model::takeRead(const ValveResponseDto &dto, int step)

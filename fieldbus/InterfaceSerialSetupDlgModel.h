@@ -80,11 +80,11 @@ protected:
     // value does not fit its field on the wire; otherwise stores it, clears edit mode and the
     // error texts and forgets what earlier requests may still answer.
     bool takeApply(const int (&values)[kValues]);
+    // Shows a step of a plan that writes up to firstReadStep, reads up to readyStep and then is
+    // "ready" (the end of a load announced, edit mode left); progress step x 100 / readyStep.
+    void showSetupStep(int step, int firstReadStep, int readyStep);
     // Sends serial step k: 0 to 2 the writes, 3 to 5 the reads.
     void sendSerialStep(int k);
-    // A write reply at step: a failed exchange sends the step again; a refusal shows its text;
-    // then the next step.
-    void takeWrite(const ValveResponseDto &dto, int step);
     // A read reply at step: true for a good one; a failed exchange (and, unless refusalGoesOn,
     // a refusal) enters the step again; a refusal that goes on keeps the values and moves on.
     bool takeRead(const ValveResponseDto &dto, int step);

@@ -5,26 +5,12 @@
 
 #include <QStringList>
 
-#include <array>
-
 using Model = InterfaceSetupEtherNETDlgModel;
 
 namespace {
 QString dotted(int a, int b, int c, int d)
 {
     return QStringLiteral("%1.%2.%3.%4").arg(a).arg(b).arg(c).arg(d);
-}
-
-using Octets = std::array<int, 4>;
-
-// The address's parts as numbers (0 where a part is none); an address with fewer parts leaves
-// the later octets as they were.
-Octets octetsOf(const QString &text, Octets octets)
-{
-    const QStringList parts = text.split(QLatin1Char('.'));
-    for (int i = 0; i < 4 && i < parts.size(); ++i)
-        octets[i] = parts.at(i).toInt();
-    return octets;
 }
 } // namespace
 
@@ -49,15 +35,7 @@ Model::~InterfaceSetupEtherNETDlgModel()
 
 void Model::setStep(int step)
 {
-    if (step >= StepReady) {
-        if (!isApplied()) {
-            setIsEdit(false);
-            emit signalEventCompletedLoad();
-        }
-        finishSteps(StepReady);
-        return;
-    }
-    runStep(step, step < StepReadIp ? QStringLiteral("writting") : QStringLiteral("loading"), step * 100 / StepReady);
+    showSetupStep(step, StepReadIp, StepReady);
 }
 
 void Model::requestStep(int step)
@@ -65,12 +43,12 @@ void Model::requestStep(int step)
     ValveSProvider *p = provider();
     void *r = requester();
     switch (step) {
-    case 0: p->setInterfaceEthernetIP(mWriteText[Ip], r, 0); break;
-    case 1: p->setInterfaceEthernetSubnet(mWriteText[Subnet], r, 0); break;
-    case 2: p->setInterfaceEthernetGateway(mWriteText[Gateway], r, 0); break;
-    case 3: p->setInterfaceEthernetDHCP(mWriteText[DHCP], r, 0); break;
-    case 4: p->setInterfaceEthernetPort01(mWriteText[Port01], r, 0); break;
-    case 5: p->setInterfaceEthernetPort02(mWriteText[Port02], r, 0); break;
+    case 0: p->setInterfaceEthernetIP(mWriteText[InterfaceEthernetIP], r, 0); break;
+    case 1: p->setInterfaceEthernetSubnet(mWriteText[InterfaceEthernetSubnet], r, 0); break;
+    case 2: p->setInterfaceEthernetGateway(mWriteText[InterfaceEthernetGateway], r, 0); break;
+    case 3: p->setInterfaceEthernetDHCP(mWriteText[InterfaceEthernetDHCP], r, 0); break;
+    case 4: p->setInterfaceEthernetPort01(mWriteText[InterfaceEthernetPort01], r, 0); break;
+    case 5: p->setInterfaceEthernetPort02(mWriteText[InterfaceEthernetPort02], r, 0); break;
     case 9: p->readInterfaceEthernetIP(r, 0); break;
     case 10: p->readInterfaceEthernetSubnet(r, 0); break;
     case 11: p->readInterfaceEthernetGateway(r, 0); break;
@@ -108,12 +86,12 @@ void Model::onCommandApply(int ip01, int ip02, int ip03, int ip04, int subnet01,
                                  diCloseValveIdx};
     if (!takeApply(values))
         return;
-    mWriteText[Ip] = dotted(ip01, ip02, ip03, ip04);
-    mWriteText[Subnet] = dotted(subnet01, subnet02, subnet03, subnet04);
-    mWriteText[Gateway] = dotted(gateway01, gateway02, gateway03, gateway04);
-    mWriteText[DHCP] = dhcpIdx != 0 ? QStringLiteral("y") : QStringLiteral("n");
-    mWriteText[Port01] = QString::number(port01);
-    mWriteText[Port02] = QString::number(port02);
+    mWriteText[InterfaceEthernetIP] = dotted(ip01, ip02, ip03, ip04);
+    mWriteText[InterfaceEthernetSubnet] = dotted(subnet01, subnet02, subnet03, subnet04);
+    mWriteText[InterfaceEthernetGateway] = dotted(gateway01, gateway02, gateway03, gateway04);
+    mWriteText[InterfaceEthernetDHCP] = dhcpIdx != 0 ? QStringLiteral("y") : QStringLiteral("n");
+    mWriteText[InterfaceEthernetPort01] = QString::number(port01);
+    mWriteText[InterfaceEthernetPort02] = QString::number(port02);
     setStep(StepWriteIp);
 }
 
@@ -138,33 +116,38 @@ void Model::takeAttribute(const ValveResponseSimpleValueDto &dto, Attribute attr
 void Model::showAttribute(Attribute attribute, const QString &text)
 {
     switch (attribute) {
-    case Ip: {
-        const Octets o = octetsOf(text, {mIp01, mIp02, mIp03, mIp04});
-        setIp01(o[0]);
-        setIp02(o[1]);
-        setIp03(o[2]);
-        setIp04(o[3]);
+    case InterfaceEthernetIP:
+    case InterfaceEthernetSubnet:
+    case InterfaceEthernetGateway: {
+        // An address with fewer parts leaves the later octets as they were; a part that is no
+        // number reads 0.
+        const QStringList parts = text.split(QLatin1Char('.'));
+        for (int i = 0; i < 4 && i < parts.size(); ++i)
+            setOctet(attribute * 4 + i, parts.at(i).toInt());
         break;
     }
-    case Subnet: {
-        const Octets o = octetsOf(text, {mSubNet01, mSubNet02, mSubNet03, mSubNet04});
-        setSubNet01(o[0]);
-        setSubNet02(o[1]);
-        setSubNet03(o[2]);
-        setSubNet04(o[3]);
-        break;
+    case InterfaceEthernetDHCP: setDHCPIdx(text == QLatin1String("y") ? 1 : 0); break;
+    case InterfaceEthernetPort01: setPort01(text.toInt()); break;
+    case InterfaceEthernetPort02: setPort02(text.toInt()); break;
+    default: break;
     }
-    case Gateway: {
-        const Octets o = octetsOf(text, {mGateway01, mGateway02, mGateway03, mGateway04});
-        setGateway01(o[0]);
-        setGateway02(o[1]);
-        setGateway03(o[2]);
-        setGateway04(o[3]);
-        break;
-    }
-    case DHCP: setDHCPIdx(text == QLatin1String("y") ? 1 : 0); break;
-    case Port01: setPort01(text.toInt()); break;
-    case Port02: setPort02(text.toInt()); break;
+}
+
+void Model::setOctet(int i, int value)
+{
+    switch (i) {
+    case 0: setIp01(value); break;
+    case 1: setIp02(value); break;
+    case 2: setIp03(value); break;
+    case 3: setIp04(value); break;
+    case 4: setSubNet01(value); break;
+    case 5: setSubNet02(value); break;
+    case 6: setSubNet03(value); break;
+    case 7: setSubNet04(value); break;
+    case 8: setGateway01(value); break;
+    case 9: setGateway02(value); break;
+    case 10: setGateway03(value); break;
+    case 11: setGateway04(value); break;
     default: break;
     }
 }
@@ -172,72 +155,20 @@ void Model::showAttribute(Attribute attribute, const QString &text)
 void Model::flagAttribute(Attribute attribute, bool differs)
 {
     switch (attribute) {
-    case Ip: setErrIp(differs); break;
-    case Subnet: setErrSubNet(differs); break;
-    case Gateway: setErrGateway(differs); break;
-    case DHCP: setErrDHCP(differs); break;
-    case Port01: setErrPort01(differs); break;
-    case Port02: setErrPort02(differs); break;
+    case InterfaceEthernetIP: setErrIp(differs); break;
+    case InterfaceEthernetSubnet: setErrSubNet(differs); break;
+    case InterfaceEthernetGateway: setErrGateway(differs); break;
+    case InterfaceEthernetDHCP: setErrDHCP(differs); break;
+    case InterfaceEthernetPort01: setErrPort01(differs); break;
+    case InterfaceEthernetPort02: setErrPort02(differs); break;
     default: break;
     }
 }
 
-void Model::onValveReadedInterfaceEthernetIP(ValveResponseSimpleValueDto dto)
-{
-    takeAttribute(dto, Ip);
-}
-
-void Model::onValveWrittenInterfaceEthernetIP(ValveResponseDto dto)
-{
-    takeWrite(dto, StepWriteIp + Ip);
-}
-
-void Model::onValveReadedInterfaceEthernetSubnet(ValveResponseSimpleValueDto dto)
-{
-    takeAttribute(dto, Subnet);
-}
-
-void Model::onValveWrittenInterfaceEthernetSubnet(ValveResponseDto dto)
-{
-    takeWrite(dto, StepWriteIp + Subnet);
-}
-
-void Model::onValveReadedInterfaceEthernetGateway(ValveResponseSimpleValueDto dto)
-{
-    takeAttribute(dto, Gateway);
-}
-
-void Model::onValveWrittenInterfaceEthernetGateway(ValveResponseDto dto)
-{
-    takeWrite(dto, StepWriteIp + Gateway);
-}
-
-void Model::onValveReadedInterfaceEthernetDHCP(ValveResponseSimpleValueDto dto)
-{
-    takeAttribute(dto, DHCP);
-}
-
-void Model::onValveWrittenInterfaceEthernetDHCP(ValveResponseDto dto)
-{
-    takeWrite(dto, StepWriteIp + DHCP);
-}
-
-void Model::onValveReadedInterfaceEthernetPort01(ValveResponseSimpleValueDto dto)
-{
-    takeAttribute(dto, Port01);
-}
-
-void Model::onValveWrittenInterfaceEthernetPort01(ValveResponseDto dto)
-{
-    takeWrite(dto, StepWriteIp + Port01);
-}
-
-void Model::onValveReadedInterfaceEthernetPort02(ValveResponseSimpleValueDto dto)
-{
-    takeAttribute(dto, Port02);
-}
-
-void Model::onValveWrittenInterfaceEthernetPort02(ValveResponseDto dto)
-{
-    takeWrite(dto, StepWriteIp + Port02);
-}
+// clang-format off
+#define ETHERNET_SETUP_DLG_SLOT_BODIES(item, code) \
+    void Model::onValveReaded##item(ValveResponseSimpleValueDto dto) { takeAttribute(dto, item); } \
+    void Model::onValveWritten##item(ValveResponseDto dto) { takeWrite(dto, StepWriteIp + item); }
+VALVE_ETHERNET_ATTRIBUTES(ETHERNET_SETUP_DLG_SLOT_BODIES)
+#undef ETHERNET_SETUP_DLG_SLOT_BODIES
+// clang-format on

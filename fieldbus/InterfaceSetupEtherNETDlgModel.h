@@ -29,6 +29,7 @@
     X(bool, ErrDHCP, errDHCP, false) \
     X(bool, ErrPort01, errPort01, false) \
     X(bool, ErrPort02, errPort02, false)
+#define ETHERNET_SETUP_DLG_ATTRIBUTE(item, code) item,
 #define ETHERNET_SETUP_DLG_SLOTS(item, code) \
     void onValveReaded##item(ValveResponseSimpleValueDto dto); \
     void onValveWritten##item(ValveResponseDto dto);
@@ -50,7 +51,8 @@ class InterfaceSetupEtherNETDlgModel : public InterfaceSerialSetupDlgModel
     ETHERNET_SETUP_DLG_PROPERTIES(DLG_PROPERTY)
 
 public:
-    enum Attribute { Ip, Subnet, Gateway, DHCP, Port01, Port02, kAttributes };
+    // The attributes in table order: IP, subnet, gateway, DHCP, port 1, port 2.
+    enum Attribute { VALVE_ETHERNET_ATTRIBUTES(ETHERNET_SETUP_DLG_ATTRIBUTE) kAttributes };
     enum Step { StepWriteIp = 0, StepWriteRS232 = 6, StepReadIp = 9, StepReadRS232 = 15, StepReady = 18 };
 
     explicit InterfaceSetupEtherNETDlgModel(QObject *parent = nullptr);
@@ -82,6 +84,8 @@ private:
 
     void takeAttribute(const ValveResponseSimpleValueDto &dto, Attribute attribute);
     void showAttribute(Attribute attribute, const QString &text);
+    // Octet i (0 to 11) of the IP address, subnet mask and gateway in turn.
+    void setOctet(int i, int value);
     void flagAttribute(Attribute attribute, bool differs);
 
     // What the last Apply wrote (before it: what the module is assumed to hold).

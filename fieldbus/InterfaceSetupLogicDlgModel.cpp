@@ -56,11 +56,7 @@ void Model::onCommandApply(int diOpen, int diClose, int doOpen, int doClose, int
 
 void Model::onValveWrittenInterfaceConfigLogic(ValveResponseDto dto)
 {
-    if (!takeWriteReply(dto, StepWrite))
-        return;
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(StepRead);
+    takeWrite(dto, StepWrite);
 }
 
 void Model::onValveReadedInterfaceConfigLogic(ValveResponseInterfaceConfigLogicDto dto)

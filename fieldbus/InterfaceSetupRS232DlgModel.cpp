@@ -28,16 +28,7 @@ void Model::setStep(int step)
         setStep(step + 1);
         return;
     }
-    if (step >= StepReady) {
-        if (!isApplied()) {
-            setIsEdit(false);
-            emit signalEventCompletedLoad();
-        }
-        finishSteps(StepReady);
-        return;
-    }
-    runStep(step, step < StepReadRS232 ? QStringLiteral("writting") : QStringLiteral("loading"),
-            step * 100 / StepReady);
+    showSetupStep(step, StepReadRS232, StepReady);
 }
 
 void Model::requestStep(int step)

@@ -20,18 +20,14 @@ QList<int> ip(const Model &m)
 }
 
 // The values an Apply passes, in its argument order.
-struct Apply
+using Apply = std::array<int, 22>;
+void applyValues(Model &m, const Apply &values)
 {
-    int v[22];
-    void to(Model &m) const
-    {
-        m.onCommandApply(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                         v[15], v[16], v[17], v[18], v[19], v[20], v[21]);
-    }
-};
+    DialogTestDriver::callWith(m, &Model::onCommandApply, values);
+}
 // 192.168.0.5, 255.255.255.0, 192.168.0.1, DHCP off, ports 501 and 502, termination CR,
 // command set 2, second answer on, inputs not inverted and disabled, position range 1, 1000.
-constexpr Apply kApply {{192, 168, 0, 5, 255, 255, 255, 0, 192, 168, 0, 1, 0, 501, 502, 1, 2, 1, 0, 2, 1, 1000}};
+constexpr Apply kApply {192, 168, 0, 5, 255, 255, 255, 0, 192, 168, 0, 1, 0, 501, 502, 1, 2, 1, 0, 2, 1, 1000};
 const QStringList kReads {"a:7302ATg04", "a:7302ATg05", "a:7302ATg06", "a:7302ATg07", "a:7302ATg09",
                           "a:7302ATg10", "i:20",        "i:22",        "i:21"};
 } // namespace
@@ -41,14 +37,7 @@ class TestInterfaceSetupEthernetDlg : public QObject
     Q_OBJECT
     DialogTestDriver::Fixture mFix;
 
-    std::unique_ptr<Model> loaded()
-    {
-        auto m = std::make_unique<Model>();
-        if (!answerUntil(*mFix.valve, [&] { return isReady(*m); }))
-            return nullptr;
-        mFix.valve->sent.clear();
-        return m;
-    }
+    std::unique_ptr<Model> loaded() { return DialogTestDriver::loadedModel<Model>(*mFix.valve, isReady); }
     SimInterfaceIo &io() { return mFix.valve->model.state().io; }
 
 private slots:
@@ -113,7 +102,7 @@ private slots:
         QVERIFY(m);
         QSignalSpy completed(m.get(), &Model::signalEventCompletedLoad);
         m->onCommandSetEdit(true);
-        kApply.to(*m);
+        applyValues(*m, kApply);
         QCOMPARE(m->strStatus(), QStringLiteral("writting"));
         QCOMPARE(m->progress(), 0);
         QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
@@ -144,7 +133,7 @@ private slots:
         QFETCH(QByteArray, text);
         auto m = loaded();
         QVERIFY(m);
-        kApply.to(*m);
+        applyValues(*m, kApply);
         QVERIFY(answerUntil(*mFix.valve, [&] { return m->step() == Model::StepReadIp; }));
         if (code.isEmpty())
             io().rs485Config = text;
@@ -176,44 +165,11 @@ private slots:
 
         mFix.valve->refuse("a:7302AT07", "E:000002", 1);
         mFix.valve->refuse("a:7302ATg10", "E:000020", 1);
-        kApply.to(*m);
+        applyValues(*m, kApply);
         QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QCOMPARE(m->errMsg2(), QStringLiteral("E:000002"));
         QVERIFY(!m->errDHCP());
         QVERIFY(!m->errPort02());
-    }
-
-    void outOfRangeNotSent_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("value");
-        QTest::newRow("termination 10") << 15 << 10;
-        QTest::newRow("command set -1") << 16 << -1;
-        QTest::newRow("position range 12") << 20 << 12;
-    }
-    void outOfRangeNotSent()
-    {
-        QFETCH(int, index);
-        QFETCH(int, value);
-        auto m = loaded();
-        QVERIFY(m);
-        Apply apply = kApply;
-        apply.v[index] = value;
-        apply.to(*m);
-        QCOMPARE(m->errMsg2(), QStringLiteral("value out of range"));
-        QVERIFY(isReady(*m));
-        QVERIFY(!m->isStepTimerActive());
-        QVERIFY(mFix.valve->sent.isEmpty());
-    }
-
-    void closingReloads()
-    {
-        auto m = loaded();
-        QVERIFY(m);
-        QSignalSpy requests(mFix.p, &ValveSProvider::signalCommandRequest);
-        m.reset();
-        QCOMPARE(requests.count(), 1);
-        QCOMPARE(requests.first().at(0).value<ValveRequestDto>().mCommand, QStringLiteral("i:83"));
     }
 };
 

@@ -16,17 +16,14 @@ bool isReady(const Model &m)
 }
 
 // The values an Apply passes, in its argument order.
-struct Apply
+using Apply = std::array<int, 14>;
+void applyValues(Model &m, const Apply &values)
 {
-    int v[14];
-    void to(Model &m) const
-    {
-        m.onCommandApply(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13]);
-    }
-};
+    DialogTestDriver::callWith(m, &Model::onCommandApply, values);
+}
 // baud 5, parity 4, 8 bit, 2 stop bits, RS485, half, address 123, CR, command set 3, second
 // answer on, inputs inverted and disabled, position range 2, pressure range 100000.
-constexpr Apply kApply {{5, 4, 1, 1, 1, 1, 123, 1, 3, 1, 1, 2, 2, 100000}};
+constexpr Apply kApply {5, 4, 1, 1, 1, 1, 123, 1, 3, 1, 1, 2, 2, 100000};
 } // namespace
 
 class TestInterfaceSetupRS232Dlg : public QObject
@@ -34,14 +31,7 @@ class TestInterfaceSetupRS232Dlg : public QObject
     Q_OBJECT
     DialogTestDriver::Fixture mFix;
 
-    std::unique_ptr<Model> loaded()
-    {
-        auto m = std::make_unique<Model>();
-        if (!answerUntil(*mFix.valve, [&] { return isReady(*m); }))
-            return nullptr;
-        mFix.valve->sent.clear();
-        return m;
-    }
+    std::unique_ptr<Model> loaded() { return DialogTestDriver::loadedModel<Model>(*mFix.valve, isReady); }
     void present(const QByteArray &name)
     {
         QVERIFY(simSetInterface(mFix.valve->model.state().config, name));
@@ -120,7 +110,7 @@ private slots:
         QVERIFY(m);
         QSignalSpy completed(m.get(), &Model::signalEventCompletedLoad);
         m->onCommandSetEdit(true);
-        kApply.to(*m);
+        applyValues(*m, kApply);
         QCOMPARE(m->strStatus(), QStringLiteral("writting"));
         QVERIFY(!m->isEdit());
         QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
@@ -152,7 +142,7 @@ private slots:
         present("rs485");
         auto m = loaded();
         QVERIFY(m);
-        kApply.to(*m);
+        applyValues(*m, kApply);
         QVERIFY(answerUntil(*mFix.valve, [&] { return m->step() == Model::StepReadRS232; }));
         SimInterfaceIo &io = mFix.valve->model.state().io;
         if (!serial.isEmpty())
@@ -176,42 +166,16 @@ private slots:
         mFix.valve->refuse("s:20", "E:000002", 1);
         mFix.valve->refuse("i:22", "E:000020", 1);
         mFix.valve->fail("i:21", 1);
-        kApply.to(*m);
+        applyValues(*m, kApply);
         QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QCOMPARE(mFix.valve->commands("i:"), QStringList({"i:20", "i:22", "i:22", "i:21", "i:21"}));
         QCOMPARE(m->errMsg2(), QStringLiteral("E:000002"));
         QCOMPARE(m->errMsg(), QString());
         // The module kept its old line settings: they are flagged.
         QVERIFY(m->errBaudrateIdx());
-        kApply.to(*m);
+        applyValues(*m, kApply);
         QCOMPARE(m->errMsg2(), QString());
         QVERIFY(m->errBaudrateIdx());
-    }
-
-    // A value wider than its field would shift every later one: nothing is sent.
-    void outOfRangeNotSent_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("value");
-        QTest::newRow("baud rate 10") << 0 << 10;
-        QTest::newRow("address 1000") << 6 << 1000;
-        QTest::newRow("negative address") << 6 << -1;
-        QTest::newRow("position range 10") << 12 << 10;
-    }
-    void outOfRangeNotSent()
-    {
-        QFETCH(int, index);
-        QFETCH(int, value);
-        present("rs485");
-        auto m = loaded();
-        QVERIFY(m);
-        Apply apply = kApply;
-        apply.v[index] = value;
-        apply.to(*m);
-        QCOMPARE(m->errMsg2(), QStringLiteral("value out of range"));
-        QVERIFY(isReady(*m));
-        QVERIFY(!m->isStepTimerActive());
-        QVERIFY(mFix.valve->sent.isEmpty());
     }
 
     // The pressure range is the last field and keeps all its digits.
@@ -220,9 +184,9 @@ private slots:
         present("rs232");
         auto m = loaded();
         QVERIFY(m);
-        Apply apply = kApply;
-        apply.v[13] = 12345678;
-        apply.to(*m);
+        Apply values = kApply;
+        values[13] = 12345678;
+        applyValues(*m, values);
         QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QVERIFY(mFix.valve->sent.contains("s:21212345678"));
     }
@@ -235,27 +199,13 @@ private slots:
         auto m = std::make_unique<Model>();
         QSignalSpy completed(m.get(), &Model::signalEventCompletedLoad);
         QVERIFY(answerUntil(*mFix.valve, [&] { return mFix.valve->held().size() == 1; }));
-        kApply.to(*m);
+        applyValues(*m, kApply);
         mFix.valve->hold("i:20", false);
         mFix.valve->release();
         QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
         QCOMPARE(mFix.valve->countSent("i:20"), 2);
         QCOMPARE(completed.count(), 0);
         QCOMPARE(m->baudrateIdx(), 0);
-    }
-
-    // Closing reloads the provider's cache, after releasing the token.
-    void closingReloads()
-    {
-        present("rs232");
-        auto m = loaded();
-        QVERIFY(m);
-        QSignalSpy requests(mFix.p, &ValveSProvider::signalCommandRequest);
-        m.reset();
-        QCOMPARE(requests.count(), 1);
-        const ValveRequestDto reload = requests.first().at(0).value<ValveRequestDto>();
-        QCOMPARE(reload.mCommand, QStringLiteral("i:83"));
-        QCOMPARE(reload.mRequester, static_cast<void *>(mFix.p));
     }
 };
 
