@@ -3,6 +3,9 @@
 #include "command/ValveResponseRecords.h"
 #include "dialog/DialogModelBase.h"
 
+#include <initializer_list>
+#include <utility>
+
 // Hand-laid tables: one row a line.
 // clang-format off
 #define SERIAL_SETUP_DLG_PROPERTIES(X) \
@@ -90,7 +93,7 @@ protected:
     bool takeRead(const ValveResponseDto &dto, int step);
     // A good read of these values: shown before the first Apply, compared after it.
     void takeValues(std::initializer_list<std::pair<Value, int>> read);
-    // Every read-back flag of the model is clear.
+    // Whether any read-back flag of the model is set.
     virtual bool anyFlagged() const;
     // The model's own values (those before Termination).
     virtual void showOwn(Value value, int read) = 0;
