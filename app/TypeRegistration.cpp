@@ -14,6 +14,9 @@
 #include "fieldbus/InterfaceStatusDNetDlgModel.h"
 #include "fieldbus/InterfaceSetupLogicDlgModel.h"
 #include "fieldbus/InterfaceStatusLogicDlgModel.h"
+#include "fieldbus/InterfaceSetupEtherNETDlgModel.h"
+#include "fieldbus/InterfaceSetupRS232DlgModel.h"
+#include "fieldbus/InterfaceStatusRS232DlgModel.h"
 #include "fieldbus/InterfaceSetupEtherCATDlgModel.h"
 #include "fieldbus/InterfaceSetupProfibusDlgModel.h"
 #include "fieldbus/InterfaceStatusEtherCATDlgModel.h"
@@ -101,6 +104,9 @@ void registerAllTypes()
     registerModel<InterfaceStatusDNetDlgModel>("InterfaceStatusDNetDlgModel");
     registerModel<InterfaceSetupLogicDlgModel>("InterfaceSetupLogicDlgModel");
     registerModel<InterfaceStatusLogicDlgModel>("InterfaceStatusLogicDlgModel");
+    registerModel<InterfaceSetupRS232DlgModel>("InterfaceSetupRS232DlgModel");
+    registerModel<InterfaceStatusRS232DlgModel>("InterfaceStatusRS232DlgModel");
+    registerModel<InterfaceSetupEtherNETDlgModel>("InterfaceSetupEtherNETDlgModel");
     registerModel<InterfaceSetupEtherCATDlgModel>("InterfaceSetupEtherCATDlgModel");
     registerModel<InterfaceSetupEthCATItemModel>("InterfaceSetupEthCATItemModel");
     registerModel<InterfaceSetupProfibusDlgModel>("InterfaceSetupProfibusDlgModel");

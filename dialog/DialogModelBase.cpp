@@ -82,6 +82,19 @@ void DialogModelBase::forgetPendingReplies()
     provider()->releaseRequester(this);
 }
 
+bool DialogModelBase::beginApply(bool fits)
+{
+    if (!fits) {
+        setErrMsg2(QStringLiteral("value out of range"));
+        return false;
+    }
+    setIsEdit(false);
+    setErrMsg(QString());
+    setErrMsg2(QString());
+    forgetPendingReplies();
+    return true;
+}
+
 void DialogModelBase::finishSteps(int step, const QString &status)
 {
     mStep = step;
@@ -121,6 +134,12 @@ bool DialogModelBase::takeAnsweredWrite(const ValveResponseDto &dto, int step)
     if (!dto.mIsSucc)
         setErrMsg2(dto.mErrMsg);
     return true;
+}
+
+void DialogModelBase::takeWrite(const ValveResponseDto &dto, int step)
+{
+    if (takeAnsweredWrite(dto, step))
+        setStep(step + 1);
 }
 
 bool DialogModelBase::takeAnsweredRead(const ValveResponseDto &dto, int step)

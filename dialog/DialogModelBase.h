@@ -84,6 +84,10 @@ protected:
     // A new run (an Apply taken in any step): replies to requests sent before this call are
     // never delivered, so a late reply of the interrupted step cannot stand in for a new one.
     void forgetPendingReplies();
+    // Starts an Apply: when its values do not fit their fields on the wire (fits false) shows
+    // "value out of range" in mErrMsg2 and returns false, sending nothing; otherwise leaves edit
+    // mode, clears both error texts and forgets the replies of earlier requests.
+    bool beginApply(bool fits);
 
     // The requester every request of this model carries.
     void *requester() { return this; }
@@ -94,6 +98,9 @@ protected:
     // For a write step: false for a reply that is not the step's; a failed exchange enters the
     // step again and is not taken either. A refusal is taken (the model shows its text).
     bool takeWriteReply(const ValveResponseDto &dto, int step);
+    // A write step's reply: a failed exchange enters the step again; otherwise a refusal shows
+    // its text in mErrMsg2 and the next step follows, as after a write the valve took.
+    void takeWrite(const ValveResponseDto &dto, int step);
     // For a read step: the step's reply puts its error text into mErrMsg (empty after a good
     // read); a failed or refused read enters the step again. True for a good read.
     bool takeReadReply(const ValveResponseDto &dto, int step);

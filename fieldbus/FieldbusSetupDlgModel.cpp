@@ -44,19 +44,14 @@ bool Model::anyValueFlagged() const
 bool Model::takeApply(const QList<int> &values, int ownMax)
 {
     // A code is one digit on the wire; anything wider would shift the command.
-    for (int v = 0; v < kValues; ++v) {
-        if (values.value(v) < 0 || values.value(v) > (v == Own ? ownMax : 9)) {
-            setErrMsg2(QStringLiteral("value out of range"));
-            return false;
-        }
-    }
+    bool fits = true;
+    for (int v = 0; v < kValues; ++v)
+        fits = fits && values.value(v) >= 0 && values.value(v) <= (v == Own ? ownMax : 9);
+    if (!beginApply(fits))
+        return false;
     for (int v = 0; v < kValues; ++v)
         mWritten[v] = values.at(v);
     mIsApplied = true;
-    setIsEdit(false);
-    setErrMsg(QString());
-    setErrMsg2(QString());
-    forgetPendingReplies();
     return true;
 }
 
@@ -68,15 +63,6 @@ void Model::sendDiDoWrite(int step)
     else
         provider()->setInterfaceConfigEthCATDo(mWritten[DOFunction], mWritten[DOMode], mWritten[DOOutput], requester(),
                                                0);
-}
-
-void Model::takeWrite(const ValveResponseDto &dto, int step)
-{
-    if (!takeWriteReply(dto, step))
-        return;
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(step + 1);
 }
 
 void Model::takeRead(const ValveResponseDto &dto, int step, int first, const QList<int> &values)

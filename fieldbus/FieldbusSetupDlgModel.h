@@ -57,7 +57,6 @@ protected:
     // code is not one digit or the own value is above ownMax.
     bool takeApply(const QList<int> &values, int ownMax);
     void sendDiDoWrite(int step);
-    void takeWrite(const ValveResponseDto &dto, int step);
     void takeRead(const ValveResponseDto &dto, int step, int first, const QList<int> &values);
     bool isApplied() const { return mIsApplied; }
     int written(int value) const { return mWritten[value]; }

@@ -41,6 +41,11 @@ void Model::requestStep(int step)
 void Model::onCommandApply(int diOpen, int diClose, int doOpen, int doClose, int learnRange)
 {
     const int values[5] = {diOpen, diClose, doOpen, doClose, learnRange};
+    // One digit each on the wire: a wider value would shift every later field.
+    if (std::any_of(values, values + 5, [](int v) { return v < 0 || v > 9; })) {
+        setErrMsg2(QStringLiteral("value out of range"));
+        return;
+    }
     std::copy(values, values + 5, mWrite);
     mIsApplied = true;
     // A late reply to an earlier write must not pass for this one's.
@@ -51,11 +56,7 @@ void Model::onCommandApply(int diOpen, int diClose, int doOpen, int doClose, int
 
 void Model::onValveWrittenInterfaceConfigLogic(ValveResponseDto dto)
 {
-    if (!takeWriteReply(dto, StepWrite))
-        return;
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(StepRead);
+    takeWrite(dto, StepWrite);
 }
 
 void Model::onValveReadedInterfaceConfigLogic(ValveResponseInterfaceConfigLogicDto dto)

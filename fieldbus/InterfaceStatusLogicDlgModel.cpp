@@ -2,60 +2,14 @@
 
 #include "command/ValveSProvider.h"
 
-#include <QDateTime>
-
 using Model = InterfaceStatusLogicDlgModel;
 
-namespace {
-Model::Clock &clockForModels()
+Model::InterfaceStatusLogicDlgModel(QObject *parent) : InterfaceStatusPairDlgModel(parent)
 {
-    static Model::Clock clock;
-    return clock;
-}
-} // namespace
-
-#ifdef VALVE_TEST_SEAMS
-void Model::setClockForTest(Clock clock)
-{
-    clockForModels() = std::move(clock);
-}
-#endif
-
-Model::InterfaceStatusLogicDlgModel(QObject *parent) : DialogModelBase(parent)
-{
-    mClock = clockForModels() ? clockForModels() : [] { return QDateTime::currentMSecsSinceEpoch(); };
-    // The first pass is measured from here; the epoch would show as its length.
-    mLastScanMs = mClock();
     ValveSProvider *p = provider();
     connect(p, &ValveSProvider::signalEventReadedInterfaceConfigLogic, this, &Model::onValveReadedInterfaceConfigLogic);
     connect(p, &ValveSProvider::signalEventReadedInterfaceStatusLogic, this, &Model::onValveReadedInterfaceStatusLogic);
-    setStrStatus(QStringLiteral("Loading"));
-    setStep(StepConfig);
-}
-
-void Model::setStep(int step)
-{
-    if (step >= StepPassDone) {
-        mIsLoading = false;
-        storeStep(StepConfig);
-        showScanRate();
-    } else if (mIsLoading) {
-        runStep(step, QStringLiteral("loading"), step * 100);
-    } else if (step == StepStatus) {
-        runStep(step, strStatus(), progress());
-    } else {
-        storeStep(step);
-        showScanRate();
-    }
-}
-
-void Model::showScanRate()
-{
-    const qint64 now = mClock();
-    setStrStatus(QStringLiteral("scan-rate %1 ms").arg(now - mLastScanMs));
-    setProgress(100);
-    mLastScanMs = now;
-    restartStepTimer();
+    start();
 }
 
 void Model::requestStep(int step)

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "command/ValveResponseRecords.h"
-#include "dialog/DialogModelBase.h"
-
-#include <functional>
+#include "fieldbus/InterfaceStatusPairDlgModel.h"
 
 // Hand-laid tables: one row a line.
 // clang-format off
@@ -44,25 +42,16 @@
 // clang-format on
 
 // Model of the logic I/O status dialog: reads the logic configuration ("i:20") and the live
-// states ("x:02") in turn for as long as the dialog is open. After the first pair the status
-// shows the time of each pass as "scan-rate %1 ms", the first measured from the model's creation.
-class InterfaceStatusLogicDlgModel : public DialogModelBase
+// states ("x:02") in turn for as long as the dialog is open.
+class InterfaceStatusLogicDlgModel : public InterfaceStatusPairDlgModel
 {
     Q_OBJECT
     LOGIC_STATUS_DLG_PROPERTIES(DLG_PROPERTY)
 
 public:
-    enum Step { StepConfig = 0, StepStatus = 1, StepPassDone = 2 };
-    using Clock = std::function<qint64()>; // milliseconds since the epoch
-
     explicit InterfaceStatusLogicDlgModel(QObject *parent = nullptr);
 
     LOGIC_STATUS_DLG_PROPERTIES(DLG_GETTER)
-
-#ifdef VALVE_TEST_SEAMS
-    // Test builds only: the clock the scan rate is measured with, for every model made after.
-    static void setClockForTest(Clock clock);
-#endif
 
 signals:
     LOGIC_STATUS_DLG_PROPERTIES(DLG_SIGNAL)
@@ -72,16 +61,9 @@ public slots:
     void onValveReadedInterfaceStatusLogic(ValveResponseInterfaceStatusLogicDto dto);
 
 protected:
-    void setStep(int step) override;
     void requestStep(int step) override;
 
 private:
     LOGIC_STATUS_DLG_PROPERTIES(DLG_SETTER)
     LOGIC_STATUS_DLG_PROPERTIES(DLG_MEMBER)
-
-    void showScanRate();
-
-    Clock mClock;
-    bool mIsLoading = true;
-    qint64 mLastScanMs = 0;
 };

@@ -36,8 +36,9 @@ var built = [
     "AdvancedToolDiskHoriCalibDlg",
     "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg", "InterfaceStatusProfibusDlg",
     "InterfaceSetupEtherCATDlg",
-    "ValveParamExDlg",
-    "AdvancedToolBackupNRestoreDlg"
+    "ValveParamExDlg", "AdvancedToolBackupNRestoreDlg",
+    "InterfaceSetupLogicDlg", "InterfaceStatusLogicDlg", "InterfaceSetupRS232Dlg", "InterfaceStatusRS232Dlg",
+    "InterfaceSetupEtherNETDlg"
 ]
 
 // Dialogs that are popups (opened with open() inside the window's content).

@@ -13,8 +13,10 @@
 #include <QPointer>
 #include <QTest>
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace DialogTestDriver {
 
@@ -30,6 +32,30 @@ inline bool answerUntil(ScriptedValve &valve, const std::function<bool()> &done,
             QTest::qWait(1);
     }
     return true;
+}
+
+// A model made now and answered until ready(model) holds, with the requests it sent forgotten;
+// null when it did not get there.
+template<typename Model, typename Ready> std::unique_ptr<Model> loadedModel(ScriptedValve &valve, Ready ready)
+{
+    auto model = std::make_unique<Model>();
+    if (!answerUntil(valve, [&] { return ready(*model); }))
+        return nullptr;
+    valve.sent.clear();
+    return model;
+}
+
+// Calls the model's slot with the values as its int arguments, in order (an Apply of many).
+template<typename Model, typename... Args, std::size_t N, std::size_t... I>
+void callWith(Model &model, void (Model::*slot)(Args...), const std::array<int, N> &values, std::index_sequence<I...>)
+{
+    (model.*slot)(values[I]...);
+}
+template<typename Model, typename... Args, std::size_t N>
+void callWith(Model &model, void (Model::*slot)(Args...), const std::array<int, N> &values)
+{
+    static_assert(sizeof...(Args) == N, "one value per argument");
+    callWith(model, slot, values, std::make_index_sequence<N>());
 }
 
 // What a dialog-model test starts from: a base folder of its own, the types registered as main

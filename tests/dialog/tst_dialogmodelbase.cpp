@@ -23,6 +23,12 @@ public:
     }
     void start(int s) { setStep(s); }
     void newRun() { forgetPendingReplies(); }
+    bool apply(bool fits) { return beginApply(fits); }
+    void showErrors(const QString &text)
+    {
+        setErrMsg(text);
+        setErrMsg2(text);
+    }
     void setOwnPeriod(int ms) { setStepDelay(ms); }
     bool take(const ValveResponseDto &dto)
     {
@@ -114,6 +120,27 @@ private slots:
         QVERIFY(valve.pumpOne());
         QCOMPARE(model.replies, 1);
         QCOMPARE(model.step(), 3);
+    }
+
+    // An Apply whose values do not fit says so and changes nothing else; one that fits leaves
+    // edit mode, clears the texts and drops the replies of what it interrupted.
+    void beginApply()
+    {
+        ScriptedValve valve(p);
+        ToyModel model;
+        model.onCommandSetEdit(true);
+        model.showErrors(QStringLiteral("E:000020"));
+        model.start(0);
+        QTRY_COMPARE(valve.pending(), 1);
+        QVERIFY(!model.apply(false));
+        QCOMPARE(model.errMsg2(), QStringLiteral("value out of range"));
+        QCOMPARE(model.errMsg(), QStringLiteral("E:000020"));
+        QVERIFY(model.isEdit());
+        QVERIFY(model.apply(true));
+        QVERIFY(!model.isEdit());
+        QVERIFY(model.errMsg().isEmpty() && model.errMsg2().isEmpty());
+        QVERIFY(valve.pumpOne());
+        QCOMPARE(model.replies, 0);
     }
 
     // A refusal is taken with its text, a read's in mErrMsg, a write's in mErrMsg2; a failed

@@ -29,14 +29,7 @@ class TestInterfaceSetupLogicDlg : public QObject
     Q_OBJECT
     DialogTestDriver::Fixture mFix;
 
-    std::unique_ptr<Model> loaded()
-    {
-        auto m = std::make_unique<Model>();
-        if (!answerUntil(*mFix.valve, [&] { return isReady(*m); }))
-            return nullptr;
-        mFix.valve->sent.clear();
-        return m;
-    }
+    std::unique_ptr<Model> loaded() { return DialogTestDriver::loadedModel<Model>(*mFix.valve, isReady); }
 
 private slots:
     void initTestCase() { mFix.initTestCase(); }

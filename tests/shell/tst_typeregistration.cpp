@@ -87,6 +87,9 @@ private slots:
               "ValveCycleCounterDlgModel", "ValvePowerFailStatusDlgModel", "FatalErrorDlgModel", "ValveRecoveryDlgModel",
               "InterfaceSetupDevNetAssemblyItemModel", "InterfaceSetupDevNetDlgModel", "InterfaceStatusDNetDlgModel"})
             QTest::newRow(type) << QByteArray(type);
+        for (const char *type : {"InterfaceSetupLogicDlgModel", "InterfaceStatusLogicDlgModel", "InterfaceSetupRS232DlgModel",
+                                 "InterfaceStatusRS232DlgModel", "InterfaceSetupEtherNETDlgModel"})
+            QTest::newRow(type) << QByteArray(type);
         QTest::newRow("SequencerDlgModel") << QByteArray("SequencerDlgModel");
         QTest::newRow("SeqTestItemModel") << QByteArray("SeqTestItemModel");
         QTest::newRow("ValveParamExDlgModel") << QByteArray("ValveParamExDlgModel");

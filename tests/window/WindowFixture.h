@@ -13,6 +13,11 @@
 #include "fieldbus/InterfaceSetupEtherCATDlgModel.h"
 #include "fieldbus/InterfaceSetupProfibusDlgModel.h"
 #include "fieldbus/InterfaceStatusEtherCATDlgModel.h"
+#include "fieldbus/InterfaceSetupLogicDlgModel.h"
+#include "fieldbus/InterfaceStatusLogicDlgModel.h"
+#include "fieldbus/InterfaceSetupEtherNETDlgModel.h"
+#include "fieldbus/InterfaceSetupRS232DlgModel.h"
+#include "fieldbus/InterfaceStatusRS232DlgModel.h"
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 #include "mainwindow/SearchDeviceDlgModel.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
@@ -290,6 +295,16 @@ public:
                                                          "InterfaceStatusProfibusDlgModel");
         qmlRegisterType<AdvancedToolBackupNRestoreDlgModel>("AdvancedToolBackupNRestoreDlgModel", 1, 0,
                                                             "AdvancedToolBackupNRestoreDlgModel");
+        qmlRegisterType<InterfaceSetupLogicDlgModel>("InterfaceSetupLogicDlgModel", 1, 0,
+                                                     "InterfaceSetupLogicDlgModel");
+        qmlRegisterType<InterfaceStatusLogicDlgModel>("InterfaceStatusLogicDlgModel", 1, 0,
+                                                      "InterfaceStatusLogicDlgModel");
+        qmlRegisterType<InterfaceSetupRS232DlgModel>("InterfaceSetupRS232DlgModel", 1, 0,
+                                                     "InterfaceSetupRS232DlgModel");
+        qmlRegisterType<InterfaceStatusRS232DlgModel>("InterfaceStatusRS232DlgModel", 1, 0,
+                                                      "InterfaceStatusRS232DlgModel");
+        qmlRegisterType<InterfaceSetupEtherNETDlgModel>("InterfaceSetupEtherNETDlgModel", 1, 0,
+                                                        "InterfaceSetupEtherNETDlgModel");
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

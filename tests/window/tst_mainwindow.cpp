@@ -250,6 +250,9 @@ private slots:
                                  "ControlZeroDlg", "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg",
                                  "InterfaceStatusProfibusDlg", "InterfaceSetupEtherCATDlg"})
             QTest::newRow(name) << QByteArray("openDialog") << name;
+        for (const char *name : {"InterfaceSetupLogicDlg", "InterfaceStatusLogicDlg", "InterfaceSetupRS232Dlg",
+                                 "InterfaceStatusRS232Dlg", "InterfaceSetupEtherNETDlg"})
+            QTest::newRow(name) << QByteArray("openDialog") << name;
         QTest::newRow("SensorSetupExDlg") << QByteArray("openDialog") << "SensorSetupExDlg";
         QTest::newRow("ValveCycleCounterDlg") << QByteArray("openDialog") << "ValveCycleCounterDlg";
         QTest::newRow("ValvePowerFailStatusDlg") << QByteArray("openDialog") << "ValvePowerFailStatusDlg";
@@ -389,9 +392,8 @@ private slots:
         const QStringList unavailable = strings(mWindow->property("unavailableEntries"));
         for (const QString &key : kConnectedEntries + kFreeEntries)
             QCOMPARE(isEnabled(key), !unavailable.contains(key));
-        QVERIFY(!unavailable.contains("clickHelpAbout"));
-        QVERIFY(!unavailable.contains("clickAdvBackupNRestore"));
-        qInfo("disabled until built: %s", qPrintable(unavailable.join(", ")));
+        // Every dialog of the navigation is built.
+        QVERIFY2(unavailable.isEmpty(), qPrintable(unavailable.join(", ")));
     }
 
     void enablingTable_data()

@@ -243,6 +243,62 @@ private slots:
         qunsetenv("VALVE_EXTRA_PORTS");
     }
 
+    // A valve presenting the logic, a serial or the Ethernet module: the interface entries open
+    // its setup, which loads, and its status, titled by the module, which goes on polling.
+    void interfaceIoDialogs_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<QString>("setupDlg");
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("statusDlg");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("logic") << QByteArray("logic") << "InterfaceSetupLogicDlg" << QByteArray("mDIOpen") << 1
+                               << "InterfaceStatusLogicDlg"
+                               << "Interface status(Logic)";
+        QTest::newRow("rs232") << QByteArray("rs232") << "InterfaceSetupRS232Dlg" << QByteArray("mBaudrateIdx") << 6
+                               << "InterfaceStatusRS232Dlg"
+                               << "Interface status(RS232)";
+        QTest::newRow("rs485") << QByteArray("rs485") << "InterfaceSetupRS232Dlg" << QByteArray("mDevAddr") << 5
+                               << "InterfaceStatusRS232Dlg"
+                               << "Interface status(RS485)";
+        QTest::newRow("ethernet") << QByteArray("ethernet") << "InterfaceSetupEtherNETDlg" << QByteArray("mPort01")
+                                  << 502 << "InterfaceStatusRS232Dlg"
+                                  << "Interface status(Ethernet)";
+    }
+    void interfaceIoDialogs()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QString, setupDlg);
+        QFETCH(QByteArray, property);
+        QFETCH(int, value);
+        QFETCH(QString, statusDlg);
+        QFETCH(QString, title);
+        ValveSimulator sim;
+        sim.withState([&](SimValveState &s) { simSetInterface(s.config, module); });
+        if (!mSim.startAndConnect(sim))
+            return;
+        QObject *navigation = findAny(mSim.window, "navigationPanel");
+        QTRY_VERIFY(findAny(navigation, "clickInterfaceSetup")->property("enabled").toBool());
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceSetup"));
+        QObject *setup = nullptr;
+        QTRY_VERIFY((setup = findAny(mSim.window, setupDlg)) != nullptr);
+        QObject *model = setup->property("model").value<QObject *>();
+        QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 15000);
+        QCOMPARE(model->property(property).toInt(), value);
+        QVERIFY(QMetaObject::invokeMethod(setup, "close"));
+
+        QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceStatus"));
+        QObject *status = nullptr;
+        QTRY_VERIFY((status = findAny(mSim.window, statusDlg)) != nullptr);
+        QCOMPARE(status->property("titleText").toString(), title);
+        QObject *statusModel = status->property("model").value<QObject *>();
+        QTRY_VERIFY_WITH_TIMEOUT(statusModel->property("mStrStatus").toString().startsWith("scan-rate "), 15000);
+        QVERIFY(QMetaObject::invokeMethod(status, "close"));
+        sim.stop();
+        qunsetenv("VALVE_EXTRA_PORTS");
+    }
+
     // For scripts/screenshot.sh: a picture of the window with a valve connected and moving.
     void screenshot()
     {
