@@ -385,7 +385,7 @@ private slots:
         QVERIFY(!entry->property("isOn").toBool());
     }
 
-    // Entries whose dialog is not built yet stay disabled even with a valve.
+    // With a valve every navigation entry is enabled: no dialog is left unbuilt.
     void unbuiltEntriesDisabled()
     {
         QVERIFY(load(false, {{"mIsValveConnect", true}, {"mIsSupportPFO", true}}));
