@@ -24,12 +24,19 @@ Rectangle {
         anchors.bottom: parent.bottom
         anchors.margins: 2
         visible: control.connectInfo !== "" || control.valveID !== ""
-        width: visible ? connectionText.implicitWidth + GUISetting.line_margin * 2 : 0
+        // In a narrow dialog the connection gives way, so the status and errors stay readable.
+        width: visible ? Math.min(connectionText.implicitWidth + GUISetting.line_margin * 2, control.width * 0.4) : 0
         color: "#E4E4E4"
 
         Text {
             id: connectionText
-            anchors.centerIn: parent
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.leftMargin: GUISetting.line_margin
+            anchors.rightMargin: GUISetting.line_margin
+            horizontalAlignment: Text.AlignHCenter
+            elide: Text.ElideRight
             text: control.valveID === "" ? control.connectInfo : control.connectInfo + "  " + control.valveID
             color: "#24292E"
             font.family: FontManager.codingName

@@ -656,6 +656,31 @@ private slots:
         QCOMPARE(root->property("title").value<QObject *>()->property("title").toString(), QString("Port Selection"));
     }
 
+    // A long connection text in a narrow dialog leaves room for the status and the errors.
+    void statusBarKeepsStatusVisible()
+    {
+        std::unique_ptr<QObject> root(
+            host("Item { width: 560; height: 40\n"
+                 "  property var bar: bar\n"
+                 "  RPopupStatusBar { id: bar; width: 560; status: \"scan-rate 52 ms\";\n"
+                 "    errMsg: \"communication error\"; connectInfo: \"/dev/pts/0-38400-7-1-E\";\n"
+                 "    valveID: \"6-1-2-4EP-4-4-AA-A-S-1A00-0000-0001000000\" }\n}\n"));
+        QVERIFY(root);
+        auto *bar = qobject_cast<QQuickItem *>(root->property("bar").value<QObject *>());
+        QVERIFY(bar);
+        auto *box = bar->findChild<QQuickItem *>("connectionBox");
+        auto *status = bar->findChild<QQuickItem *>("statusText");
+        auto *err = bar->findChild<QQuickItem *>("errText");
+        QVERIFY(box && status && err);
+        QVERIFY(box->width() > 0 && box->width() <= bar->width() * 0.4);
+        // Both texts lie whole inside the bar, right of the connection box.
+        const QRectF barRect(0, 0, bar->width(), bar->height());
+        for (QQuickItem *text : {status, err}) {
+            const QRectF r = text->mapRectToItem(bar, QRectF(0, 0, text->width(), text->height()));
+            QVERIFY2(r.left() >= box->width() && barRect.contains(r), qPrintable(text->objectName()));
+        }
+    }
+
     void inputNumber_data()
     {
         QTest::addColumn<QByteArray>("props");
