@@ -1,4 +1,3 @@
-#include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "fieldbus/InterfaceTraceDlgModel.h"
 #include "qmlkit/QmlKitFixture.h"
@@ -15,7 +14,7 @@ using namespace QmlKit;
 class TestInterfaceTraceView : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
     std::unique_ptr<QObject> mHost;
     QPointer<QObject> mDialog;
 
@@ -25,22 +24,15 @@ private slots:
     void initTestCase()
     {
         testProvider();
-        registerAllTypes();
-        installWarningCollector();
+        mQml.initTestCase();
     }
 
     void init()
     {
-        warnings().clear();
-        mEngine = std::make_unique<QQmlEngine>();
+        mQml.init();
         QString errors;
-        mHost.reset(create(*mEngine,
-                           "import QtQuick 2.12\nimport \"qrc:/ui/dialog\"\nItem { id: root\n  Component { id: comp; "
-                           "InterfaceTraceDlg {} }\n  function make() { var d = comp.createObject(root); d.show(); "
-                           "return d } }\n",
-                           &errors));
+        mDialog = openDialog(*mQml.engine, "InterfaceTraceDlg", mHost, &errors);
         QVERIFY2(mHost, qPrintable(errors));
-        mDialog = call(mHost.get(), "make").value<QObject *>();
         QVERIFY(mDialog);
     }
 
@@ -48,11 +40,7 @@ private slots:
     {
         delete mDialog;
         mHost.reset();
-        settle();
-        mEngine.reset();
-        settle();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        mQml.cleanup();
     }
 
     void keepsNewestRowsAndCentresTheHit()

@@ -3,7 +3,6 @@
 #include "qmlkit/QmlKitFixture.h"
 #include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
-#include "valve/ChangeAccessDlgModel.h"
 
 #include <QtTest>
 
@@ -32,15 +31,14 @@ class TestLearnViews : public QObject
     TestEnvironment mEnv;
     ValveSProvider *p = nullptr;
     std::unique_ptr<ScriptedValve> mValve;
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
     std::unique_ptr<QObject> mHost;
     // Status replies the valve gives next; when none is left it answers as the simulated valve.
     QStringList mStatus;
 
     QObject *make(const QByteArray &dialog, const QByteArray &properties = QByteArray())
     {
-        mEngine = std::make_unique<QQmlEngine>();
-        return openDialog(*mEngine, dialog, mHost, properties);
+        return openDialog(*mQml.engine, dialog, mHost, properties);
     }
 
     // Answers what the dialog's model asks until the valve has no request left for a moment.
@@ -74,23 +72,18 @@ private slots:
     void initTestCase()
     {
         mEnv.installConfig();
-        registerKit();
-        registerValveResponseMetaTypes();
-        qmlRegisterUncreatableType<ValveEnumDef>("ValveEnumDef", 1, 0, "ValveEnumDef", QString());
-        qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
         // The models with a short step period under their own names.
-        qmlRegisterType<FastLearnModel>("ControlLearnDlgModel", 1, 0, "ControlLearnDlgModel");
-        qmlRegisterType<FastParamModel>("PressureCtrlLearnParamDlgModel", 1, 0, "PressureCtrlLearnParamDlgModel");
-        qmlRegisterType<PressureCtrlLearnParamItemModel>("PressureCtrlLearnParamItemModel", 1, 0,
-                                                         "PressureCtrlLearnParamItemModel");
+        mQml.initTestCase([] {
+            qmlRegisterType<FastLearnModel>("ControlLearnDlgModel", 1, 0, "ControlLearnDlgModel");
+            qmlRegisterType<FastParamModel>("PressureCtrlLearnParamDlgModel", 1, 0, "PressureCtrlLearnParamDlgModel");
+        });
         p = ValveSProvider::getInstance();
         p->setLoadProgress(32);
-        installWarningCollector();
     }
 
     void init()
     {
-        warnings().clear();
+        mQml.init();
         setCache(&ProviderCache::updateAccess, int(ValveEnumDef::ACCESS_LOCAL));
         setSensor(ValveEnumDef::SENSOROP_01_SENSOR_01_INPUT, 1000.0, ValveEnumDef::PRESSURE_UNIT_MBAR);
         mStatus.clear();
@@ -104,12 +97,7 @@ private slots:
     void cleanup()
     {
         mHost.reset();
-        settle();
-        mEngine.reset();
-        settle();
-        mValve.reset();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        mQml.cleanup([this] { mValve.reset(); });
     }
 
     // The input in the sensor's unit becomes millionths of its full scale; shown, the input

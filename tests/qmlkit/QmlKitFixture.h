@@ -101,16 +101,20 @@ inline QObject *create(QQmlEngine &engine, const QByteArray &qml, QString *error
 }
 
 // What a QML test starts from: the types registered as main registers them, every warning
-// collected, and an engine of its own for each test function. cleanup() deletes the engine,
-// releases the pictures it left and fails the test on any warning; what a test tears down once
-// the engine is gone goes in afterEngine.
+// collected, and an engine of its own for each test function. cleanup() lets what the test
+// deleted go while the engine lives, deletes the engine, releases the pictures it left and fails
+// the test on any warning; what a test tears down once the engine is gone goes in afterEngine.
 struct EngineFixture
 {
     std::unique_ptr<QQmlEngine> engine;
 
-    void initTestCase()
+    // standIns registers a test's own types under main's names once main's are in: QML finds the
+    // latest type registered under a name and version.
+    void initTestCase(const std::function<void()> &standIns = {})
     {
         registerAllTypes();
+        if (standIns)
+            standIns();
         installWarningCollector();
     }
     void init()
@@ -120,6 +124,7 @@ struct EngineFixture
     }
     void cleanup(const std::function<void()> &afterEngine = {})
     {
+        settle();
         engine.reset();
         settle();
         if (afterEngine)

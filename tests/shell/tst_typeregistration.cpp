@@ -15,33 +15,23 @@ class TestTypeRegistration : public QObject
 {
     Q_OBJECT
     TestEnvironment mEnv;
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
 
     QObject *load(const QByteArray &qml, QString *errors)
     {
-        return create(*mEngine, "import QtQuick 2.12\n" + qml, errors);
+        return create(*mQml.engine, "import QtQuick 2.12\n" + qml, errors);
     }
 
 private slots:
     void initTestCase()
     {
         mEnv.installConfig();
-        registerAllTypes();
-        installWarningCollector();
+        mQml.initTestCase();
     }
 
-    void init()
-    {
-        warnings().clear();
-        mEngine = std::make_unique<QQmlEngine>();
-    }
+    void init() { mQml.init(); }
 
-    void cleanup()
-    {
-        mEngine.reset();
-        settle();
-        QVERIFY(releasePictureCaches());
-    }
+    void cleanup() { mQml.cleanup(); }
 
     void enumerationHolders_data()
     {
@@ -84,8 +74,9 @@ private slots:
         for (const char *type :
              {"QmlCoreModel", "DebuggingModel", "SearchDeviceDlgModel", "ChangeAccessDlgModel", "RChartCanvasModel",
               "RChartView", "PressureCtrlSetupDlgModel", "PressureCtrlFloatSetupDlgModel", "SetPointPositionDlgModel",
-              "ValveCycleCounterDlgModel", "ValvePowerFailStatusDlgModel", "FatalErrorDlgModel", "ValveRecoveryDlgModel",
-              "InterfaceSetupDevNetAssemblyItemModel", "InterfaceSetupDevNetDlgModel", "InterfaceStatusDNetDlgModel"})
+              "ValveCycleCounterDlgModel", "ValvePowerFailStatusDlgModel", "FatalErrorDlgModel",
+              "ValveRecoveryDlgModel", "InterfaceSetupDevNetAssemblyItemModel", "InterfaceSetupDevNetDlgModel",
+              "InterfaceStatusDNetDlgModel"})
             QTest::newRow(type) << QByteArray(type);
         for (const char *type : {"InterfaceSetupLogicDlgModel", "InterfaceStatusLogicDlgModel", "InterfaceSetupRS232DlgModel",
                                  "InterfaceStatusRS232DlgModel", "InterfaceSetupEtherNETDlgModel"})

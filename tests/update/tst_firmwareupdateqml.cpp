@@ -1,6 +1,5 @@
 // The firmware update dialogs loaded headless, with the real model registered as main does and
 // the provider's relays fed directly: the page rules, the close guard and the messages.
-#include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/ScriptedValve.h"
@@ -32,7 +31,7 @@ class TestFirmwareUpdateQml : public QObject
     Q_OBJECT
     TestEnvironment mEnv;
     ValveSProvider *p = nullptr;
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
     std::unique_ptr<QObject> mHost;
     std::unique_ptr<ScriptedValve> mValve;
 
@@ -40,12 +39,9 @@ class TestFirmwareUpdateQml : public QObject
     {
         p->onResultConnect(!knownPort.isEmpty(), knownPort + "-38400-7-1-E");
         p->onChangedIsConnecting(!knownPort.isEmpty(), false);
-        QString errors;
-        mHost.reset(create(*mEngine, kHost, &errors));
-        if (!mHost) {
-            qWarning("%s", qPrintable(errors));
+        mHost.reset(mQml.host(kHost));
+        if (!mHost)
             return nullptr;
-        }
         QObject *dlg = call(mHost.get(), "openUpdate", method, true).value<QObject *>();
         settle();
         return dlg;
@@ -76,15 +72,13 @@ class TestFirmwareUpdateQml : public QObject
 private slots:
     void initTestCase()
     {
-        registerAllTypes();
-        installWarningCollector();
+        mQml.initTestCase();
         p = testProvider();
     }
 
     void init()
     {
-        warnings().clear();
-        mEngine = std::make_unique<QQmlEngine>();
+        mQml.init();
         mValve = std::make_unique<ScriptedValve>(p);
         FileServerSettings::setLoginForTest(nullptr);
     }
@@ -92,13 +86,10 @@ private slots:
     void cleanup()
     {
         mHost.reset();
-        settle();
-        mEngine.reset();
-        settle();
-        mValve.reset();
-        p->onChangedIsConnecting(false, false);
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        mQml.cleanup([this] {
+            mValve.reset();
+            p->onChangedIsConnecting(false, false);
+        });
     }
 
     // The first page's button: with the method "local" and a known port it starts the update
@@ -246,9 +237,8 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, method);
-        QString errors;
-        mHost.reset(create(*mEngine, kHost, &errors));
-        QVERIFY2(mHost, qPrintable(errors));
+        mHost.reset(mQml.host(kHost));
+        QVERIFY(mHost);
         QPointer<QObject> dlg = call(mHost.get(), "openSelect").value<QObject *>();
         settle();
         QCOMPARE(dlg->property("titleText").toString(), QString("Firmware update"));

@@ -1,4 +1,3 @@
-#include "app/TypeRegistration.h"
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "qmlkit/QmlKitFixture.h"
@@ -20,7 +19,7 @@ class TestMonitoringDlgsQml : public QObject
     TestEnvironment mEnv;
     ValveSProvider *p = nullptr;
     std::unique_ptr<ScriptedValve> mValve;
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
     std::unique_ptr<QObject> mHost;
 
     SimValveState &sim() { return mValve->model.state(); }
@@ -35,7 +34,7 @@ class TestMonitoringDlgsQml : public QObject
         QTest::newRow("RS232 test") << true << true;
     }
 
-    QObject *open(const QByteArray &name) { return openDialog(*mEngine, name, mHost); }
+    QObject *open(const QByteArray &name) { return openDialog(*mQml.engine, name, mHost); }
     static QString text(QObject *dialog, const char *name)
     {
         QObject *o = findAny(dialog, name);
@@ -69,16 +68,14 @@ private slots:
     void initTestCase()
     {
         mEnv.installConfig();
-        registerAllTypes();
-        installWarningCollector();
+        mQml.initTestCase();
         p = testProvider();
     }
 
     void init()
     {
-        warnings().clear();
+        mQml.init();
         mValve = std::make_unique<ScriptedValve>(p, ScriptedValve::Delivery::Auto);
-        mEngine = std::make_unique<QQmlEngine>();
         p->setLoadProgress(ValveEnumDef::LOAD_COMPLETED); // a reboot before set it to 0
         p->setIsRS232Test(false);
         remote();
@@ -87,11 +84,7 @@ private slots:
     void cleanup()
     {
         mHost.reset();
-        mEngine.reset();
-        settle();
-        mValve.reset();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        mQml.cleanup([this] { mValve.reset(); });
     }
 
     // The counters show; a reset goes out in remote access without asking to change it.

@@ -1,4 +1,3 @@
-#include "app/TypeRegistration.h"
 #include "base/LocalSettingSProvider.h"
 #include "base/QmlEnumDef.h"
 #include "command/ValveEnumDef.h"
@@ -24,13 +23,13 @@ class TestSequencerDlg : public QObject
     Q_OBJECT
     TestEnvironment mEnv;
     ValveSProvider *p = testProvider();
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
     std::unique_ptr<ScriptedValve> mValve;
     QObject *mDlg = nullptr;
 
     QObject *open()
     {
-        QQmlComponent component(mEngine.get(), QUrl("qrc:/ui/dialog/SequencerDlg.qml"));
+        QQmlComponent component(mQml.engine.get(), QUrl("qrc:/ui/dialog/SequencerDlg.qml"));
         QVariantMap props {{"doNotDestroy", true}};
         mDlg = component.createWithInitialProperties(props);
         if (!mDlg) {
@@ -99,15 +98,13 @@ private slots:
     {
         mEnv.installConfig();
         LocalSettingSProvider::getInstance()->start();
-        registerAllTypes();
-        installWarningCollector();
+        mQml.initTestCase();
         p->setLoadProgress(32);
     }
 
     void init()
     {
-        warnings().clear();
-        mEngine = std::make_unique<QQmlEngine>();
+        mQml.init();
         mValve = std::make_unique<ScriptedValve>(p);
     }
 
@@ -115,13 +112,10 @@ private slots:
     {
         delete mDlg;
         mDlg = nullptr;
-        settle();
-        mEngine.reset();
-        settle();
-        p->setIsRS232Test(false);
-        mValve.reset();
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        mQml.cleanup([this] {
+            p->setIsRS232Test(false);
+            mValve.reset();
+        });
     }
 
     // The dialog starts with one close step; after a load it shows the loaded steps and no

@@ -1,4 +1,3 @@
-#include "app/TypeRegistration.h"
 #include "command/ValveSProvider.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/ScriptedValve.h"
@@ -19,7 +18,7 @@ class TestValveDialogViews : public QObject
     Q_OBJECT
     ValveSProvider *mProvider = nullptr;
     std::unique_ptr<ScriptedValve> mValve;
-    std::unique_ptr<QQmlEngine> mEngine;
+    EngineFixture mQml;
     std::unique_ptr<QObject> mHost;
     QPointer<QObject> mDialog;
 
@@ -35,7 +34,7 @@ class TestValveDialogViews : public QObject
 
     QObject *open(const QString &name)
     {
-        mDialog = openDialog(*mEngine, name.toUtf8(), mHost);
+        mDialog = openDialog(*mQml.engine, name.toUtf8(), mHost);
         return mDialog;
     }
 
@@ -62,29 +61,24 @@ private slots:
     void initTestCase()
     {
         mProvider = loadedTestProvider();
-        registerAllTypes(); // as main registers them
-        installWarningCollector();
+        mQml.initTestCase();
     }
 
     void init()
     {
-        warnings().clear();
+        mQml.init();
         mValve = std::make_unique<ScriptedValve>(mProvider, ScriptedValve::Delivery::Auto);
         mValve->model.state().config.zeroEnable = false;
-        mEngine = std::make_unique<QQmlEngine>();
     }
 
     void cleanup()
     {
         delete mDialog;
         mHost.reset();
-        settle();
-        mEngine.reset();
-        settle();
-        mValve.reset();
-        mProvider->setIsRS232Test(false);
-        QVERIFY(releasePictureCaches());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+        mQml.cleanup([this] {
+            mValve.reset();
+            mProvider->setIsRS232Test(false);
+        });
     }
 
     // Commands that change the valve ask for local access first, unless the valve is local or
