@@ -25,8 +25,15 @@ Rectangle {
         anchors.margins: 2
         visible: control.connectInfo !== "" || control.valveID !== ""
         // In a narrow dialog the connection gives way, so the status and errors stay readable.
-        width: visible ? Math.min(connectionText.implicitWidth + GUISetting.line_margin * 2, control.width * 0.4) : 0
+        width: visible ? Math.min(connectionMetrics.advanceWidth + GUISetting.line_margin * 2, control.width * 0.4) : 0
         color: "#E4E4E4"
+
+        // Measured apart from the shown text, whose width follows the box.
+        TextMetrics {
+            id: connectionMetrics
+            font: connectionText.font
+            text: connectionText.text
+        }
 
         Text {
             id: connectionText

@@ -13,7 +13,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Interface setup(Ethernet)")
     bodyWidth: 940 * GUISetting.scale
-    bodyHeight: 440 * GUISetting.scale
+    bodyHeight: 480 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus

@@ -14,7 +14,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Interface setup(RS232/RS485)")
     bodyWidth: 880 * GUISetting.scale
-    bodyHeight: 440 * GUISetting.scale
+    bodyHeight: 480 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
