@@ -60,25 +60,26 @@ void callWith(Model &model, void (Model::*slot)(Args...), const std::array<int, 
 
 // What a dialog-model test starts from: a base folder of its own, the types registered as main
 // registers them, QML warnings collected (a test with any fails in cleanup), and a scripted valve
-// for each test. In a test build every step takes 1 ms; a test of the period itself holds an
-// OwnStepPeriods.
+// for each test, delivering as delivery says. In a test build every step takes 1 ms; a test of
+// the period itself holds an OwnStepPeriods.
 class Fixture
 {
 public:
     ValveSProvider *p = nullptr;
     std::unique_ptr<ScriptedValve> valve;
+    ScriptedValve::Delivery delivery = ScriptedValve::Delivery::Pumped;
 
     void initTestCase()
     {
         mEnv.installConfig();
         registerAllTypes();
         QmlKit::installWarningCollector();
-        p = ValveSProvider::getInstance();
+        p = testProvider();
     }
     void init()
     {
         QmlKit::warnings().clear();
-        valve = std::make_unique<ScriptedValve>(p);
+        valve = std::make_unique<ScriptedValve>(p, delivery);
         setStepPeriod(1);
     }
     void cleanup()

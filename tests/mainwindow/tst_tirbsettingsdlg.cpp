@@ -1,11 +1,8 @@
-#include "app/TypeRegistration.h"
 #include "base/LocalSettingSProvider.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
+#include "dialog/DialogTestDriver.h"
 #include "mainwindow/TIRBSettingsDlgModel.h"
-#include "qmlkit/QmlKitFixture.h"
-#include "support/ScriptedValve.h"
-#include "support/TestEnvironment.h"
 
 #include <QtTest>
 
@@ -51,20 +48,18 @@ const Apply kApply {3, 2, false, true, false, true, 1, 2, true, true, 2, 3, 0.5}
 class TestTIRBSettingsDlg : public QObject
 {
     Q_OBJECT
-    TestEnvironment mEnv;
-    ValveSProvider *mProvider = nullptr;
+    DialogTestDriver::Fixture mFix;
     LocalSettingSProvider *mStore = nullptr;
-    std::unique_ptr<ScriptedValve> mValve;
 
     static bool isReady(const TIRBSettingsDlgModel &m) { return m.step() == TIRBSettingsDlgModel::StepReady; }
 
     // The "j:07" payload the valve holds.
-    void setField(const QString &field) { mValve->model.state().config.displayField = field.toLatin1(); }
+    void setField(const QString &field) { mFix.valve->model.state().config.displayField = field.toLatin1(); }
 
     // A valve that takes a display write but keeps its decades.
     void keepTheDecades()
     {
-        mValve->model.addHandler("J:07", [](SimValveState &s, const QByteArray &line) {
+        mFix.valve->model.addHandler("J:07", [](SimValveState &s, const QByteArray &line) {
             const char decades = s.config.displayField.at(5);
             s.config.displayField = line.mid(4);
             s.config.displayField[5] = decades;
@@ -89,28 +84,24 @@ class TestTIRBSettingsDlg : public QObject
 private slots:
     void initTestCase()
     {
-        mEnv.installConfig();
-        mProvider = testProvider();
+        mFix.delivery = ScriptedValve::Delivery::Auto;
+        mFix.initTestCase();
         mStore = LocalSettingSProvider::getInstance();
         mStore->start();
         QVERIFY(mStore->isStarted());
-
-        registerAllTypes(); // as main registers them
-        installWarningCollector();
     }
 
     void init()
     {
-        warnings().clear();
+        mFix.init();
         resetStore();
-        mValve = std::make_unique<ScriptedValve>(mProvider, ScriptedValve::Delivery::Auto);
-        mValve->silence(""); // the provider's own load: not this test's business
-        mValve->answer("j:07");
-        mValve->answer("J:07");
+        mFix.valve->silence(""); // the provider's own load: not this test's business
+        mFix.valve->answer("j:07");
+        mFix.valve->answer("J:07");
         setField(displayField(1, 4, 0, 4));
     }
 
-    void cleanup() { mValve.reset(); }
+    void cleanup() { mFix.cleanup(); }
 
     // The first read shows what the valve holds, ends ready and announces the load once.
     void firstLoadShowsTheValve_data()
@@ -138,7 +129,7 @@ private slots:
         QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
         QCOMPARE(model.strStatus(), QStringLiteral("Loading"));
         QCOMPARE(model.progress(), 50);
-        QVERIFY(mValve->requests().isEmpty()); // the read follows after 100 ms
+        QVERIFY(mFix.valve->requests().isEmpty()); // the read follows after 100 ms
 
         QTRY_VERIFY(isReady(model));
         QCOMPARE(completed.count(), 1);
@@ -148,8 +139,8 @@ private slots:
         QCOMPARE(model.pressureDpUnitIdx(), unitIdx);
         QCOMPARE(model.pressureAxisMappingIdx(), axisIdx);
         QCOMPARE(model.pressureDecadesIdx(), decadesIdx);
-        QCOMPARE(mValve->commands(), QStringList {"j:07"});
-        QCOMPARE(mValve->requests().first().mRequester, static_cast<void *>(&model));
+        QCOMPARE(mFix.valve->commands(), QStringList {"j:07"});
+        QCOMPARE(mFix.valve->requests().first().mRequester, static_cast<void *>(&model));
         QVERIFY(!model.isEdit());
     }
 
@@ -157,27 +148,27 @@ private slots:
     void followsTheProvidersFlags()
     {
         TIRBSettingsDlgModel model;
-        QCOMPARE(model.accessMode(), mProvider->access());
-        QCOMPARE(model.isRS232Test(), mProvider->isRS232Test());
+        QCOMPARE(model.accessMode(), mFix.p->access());
+        QCOMPARE(model.isRS232Test(), mFix.p->isRS232Test());
         QSignalSpy changed(&model, &TIRBSettingsDlgModel::signalEventChangedIsRS232Test);
-        mProvider->setIsRS232Test(!mProvider->isRS232Test());
-        QCOMPARE(model.isRS232Test(), mProvider->isRS232Test());
-        mProvider->setIsRS232Test(!mProvider->isRS232Test());
-        QCOMPARE(model.isRS232Test(), mProvider->isRS232Test());
+        mFix.p->setIsRS232Test(!mFix.p->isRS232Test());
+        QCOMPARE(model.isRS232Test(), mFix.p->isRS232Test());
+        mFix.p->setIsRS232Test(!mFix.p->isRS232Test());
+        QCOMPARE(model.isRS232Test(), mFix.p->isRS232Test());
         QCOMPARE(changed.count(), 2);
     }
 
     // A failed or refused read shows its text and is asked again until it succeeds.
     void failedAndRefusedReadsRepeat()
     {
-        mValve->fail("j:07", 1);
-        mValve->refuse("j:07", "E:07 busy", 1);
-        mValve->fail("j:07", 1);
+        mFix.valve->fail("j:07", 1);
+        mFix.valve->refuse("j:07", "E:07 busy", 1);
+        mFix.valve->fail("j:07", 1);
         TIRBSettingsDlgModel model;
         QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
         QSignalSpy errors(&model, &TIRBSettingsDlgModel::signalEventChangedErrMsg);
         QTRY_VERIFY(isReady(model));
-        QCOMPARE(mValve->commands().size(), 4);
+        QCOMPARE(mFix.valve->commands().size(), 4);
         QCOMPARE(errors.count(), 4);
         QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("protocol error"));
         QCOMPARE(errors.at(1).at(0).toString(), QStringLiteral("E:07 busy"));
@@ -213,7 +204,7 @@ private slots:
         QFETCH(QString, errMsg2);
         QFETCH(QList<bool>, flags);
         for (Reply r : writes)
-            mValve->script("J:07", r, 1, "E:10 locked");
+            mFix.valve->script("J:07", r, 1, "E:10 locked");
         if (keepDecades)
             keepTheDecades();
 
@@ -229,8 +220,8 @@ private slots:
         QTRY_VERIFY(isReady(model));
 
         const QString written = "J:07" + displayField(3, 2, 1, 2);
-        QCOMPARE(mValve->commands("J:07"), QStringList(QVector<QString>(writeCount, written).toList()));
-        QCOMPARE(mValve->commands().last(), QStringLiteral("j:07"));
+        QCOMPARE(mFix.valve->commands("J:07"), QStringList(QVector<QString>(writeCount, written).toList()));
+        QCOMPARE(mFix.valve->commands().last(), QStringLiteral("j:07"));
         QStringList steps;
         for (const QList<QVariant> &s : status)
             steps << s.at(0).toString();
@@ -274,7 +265,7 @@ private slots:
         a.decadesIdx = -1;
         a.to(model);
         QTRY_VERIFY(isReady(model));
-        QCOMPARE(mValve->commands("J:07"), QStringList {"J:07" + displayField(0, 9, 3, 0)});
+        QCOMPARE(mFix.valve->commands("J:07"), QStringList {"J:07" + displayField(0, 9, 3, 0)});
         QVERIFY(!model.errPressureDpUnit() && !model.errPressureAxisMapping() && !model.errPosResolution());
     }
 
@@ -334,18 +325,18 @@ private slots:
     // out, and the load is never announced.
     void applyDuringTheFirstRead()
     {
-        mValve->hold("");
+        mFix.valve->hold("");
         TIRBSettingsDlgModel model;
         QSignalSpy completed(&model, &TIRBSettingsDlgModel::signalEventCompletedLoad);
-        QTRY_COMPARE(mValve->commands(), QStringList {"j:07"});
+        QTRY_COMPARE(mFix.valve->commands(), QStringList {"j:07"});
         kApply.to(model);
-        mValve->release(); // the first read's reply, now at the write step
+        mFix.valve->release(); // the first read's reply, now at the write step
         QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepWrite));
         QCOMPARE(model.posResolutionIdx(), 1);
 
-        mValve->hold("", false);
+        mFix.valve->hold("", false);
         QTRY_VERIFY(isReady(model));
-        QCOMPARE(mValve->commands(), (QStringList {"j:07", "J:07" + displayField(3, 2, 1, 2), "j:07"}));
+        QCOMPARE(mFix.valve->commands(), (QStringList {"j:07", "J:07" + displayField(3, 2, 1, 2), "j:07"}));
         QVERIFY(!model.isEdit());
         QCOMPARE(completed.count(), 0);
     }
@@ -353,17 +344,17 @@ private slots:
     // Replies meant for others, or for the provider's own load, are not taken.
     void repliesForOthersAreIgnored()
     {
-        mValve->hold("");
+        mFix.valve->hold("");
         TIRBSettingsDlgModel model;
-        QTRY_COMPARE(mValve->held().size(), 1);
-        ValveResponseDisplayConfigDto other(mValve->held().first());
-        other.mRequester = mProvider;
+        QTRY_COMPARE(mFix.valve->held().size(), 1);
+        ValveResponseDisplayConfigDto other(mFix.valve->held().first());
+        other.mRequester = mFix.p;
         model.onValveReadedDisplayConfig(other);
         QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepRead));
-        ValveResponseDto write(mValve->held().first());
+        ValveResponseDto write(mFix.valve->held().first());
         model.onValveWrittenDisplayConfig(write); // a write reply at the read step
         QCOMPARE(model.step(), int(TIRBSettingsDlgModel::StepRead));
-        mValve->release();
+        mFix.valve->release();
         QVERIFY(isReady(model));
     }
 
@@ -373,19 +364,19 @@ private slots:
     {
         std::unique_ptr<TIRBSettingsDlgModel> model = std::make_unique<TIRBSettingsDlgModel>();
         QTRY_VERIFY(isReady(*model));
-        mValve->hold("");
+        mFix.valve->hold("");
         kApply.to(*model);
-        QTRY_COMPARE(mValve->held().size(), 1);
+        QTRY_COMPARE(mFix.valve->held().size(), 1);
 
-        QSignalSpy requests(mProvider, &ValveSProvider::signalCommandRequest);
-        QSignalSpy written(mProvider, &ValveSProvider::signalEventWrittenDisplayConfig);
+        QSignalSpy requests(mFix.p, &ValveSProvider::signalCommandRequest);
+        QSignalSpy written(mFix.p, &ValveSProvider::signalEventWrittenDisplayConfig);
         model.reset();
         QCOMPARE(requests.count(), 1);
         const ValveRequestDto reload = requests.first().at(0).value<ValveRequestDto>();
         QCOMPARE(reload.mCommand, QStringLiteral("i:83"));
-        QCOMPARE(reload.mRequester, static_cast<void *>(mProvider));
+        QCOMPARE(reload.mRequester, static_cast<void *>(mFix.p));
 
-        mValve->release();
+        mFix.valve->release();
         QCOMPARE(written.count(), 0);
     }
 
@@ -415,7 +406,7 @@ private slots:
 
         // Nothing changed: Apply sends nothing.
         click(apply);
-        QCOMPARE(mValve->commands("J:07").size(), 0);
+        QCOMPARE(mFix.valve->commands("J:07").size(), 0);
 
         QObject *decades = combo("decadesChoice");
         decades->setProperty("currentIndex", 1);
@@ -434,14 +425,13 @@ private slots:
         QCOMPARE(mStore->getIsDrawCurrPos(), true);
         QCOMPARE(mStore->getAutoScaleMinMargin(), 0.1);
         // 100000 goes back unchanged; the valve kept its decades.
-        QCOMPARE(mValve->commands("J:07"), QStringList {"J:07" + displayField(0, 4, 0, 1)});
+        QCOMPARE(mFix.valve->commands("J:07"), QStringList {"J:07" + displayField(0, 4, 0, 1)});
         QVERIFY(model->errPressureDecades());
         QCOMPARE(decades->property("textColor").value<QColor>(), QColor("#FF0000"));
         QCOMPARE(combo("unitChoice")->property("textColor").value<QColor>(), QColor("#000000"));
         QVERIFY(model->isEdit());
 
         QVERIFY(view.close());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 };
 

@@ -49,14 +49,7 @@ class TestSensorSetupDlg : public QObject
 
     void setValve(int dpUnit, int sensorVersion) { SensorCacheFixture::setValve(mFix.p, dpUnit, sensorVersion); }
 
-    std::unique_ptr<Model> loaded()
-    {
-        auto m = std::make_unique<Model>();
-        if (!answerUntil(*mFix.valve, [&] { return isReady(*m); }))
-            return nullptr;
-        mFix.valve->sent.clear();
-        return m;
-    }
+    std::unique_ptr<Model> loaded() { return DialogTestDriver::loadedModel<Model>(*mFix.valve, isReady); }
 
 private slots:
     void initTestCase() { mFix.initTestCase(); }
@@ -66,11 +59,7 @@ private slots:
         mFix.p->setLoadProgress(ValveEnumDef::LOAD_COMPLETED);
         setValve(4, 2);
     }
-    void cleanup()
-    {
-        mFix.cleanup();
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
-    }
+    void cleanup() { mFix.cleanup(); }
 
     void parsesFullScaleText_data()
     {

@@ -1,8 +1,5 @@
-#include "app/TypeRegistration.h"
-#include "qmlkit/QmlKitFixture.h"
+#include "dialog/DialogTestDriver.h"
 #include "sensor/SensorSetupExDlgModel.h"
-#include "support/ScriptedValve.h"
-#include "support/TestEnvironment.h"
 
 #include <QtTest>
 
@@ -84,8 +81,7 @@ QVariant shown(QObject *row, Shows shows)
 class TestSensorSetupExView : public QObject
 {
     Q_OBJECT
-    TestEnvironment mEnv;
-    ValveSProvider *p = testProvider();
+    DialogTestDriver::Fixture mFix;
 
     // Every row of the dialog with the item it stands for.
     struct Row
@@ -123,14 +119,16 @@ class TestSensorSetupExView : public QObject
 private slots:
     void initTestCase()
     {
-        mEnv.installConfig();
-        registerAllTypes();
-        installWarningCollector();
+        mFix.delivery = ScriptedValve::Delivery::Auto;
+        mFix.initTestCase();
     }
+    void init() { mFix.init(); }
+    void cleanup() { mFix.cleanup(); }
 
     void rowsShowMarkAndApplyTheirOwnItem()
     {
-        ScriptedValve valve(p, ScriptedValve::Delivery::Auto);
+        ValveSProvider *p = mFix.p;
+        ScriptedValve &valve = *mFix.valve;
         p->setLoadProgress(32);
         // Apply without the access question.
         p->setIsRS232Test(true);
@@ -190,7 +188,6 @@ private slots:
 
         p->setIsRS232Test(false);
         QVERIFY(view.close());
-        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 };
 

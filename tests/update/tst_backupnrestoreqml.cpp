@@ -58,12 +58,14 @@ class TestBackupNRestoreQml : public QObject
     }
 
 private slots:
-    void initTestCase() { mFix.initTestCase(); }
+    void initTestCase()
+    {
+        mFix.delivery = ScriptedValve::Delivery::Auto;
+        mFix.initTestCase();
+    }
     void init()
     {
         mFix.init();
-        mFix.valve.reset();
-        mFix.valve = std::make_unique<ScriptedValve>(mFix.p, ScriptedValve::Delivery::Auto);
         setValve(ValveEnumDef::ACCESS_LOCAL, false);
     }
     void cleanup()
