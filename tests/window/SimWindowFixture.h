@@ -109,6 +109,21 @@ struct Window
         QTRY_VERIFY(findAny(window, "changeAccessDlg") == nullptr);
     }
 
+    // Clicks the navigation entry once it is enabled and waits for the dialog it opens; null (and
+    // the test failed) when either does not come.
+    QObject *openEntry(const char *entry, const QString &dialogName)
+    {
+        using QmlKit::findAny;
+        QObject *navigation = findAny(window, "navigationPanel");
+        QObject *dlg = nullptr;
+        [&] {
+            QTRY_VERIFY(findAny(navigation, entry)->property("enabled").toBool());
+            QVERIFY(QMetaObject::invokeMethod(navigation, entry));
+            QTRY_VERIFY((dlg = findAny(window, dialogName)) != nullptr);
+        }();
+        return dlg;
+    }
+
     void tearDown()
     {
         engine.reset();

@@ -60,11 +60,8 @@ class TestMainWindowSim : public QObject
         QMetaObject::invokeMethod(dlg, "close");
         QTRY_VERIFY(findAny(dlg, "readyPanel")->property("visible").toBool());
 
-        QObject *navigation = findAny(mSim.window, "navigationPanel");
-        QTRY_VERIFY(findAny(navigation, "clickPressureCtrlLearnParam")->property("enabled").toBool());
-        QVERIFY(QMetaObject::invokeMethod(navigation, "clickPressureCtrlLearnParam"));
-        QObject *params = nullptr;
-        QTRY_VERIFY((params = findAny(mSim.window, "pressureCtrlLearnParamDlg")) != nullptr);
+        QObject *params = mSim.openEntry("clickPressureCtrlLearnParam", "pressureCtrlLearnParamDlg");
+        QVERIFY(params);
         press(findAny(params, "readControllerButton"));
         QObject *writeFile = findAny(params, "writeFileButton");
         QTRY_VERIFY_WITH_TIMEOUT(writeFile->property("enabled").toBool(), 60000);
@@ -217,11 +214,8 @@ private slots:
         sim.withState([](SimValveState &s) { simSetInterface(s.config, 4); });
         if (!mSim.startAndConnect(sim))
             return;
-        QObject *navigation = findAny(mSim.window, "navigationPanel");
-        QTRY_VERIFY(findAny(navigation, "clickInterfaceSetup")->property("enabled").toBool());
-        QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceSetup"));
-        QObject *setup = nullptr;
-        QTRY_VERIFY((setup = findAny(mSim.window, "InterfaceSetupDevNetDlg")) != nullptr);
+        QObject *setup = mSim.openEntry("clickInterfaceSetup", "InterfaceSetupDevNetDlg");
+        QVERIFY(setup);
         QObject *model = setup->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 15000);
         QCOMPARE(model->property("mMacAddr").toString(), QString("10"));
@@ -232,9 +226,8 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(model, "onCommandSetEdit", Q_ARG(bool, false)));
         QVERIFY(QMetaObject::invokeMethod(setup, "close"));
 
-        QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceStatus"));
-        QObject *status = nullptr;
-        QTRY_VERIFY((status = findAny(mSim.window, "InterfaceStatusDNetDlg")) != nullptr);
+        QObject *status = mSim.openEntry("clickInterfaceStatus", "InterfaceStatusDNetDlg");
+        QVERIFY(status);
         QObject *statusModel = status->property("model").value<QObject *>();
         QTRY_VERIFY_WITH_TIMEOUT(statusModel->property("mStrStatus").toString().startsWith("scan-rate "), 15000);
         QCOMPARE(statusModel->property("mDevStatus").toString(), QString("CLOSED"));
@@ -278,19 +271,15 @@ private slots:
         sim.withState([&](SimValveState &s) { simSetInterface(s.config, module); });
         if (!mSim.startAndConnect(sim))
             return;
-        QObject *navigation = findAny(mSim.window, "navigationPanel");
-        QTRY_VERIFY(findAny(navigation, "clickInterfaceSetup")->property("enabled").toBool());
-        QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceSetup"));
-        QObject *setup = nullptr;
-        QTRY_VERIFY((setup = findAny(mSim.window, setupDlg)) != nullptr);
+        QObject *setup = mSim.openEntry("clickInterfaceSetup", setupDlg);
+        QVERIFY(setup);
         QObject *model = setup->property("model").value<QObject *>();
         QTRY_COMPARE_WITH_TIMEOUT(model->property("mProgress").toInt(), 100, 15000);
         QCOMPARE(model->property(property).toInt(), value);
         QVERIFY(QMetaObject::invokeMethod(setup, "close"));
 
-        QVERIFY(QMetaObject::invokeMethod(navigation, "clickInterfaceStatus"));
-        QObject *status = nullptr;
-        QTRY_VERIFY((status = findAny(mSim.window, statusDlg)) != nullptr);
+        QObject *status = mSim.openEntry("clickInterfaceStatus", statusDlg);
+        QVERIFY(status);
         QCOMPARE(status->property("titleText").toString(), title);
         QObject *statusModel = status->property("model").value<QObject *>();
         QTRY_VERIFY_WITH_TIMEOUT(statusModel->property("mStrStatus").toString().startsWith("scan-rate "), 15000);

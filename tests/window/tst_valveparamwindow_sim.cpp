@@ -36,11 +36,8 @@ private slots:
         sim.withState([](SimValveState &s) { s.maintenance.params[20] = 26; });
         if (!mSim.startAndConnect(sim))
             return;
-        QObject *navigation = findAny(mSim.window, "navigationPanel");
-        QTRY_VERIFY(findAny(navigation, "clickValveParameters")->property("enabled").toBool());
-        QVERIFY(QMetaObject::invokeMethod(navigation, "clickValveParameters"));
-        QPointer<QObject> dlg;
-        QTRY_VERIFY((dlg = findAny(mSim.window, "valveParamExDlg")) != nullptr);
+        QPointer<QObject> dlg = mSim.openEntry("clickValveParameters", "valveParamExDlg");
+        QVERIFY(dlg);
         press(findAny(dlg, "readControllerButton"));
         QTRY_VERIFY_WITH_TIMEOUT(findAny(dlg, "writeControllerButton")->property("enabled").toBool(), 30000);
         QCOMPARE(sim.requests().count("b:1099"), 1);
