@@ -106,6 +106,8 @@ Result fill(const QByteArray &templateBytes, const QList<int> &dataTypes, QByteA
     QXmlStreamWriter writer(out);
     int dataTypeNo = 0;
     int depth = 0;
+    // The depth of the <Name> or <DataType> being copied, or -1.
+    int inside = -1;
     while (!reader.atEnd()) {
         reader.readNext();
         switch (reader.tokenType()) {
@@ -119,20 +121,30 @@ Result fill(const QByteArray &templateBytes, const QList<int> &dataTypes, QByteA
             else
                 writer.writeStartDocument(reader.documentVersion().toString());
             break;
-        case QXmlStreamReader::StartElement:
+        case QXmlStreamReader::StartElement: {
             ++depth;
             writer.writeCurrentToken(reader);
-            if (reader.name() == QLatin1String("DataType") && depth > 1) {
+            // As the mapping counts them: nothing inside a <Name> or a <DataType> counts.
+            const bool counts = depth > 1 && inside < 0;
+            const bool isName = reader.name() == QLatin1String("Name");
+            const bool isDataType = reader.name() == QLatin1String("DataType");
+            if (counts && (isName || isDataType))
+                inside = depth;
+            if (counts && isDataType) {
                 const auto item = itemOf.constFind(dataTypeNo++);
                 if (item != itemOf.constEnd()) {
                     const QString type = dataTypes.value(*item) == 1 ? QStringLiteral("REAL") : QStringLiteral("DINT");
                     writer.writeCharacters(reader.readElementText(QXmlStreamReader::IncludeChildElements).arg(type));
                     writer.writeEndElement();
                     --depth;
+                    inside = -1;
                 }
             }
             break;
+        }
         case QXmlStreamReader::EndElement:
+            if (depth == inside)
+                inside = -1;
             --depth;
             writer.writeCurrentToken(reader);
             break;
