@@ -18,8 +18,8 @@ struct FileServerLogin
 
 // The file server's host, port and user live in the local settings store; its password lives
 // only in the desktop's secret store (QtKeychain, no insecure fallback), never in a settings
-// file, a log line, a URL text or QML. Where no store gives it, the password the user types in
-// the firmware dialog is kept in memory until the program ends.
+// file, a log line, a URL text or a QML property. Where no store gives it, what the user types in
+// the firmware dialog's masked field goes from there to memory, kept until the program ends.
 namespace FileServerSettings {
 
 constexpr int kDefaultPort = 10021;
@@ -46,7 +46,8 @@ enum class Stored { Nothing, All, WithoutPassword };
 
 // Keeps the password in the secret store and host, port and user in the settings store. Waits
 // for the secret store's answer; when no store keeps the password, host, port and user are
-// still stored (WithoutPassword, and note says so). Nothing, with error, for a bad argument.
+// still stored (WithoutPassword, and note says so). Nothing, with note saying why, for a bad
+// argument.
 Stored store(const QString &hostPort, const QString &user, const QString &password, QString *note);
 
 // Tests hand the login over in memory (null: back to the stores, and the run's password is
