@@ -19,7 +19,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Valve recovery")
     bodyWidth: 640 * GUISetting.scale
-    bodyHeight: 400 * GUISetting.scale
+    bodyHeight: 346 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -113,6 +113,7 @@ BaseSetupWindow {
 
         RButton {
             objectName: "recoveryButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

@@ -19,7 +19,7 @@ BaseSetupWindow {
     titleText: qsTr("Interface setup(D-Net)")
     isModal: false
     bodyWidth: 1100 * GUISetting.scale
-    bodyHeight: 560 * GUISetting.scale
+    bodyHeight: 506 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -151,7 +151,7 @@ BaseSetupWindow {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.bottom: buttons.top
+            anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin
             spacing: GUISetting.margin
 
@@ -339,6 +339,7 @@ BaseSetupWindow {
 
         Row {
             id: buttons
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

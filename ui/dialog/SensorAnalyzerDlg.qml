@@ -82,7 +82,8 @@ BaseSetupWindow {
             anchors.left: parent.left
             anchors.leftMargin: GUISetting.margin
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.5
+            // Whatever the value leaves free.
+            width: parent.width - GUISetting.margin * 2 - valueText.width - GUISetting.line_margin
         }
         RText {
             id: valueText
@@ -192,12 +193,14 @@ BaseSetupWindow {
             anchors.margins: GUISetting.line_margin
 
             RGroupTitle { text: qsTr("graph settings") }
-            Row {
+            // Two settings a line, so every label and value has room.
+            Grid {
                 width: parent.width
+                columns: 2
                 ChoiceRow {
                     id: unitChoice
                     objectName: "graphUnitChoice"
-                    width: parent.width / 3
+                    width: parent.width / 2
                     label: qsTr("unit")
                     choices: dialog.unitNames
                     onEdited: dlgModel.onCommandSetIsEditDpUnit(true)
@@ -205,7 +208,7 @@ BaseSetupWindow {
                 ChoiceRow {
                     id: intervalChoice
                     objectName: "timeIntervalChoice"
-                    width: parent.width / 3
+                    width: parent.width / 2
                     label: qsTr("time interval")
                     choices: [qsTr("30 seconds"), qsTr("1 minute"), qsTr("2 minutes"), qsTr("5 minutes")]
                     onEdited: dlgModel.onCommandSetIsEditXMsec(true)
@@ -213,18 +216,19 @@ BaseSetupWindow {
                 ChoiceRow {
                     id: scaleChoice
                     objectName: "scaleChoice"
-                    width: parent.width / 3
+                    width: parent.width / 2
                     label: qsTr("scale")
                     choices: [qsTr("auto"), qsTr("fixed")]
                     onEdited: dlgModel.onCommandSetIsEditAutoScale(true)
                 }
-            }
-            Row {
-                width: parent.width
+                Item {
+                    width: parent.width / 2
+                    height: GUISetting.btn_nor_height
+                }
                 NumberRow {
                     id: s01Min
                     objectName: "sensor01MinRow"
-                    width: parent.width / 5
+                    width: parent.width / 2
                     label: qsTr("sensor 01 min")
                     field.fixedN: 6
                     isError: dlgModel.mIsErrSensor01MinMax
@@ -233,7 +237,7 @@ BaseSetupWindow {
                 NumberRow {
                     id: s01Max
                     objectName: "sensor01MaxRow"
-                    width: parent.width / 5
+                    width: parent.width / 2
                     label: qsTr("sensor 01 max")
                     field.fixedN: 6
                     isError: dlgModel.mIsErrSensor01MinMax
@@ -242,7 +246,7 @@ BaseSetupWindow {
                 NumberRow {
                     id: s02Min
                     objectName: "sensor02MinRow"
-                    width: parent.width / 5
+                    width: parent.width / 2
                     label: qsTr("sensor 02 min")
                     field.fixedN: 6
                     isError: dlgModel.mIsErrSensor02MinMax
@@ -251,7 +255,7 @@ BaseSetupWindow {
                 NumberRow {
                     id: s02Max
                     objectName: "sensor02MaxRow"
-                    width: parent.width / 5
+                    width: parent.width / 2
                     label: qsTr("sensor 02 max")
                     field.fixedN: 6
                     isError: dlgModel.mIsErrSensor02MinMax
@@ -259,6 +263,10 @@ BaseSetupWindow {
                 }
                 RApplyButton {
                     objectName: "applyButton"
+                    parent: dialog.buttonBar
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: GUISetting.line_margin
                     isEdit: dlgModel.mIsEdit
                     onClick: dlgModel.onCommandSetGraphSetting(unitChoice.currentIndex, intervalChoice.currentIndex,
                                                                scaleChoice.currentIndex === 0, s01Min.field.value,
