@@ -94,7 +94,14 @@ Rectangle {
         Item {
             width: parent.width
             height: actualText.height
-            RText { id: actualText; width: parent.width - actualTextValue.width - GUISetting.line_margin / 2; text: qsTr("actual pressure") }
+            // Beside a long value the label is set smaller rather than cut.
+            RText {
+                id: actualText
+                width: parent.width - actualTextValue.width - GUISetting.line_margin / 2
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: GUISetting.basic_font_size * 0.7
+                text: qsTr("actual pressure")
+            }
             RText {
                 id: actualTextValue
                 objectName: "currPressureText"
@@ -106,7 +113,14 @@ Rectangle {
         Item {
             width: parent.width
             height: targetText.height
-            RText { id: targetText; width: parent.width - targetTextValue.width - GUISetting.line_margin / 2; text: qsTr("target pressure"); color: "#FF7F27" }
+            RText {
+                id: targetText
+                width: parent.width - targetTextValue.width - GUISetting.line_margin / 2
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: GUISetting.basic_font_size * 0.7
+                text: qsTr("target pressure")
+                color: "#FF7F27"
+            }
             RText {
                 id: targetTextValue
                 objectName: "targetPressureText"

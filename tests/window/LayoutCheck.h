@@ -236,9 +236,37 @@ inline void overlaps(QQuickWindow *window, const QList<QPointer<QQuickItem>> &le
     }
 }
 
+// Items of a frame's body that reach beyond it, where the frame cuts them off (inner scrolled
+// views are left alone: their content is meant to extend).
+inline void beyondBody(QQuickItem *body, QQuickItem *item, QStringList &out)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (!shown(child) || child->width() < 1 || child->height() < 1)
+            continue;
+        const QRectF r = child->mapRectToItem(body, QRectF(0, 0, child->width(), child->height()));
+        if (r.bottom() > body->height() + 1 || r.right() > body->width() + 1)
+            addOnce(out, "beyond the dialog's body: " + describe(child));
+        if (!isOneOf(child, {"QQuickFlickable"}) && !child->clip())
+            beyondBody(body, child, out);
+    }
+}
+
+inline QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 inline QStringList problems(QQuickWindow *window)
 {
     QStringList out;
+    if (QQuickItem *body = findItem(rootItem(window), "contentBody"))
+        beyondBody(body, body, out);
     QList<QPointer<QQuickItem>> leaves;
     QList<QPointer<QQuickItem>> views;
     collect(rootItem(window), leaves, views);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QJSEngine>
 #include <QScreen>
 #include <QtTest>
 
@@ -16,6 +17,86 @@ using namespace QmlKit;
 // row, checked at the main window's smallest size: it fits, every control and text can be
 // scrolled into view whole and shows all of its text, and no button covers anything.
 // With VALVE_DIALOG_SHOTS naming a folder, each dialog's picture is saved there as it loads.
+
+namespace {
+
+struct Row
+{
+    const char *tag; // the dialog's file name, or what the row shows
+    const char *module; // the interface the valve presents; rows of one module share a connection
+    const char *opener; // the window's function that opens it ("kept": a dialog the window keeps)
+    const char *arg;
+    // A step the user takes before looking: a flag of the dialog set, or its function called with prepareArg.
+    const char *prepare;
+    const char *prepareArg;
+};
+
+// The firmware dialog releases the valve: its rows come last, on a valve of their own.
+const Row kRows[] = {
+    {"BaseWindow", "logic", "main", "", "", ""},
+    // The longest pressure the panels show, the sensor's full scale.
+    {"BaseWindow at full scale", "logic", "main", "", "fullScale", ""},
+    {"SearchDeviceDlg", "logic", "showPortSelection", "", "", ""},
+    {"ChangeAccessDlg", "logic", "openChangeAccess", "", "", ""},
+    {"ValveIdentificationExDlg", "logic", "openDialog", "ValveIdentificationExDlg", "unlock", ""},
+    {"ValveSetupDlg", "logic", "openDialog", "ValveSetupDlg", "", ""},
+    {"ValveParamExDlg", "logic", "openDialog", "ValveParamExDlg", "", ""},
+    {"ValveCycleCounterDlg", "logic", "openDialog", "ValveCycleCounterDlg", "", ""},
+    {"ValvePowerFailStatusDlg", "logic", "openDialog", "ValvePowerFailStatusDlg", "", ""},
+    {"ValveRecoveryDlg", "logic", "openRecovery", "", "", ""},
+    {"ValveCalibrationExDlg", "logic", "openDialog", "ValveCalibrationExDlg", "", ""},
+    {"ValveCailbrationDlg", "logic", "openDialog", "ValveCailbrationDlg", "", ""},
+    {"SensorSetupExDlg", "logic", "openDialog", "SensorSetupExDlg", "", ""},
+    {"SensorSetupDlg", "logic", "openDialog", "SensorSetupDlg", "", ""},
+    {"SensorAnalyzerDlg", "logic", "openDialog", "SensorAnalyzerDlg", "", ""},
+    {"PressureCtrlFlotSetupDlg", "logic", "openDialog", "PressureCtrlFlotSetupDlg", "", ""},
+    {"PressureCtrlSetupDlg", "logic", "openDialog", "PressureCtrlSetupDlg", "", ""},
+    {"PressureCtrlLearnParamDlg", "logic", "openDialog", "PressureCtrlLearnParamDlg", "", ""},
+    {"InterfaceSetupLogicDlg", "logic", "openDialog", "InterfaceSetupLogicDlg", "", ""},
+    {"InterfaceStatusLogicDlg", "logic", "openInterfaceStatus", "", "", ""},
+    {"InterfaceTraceDlg", "logic", "openDialog", "InterfaceTraceDlg", "", ""},
+    {"GraphAnalyzeDlg", "logic", "openGraphAnalyze", "", "", ""},
+    {"SequencerDlg", "logic", "kept", "seqTestDlg", "", ""},
+    {"ControlLearnDlg", "logic", "kept", "controlLearnDlg", "", ""},
+    {"ControlZeroDlg", "logic", "openDialog", "ControlZeroDlg", "", ""},
+    {"SetPointPositionDlg", "logic", "openSetPoint", "", "", ""},
+    {"GraphMinMaxDlg", "logic", "openGraphMinMax", "", "", ""},
+    {"FUSelectMethodDlg", "logic", "openFuSelectMethod", "", "", ""},
+    {"firmware question box", "logic", "onSelectedFirmwareMethod", "local", "", ""},
+    {"TIRBSettingsDlg", "logic", "openDialog", "TIRBSettingsDlg", "", ""},
+    {"AdvancedToolTestDlg", "logic", "openDialog", "AdvancedToolTestDlg", "", ""},
+    {"AdvancedToolBackupNRestoreDlg", "logic", "openDialog", "AdvancedToolBackupNRestoreDlg", "", ""},
+    {"AdvancedToolDiskHoriCalibDlg", "logic", "openDialog", "AdvancedToolDiskHoriCalibDlg", "", ""},
+    {"HelpAboutDlg", "logic", "openHelpAbout", "", "", ""},
+    {"FatalErrorDlg", "logic", "openFatalError", "", "", ""},
+    {"InterfaceSetupRS232Dlg", "rs232", "openDialog", "InterfaceSetupRS232Dlg", "", ""},
+    {"InterfaceStatusRS232Dlg", "rs232", "openInterfaceStatus", "", "", ""},
+    {"InterfaceSetupEtherNETDlg", "ethernet", "openDialog", "InterfaceSetupEtherNETDlg", "", ""},
+    {"InterfaceStatusRS232Dlg (Ethernet)", "ethernet", "openInterfaceStatus", "", "", ""},
+    {"InterfaceSetupDevNetDlg", "devicenet", "openDialog", "InterfaceSetupDevNetDlg", "", ""},
+    {"InterfaceStatusDNetDlg", "devicenet", "openInterfaceStatus", "", "", ""},
+    {"InterfaceSetupProfibusDlg", "profibus", "openDialog", "InterfaceSetupProfibusDlg", "", ""},
+    {"InterfaceStatusProfibusDlg", "profibus", "openInterfaceStatus", "", "", ""},
+    {"InterfaceSetupEtherCATDlg", "ethercat", "openDialog", "InterfaceSetupEtherCATDlg", "", ""},
+    {"InterfaceStatusEtherCATDlg", "ethercat", "openInterfaceStatus", "", "", ""},
+    {"FirmwareUpdateExDlg", "logic/released", "openFirmwareUpdate", "local", "", ""},
+    {"firmware result box", "logic/released", "openFirmwareUpdate", "local", "showMessage",
+     "The firmware has been successfully written to the valve."},
+};
+
+// The window's list of the dialogs that are part of the program.
+QStringList builtDialogs()
+{
+    QFile file(":/ui/DialogTable.js");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QJSEngine js;
+    const QString text = QString::fromUtf8(file.readAll()).remove(".pragma library");
+    js.evaluate(text);
+    return js.globalObject().property("built").toVariant().toStringList();
+}
+
+} // namespace
 
 class TestDialogLayoutSim : public QObject
 {
@@ -80,6 +161,9 @@ class TestDialogLayoutSim : public QObject
         *dialog = opened.value<QObject *>();
         if (!*dialog)
             return nullptr;
+        if ((*dialog)->property("opened").isValid() &&
+            !QTest::qWaitFor([&] { return (*dialog)->property("opened").toBool(); }))
+            return nullptr;
         if (auto *w = qobject_cast<QQuickWindow *>(*dialog)) {
             if (!QTest::qWaitForWindowExposed(w))
                 return nullptr;
@@ -88,16 +172,22 @@ class TestDialogLayoutSim : public QObject
         return mSim.window;
     }
 
-    // Waits for the dialog's load; a dialog without progress (or one that keeps polling) is
-    // given a moment to fill.
+    // Waits for the dialog's load (a dialog without progress, or one that keeps polling, is
+    // looked at once its first values are in).
     static void awaitLoad(QObject *dialog)
     {
         const QVariant progress = dialog->property("progress");
         if (progress.isValid())
             (void)QTest::qWaitFor([&] { return dialog->property("progress").toInt() >= 100; }, 15000);
         settle();
-        QTest::qWait(200); // repaint after the last values
-        settle();
+    }
+
+    // The window drawn once more, with what the last step changed.
+    static void awaitFrame(QQuickWindow *window)
+    {
+        QSignalSpy swapped(window, &QQuickWindow::frameSwapped);
+        window->update();
+        QVERIFY(swapped.wait(5000));
     }
 
     void save(QQuickWindow *window, const QString &name)
@@ -116,72 +206,28 @@ private slots:
 
     void cleanupTestCase() { disconnectValve(); }
 
+    // The table holds a row for every dialog of the program.
+    void everyDialogHasARow()
+    {
+        const QStringList built = builtDialogs();
+        QVERIFY(built.size() > 30);
+        QStringList tags;
+        for (const Row &r : kRows)
+            tags << QString(r.tag);
+        for (const QString &name : built)
+            QVERIFY2(tags.contains(name), qPrintable(name));
+    }
+
     void dialogFitsAndShowsAll_data()
     {
         QTest::addColumn<QByteArray>("module");
         QTest::addColumn<QByteArray>("opener");
         QTest::addColumn<QString>("arg");
-        // A step the user takes before looking: a flag of the dialog set, or its function called with the text.
         QTest::addColumn<QByteArray>("prepare");
         QTest::addColumn<QString>("prepareArg");
-
-        const QByteArray logic = "logic";
-        QTest::newRow("BaseWindow") << logic << QByteArray("main") << QString() << QByteArray() << QString();
-        QTest::newRow("SearchDeviceDlg") << logic << QByteArray("showPortSelection") << QString() << QByteArray()
-                                         << QString();
-        QTest::newRow("ChangeAccessDlg") << logic << QByteArray("openChangeAccess") << QString() << QByteArray()
-                                         << QString();
-        QTest::newRow("ValveIdentificationExDlg")
-            << logic << QByteArray("openDialog") << "ValveIdentificationExDlg" << QByteArray("unlock") << QString();
-        for (const char *name :
-             {"ValveSetupDlg", "ValveParamExDlg", "ValveCycleCounterDlg", "ValvePowerFailStatusDlg",
-              "ValveCalibrationExDlg", "ValveCailbrationDlg", "SensorSetupExDlg", "SensorSetupDlg", "SensorAnalyzerDlg",
-              "PressureCtrlFlotSetupDlg", "PressureCtrlSetupDlg", "PressureCtrlLearnParamDlg", "InterfaceSetupLogicDlg",
-              "InterfaceTraceDlg", "TIRBSettingsDlg", "AdvancedToolTestDlg", "AdvancedToolBackupNRestoreDlg",
-              "AdvancedToolDiskHoriCalibDlg", "ControlZeroDlg"})
-            QTest::newRow(name) << logic << QByteArray("openDialog") << name << QByteArray() << QString();
-        QTest::newRow("ValveRecoveryDlg")
-            << logic << QByteArray("openRecovery") << QString() << QByteArray() << QString();
-        QTest::newRow("InterfaceStatusLogicDlg")
-            << logic << QByteArray("openInterfaceStatus") << QString() << QByteArray() << QString();
-        QTest::newRow("GraphAnalyzeDlg") << logic << QByteArray("openGraphAnalyze") << QString() << QByteArray()
-                                         << QString();
-        QTest::newRow("SequencerDlg") << logic << QByteArray("kept") << "seqTestDlg" << QByteArray() << QString();
-        QTest::newRow("ControlLearnDlg") << logic << QByteArray("kept") << "controlLearnDlg" << QByteArray()
-                                         << QString();
-        QTest::newRow("FUSelectMethodDlg")
-            << logic << QByteArray("openFuSelectMethod") << QString() << QByteArray() << QString();
-        QTest::newRow("HelpAboutDlg") << logic << QByteArray("openHelpAbout") << QString() << QByteArray() << QString();
-        QTest::newRow("SetPointPositionDlg")
-            << logic << QByteArray("openSetPoint") << QString() << QByteArray() << QString();
-        QTest::newRow("GraphMinMaxDlg") << logic << QByteArray("openGraphMinMax") << QString() << QByteArray()
-                                        << QString();
-        QTest::newRow("FatalErrorDlg") << logic << QByteArray("openFatalError") << QString() << QByteArray()
-                                       << QString();
-        QTest::newRow("firmware question box")
-            << logic << QByteArray("onSelectedFirmwareMethod") << "local" << QByteArray() << QString();
-        const struct
-        {
-            const char *module;
-            const char *setup;
-        } interfaces[] = {{"rs232", "InterfaceSetupRS232Dlg"},
-                          {"ethernet", "InterfaceSetupEtherNETDlg"},
-                          {"devicenet", "InterfaceSetupDevNetDlg"},
-                          {"profibus", "InterfaceSetupProfibusDlg"},
-                          {"ethercat", "InterfaceSetupEtherCATDlg"}};
-        for (const auto &i : interfaces) {
-            QTest::newRow(i.setup) << QByteArray(i.module) << QByteArray("openDialog") << i.setup << QByteArray()
-                                   << QString();
-            QTest::newRow(qPrintable(QString("status(%1)").arg(i.module)))
-                << QByteArray(i.module) << QByteArray("openInterfaceStatus") << QString() << QByteArray() << QString();
-        }
-        // The firmware dialog releases the valve: last, on a valve of their own.
-        const QByteArray released = "logic/released";
-        QTest::newRow("FirmwareUpdateExDlg")
-            << released << QByteArray("openFirmwareUpdate") << "local" << QByteArray() << QString();
-        QTest::newRow("firmware result box")
-            << released << QByteArray("openFirmwareUpdate") << "local" << QByteArray("showMessage")
-            << "The firmware has been successfully written to the valve.";
+        for (const Row &r : kRows)
+            QTest::newRow(r.tag) << QByteArray(r.module) << QByteArray(r.opener) << QString(r.arg)
+                                 << QByteArray(r.prepare) << QString(r.prepareArg);
     }
     void dialogFitsAndShowsAll()
     {
@@ -204,13 +250,20 @@ private slots:
         }
         QPointer<QObject> guard = dialog;
         awaitLoad(dialog);
-        QVariant ignored;
-        if (!prepareArg.isEmpty())
-            QVERIFY(QMetaObject::invokeMethod(dialog, prepare, Q_RETURN_ARG(QVariant, ignored),
-                                              Q_ARG(QVariant, prepareArg)));
-        else if (!prepare.isEmpty())
+        if (prepare == "fullScale") {
+            mValve->withState([](SimValveState &s) { s.pressure = s.targetPressure = 1000000; });
+            QTRY_VERIFY_WITH_TIMEOUT(mSim.core->property("mCurrPressure").toDouble() >= 1000000, 10000);
+        } else if (!prepareArg.isEmpty()) {
+            QVariant popup;
+            QVERIFY(
+                QMetaObject::invokeMethod(dialog, prepare, Q_RETURN_ARG(QVariant, popup), Q_ARG(QVariant, prepareArg)));
+            QVERIFY(popup.value<QObject *>());
+            QTRY_VERIFY(popup.value<QObject *>()->property("opened").toBool());
+        } else if (!prepare.isEmpty()) {
             QVERIFY(dialog->setProperty(prepare, true));
+        }
         settle();
+        awaitFrame(window);
         save(window, QTest::currentDataTag());
 
         QVERIFY2(window->width() <= smallest.width() && window->height() <= smallest.height(),

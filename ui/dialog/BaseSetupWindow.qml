@@ -165,9 +165,10 @@ RWindow {
         }
     }
 
-    Item {
+    Rectangle {
         id: buttonArea
         objectName: "buttonBar"
+        color: "#FFFFFF"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: statusBar.top

@@ -19,7 +19,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Valve recovery")
     bodyWidth: 640 * GUISetting.scale
-    bodyHeight: 346 * GUISetting.scale
+    bodyHeight: rows.height + 2 * GUISetting.line_margin
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -46,6 +46,7 @@ BaseSetupWindow {
         anchors.fill: parent
 
         Column {
+            id: rows
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

@@ -124,8 +124,13 @@ BaseSetupWindow {
             Item { width: parent.unit; height: 1 }
             RText { width: parent.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: qsTr("index") }
             RText { width: parent.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: qsTr("length") }
-            RText { width: parent.unit * 4; text: qsTr("object") }
-            RText { width: parent.unit * 4; text: qsTr("addinational information") }
+            RText { width: parent.unit * 3.5; text: qsTr("object") }
+            RText {
+                width: parent.unit * 4.5
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                text: qsTr("addinational information")
+            }
         }
         Repeater {
             model: list.count

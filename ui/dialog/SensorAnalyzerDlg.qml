@@ -16,7 +16,8 @@ BaseSetupWindow {
     titleText: qsTr("Sensor analysis")
     isModal: false
     bodyWidth: 980 * GUISetting.scale
-    bodyHeight: 640 * GUISetting.scale
+    // The chart takes what the status column leaves: the dialog fits unless both ports show.
+    bodyHeight: Math.max(580 * GUISetting.scale, left.height + 2 * GUISetting.line_margin)
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -106,7 +107,8 @@ BaseSetupWindow {
         RGroupTitle { text: parent.title }
         Item {
             width: parent.width
-            height: rows.height
+            // An unsupported port shows only its notice.
+            height: parent.supported ? rows.height : notice.height + GUISetting.margin * 2
             Column {
                 id: rows
                 width: parent.width
@@ -119,6 +121,7 @@ BaseSetupWindow {
                 ValueRow { label: qsTr("value(offset considered)") + " " + dialog.unitLabel; value: rows.parent.parent.value }
             }
             Row {
+                id: notice
                 anchors.centerIn: parent
                 spacing: GUISetting.margin
                 visible: !parent.parent.supported
