@@ -14,32 +14,20 @@ RPopup {
 
     contentWidth: 400 * GUISetting.scale
     // As tall as its text needs: nothing of it runs over the page below.
-    contentHeight: Math.max(170 * GUISetting.scale, titleBar.height + textItem.implicitHeight + GUISetting.margin * 3 +
+    contentHeight: Math.max(170 * GUISetting.scale, frame.titleBar.height + textItem.implicitHeight + GUISetting.margin * 3 +
                                                     GUISetting.popup_btnbox_btn_height)
 
-    // A frame and a title set the question apart from the page under it.
-    Rectangle {
+    RMessageFrame {
+        id: frame
         anchors.fill: parent
-        color: "#FFFFFF"
-        border.color: "#24292e"
-        border.width: 1
-
-        RPopupTilte {
-            id: titleBar
-            objectName: "titleBar"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            title: dialog.titleText
-            enableCloseBtn: false
-        }
+        title: dialog.titleText
 
         RText {
             id: textItem
             objectName: "contentText"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: titleBar.bottom
+            anchors.top: frame.titleBar.bottom
             anchors.bottom: buttons.top
             anchors.margins: GUISetting.margin
             text: dialog.contentText

@@ -93,13 +93,15 @@ Rectangle {
 
         Item {
             width: parent.width
-            height: actualText.height
+            height: actualTextValue.height
             // Beside a long value the label is set smaller rather than cut.
             RText {
                 id: actualText
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - actualTextValue.width - GUISetting.line_margin / 2
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: GUISetting.basic_font_size * 0.7
+                verticalAlignment: Text.AlignVCenter
                 text: qsTr("actual pressure")
             }
             RText {
@@ -112,12 +114,14 @@ Rectangle {
         }
         Item {
             width: parent.width
-            height: targetText.height
+            height: targetTextValue.height
             RText {
                 id: targetText
+                anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - targetTextValue.width - GUISetting.line_margin / 2
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: GUISetting.basic_font_size * 0.7
+                verticalAlignment: Text.AlignVCenter
                 text: qsTr("target pressure")
                 color: "#FF7F27"
             }

@@ -4,6 +4,8 @@
 // into view whole, no button or scroll bar lies over another control or text, and no text is cut
 // off, elided or runs into a neighbour. problems() lists what it finds, one line per fault.
 
+#include "qmlkit/QmlKitFixture.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -251,21 +253,17 @@ inline void beyondBody(QQuickItem *body, QQuickItem *item, QStringList &out)
     }
 }
 
-inline QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 inline QStringList problems(QQuickWindow *window)
 {
     QStringList out;
-    if (QQuickItem *body = findItem(rootItem(window), "contentBody"))
+    // An open popup has a title bar naming it.
+    QQuickItem *top = rootItem(window);
+    if (isOneOf(top, {"QQuickPopupItem"})) {
+        QObject *title = QmlKit::findAny(top, "titleBar");
+        if (!title || title->property("title").toString().isEmpty())
+            addOnce(out, "popup without a title: " + describe(top));
+    }
+    if (auto *body = qobject_cast<QQuickItem *>(QmlKit::findAny(rootItem(window), "contentBody")))
         beyondBody(body, body, out);
     QList<QPointer<QQuickItem>> leaves;
     QList<QPointer<QQuickItem>> views;
