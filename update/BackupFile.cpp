@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace BackupFile {
 
 QByteArray format(const QList<BackupCommandRecord> &records)
@@ -35,7 +37,9 @@ bool readLines(const QString &path, QStringList *lines)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    *lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    // The whole file, a NUL byte included: the line check refuses what it cannot send.
+    const QByteArray bytes = file.readAll();
+    *lines = QString::fromUtf8(bytes.constData(), bytes.size()).split(QLatin1Char('\n'));
     for (QString &line : *lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -45,20 +49,33 @@ bool readLines(const QString &path, QStringList *lines)
     return true;
 }
 
+namespace {
+
+// A CR, NUL or escape inside a line would reach the valve as a command's end or as noise.
+bool holdsControlCharacter(const QString &line)
+{
+    return std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+} // namespace
+
 Settings settingLines(const QStringList &lines, int interfaceType)
 {
     Settings settings;
     const QStringList commands = BackupCommandList::writeCommands(interfaceType);
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
-        if (line.trimmed().isEmpty())
+        const bool control = holdsControlCharacter(line);
+        if (!control && line.trimmed().isEmpty())
             continue;
-        if (!BackupCommandList::isSettingLine(line, commands)) {
+        if (control || !BackupCommandList::isSettingLine(line, commands)) {
             settings.foreignLine = i + 1;
             settings.lines.clear();
+            settings.lineNumbers.clear();
             return settings;
         }
         settings.lines << line;
+        settings.lineNumbers << i + 1;
     }
     return settings;
 }
