@@ -146,10 +146,19 @@ void FirmwareUpdateExDlgModel::onLoginProblem(QString problem)
     setErrMsg(problem);
 }
 
+void FirmwareUpdateExDlgModel::clearTransferBars()
+{
+#define FW_UPDATE_DFU_CLEAR(name, accessor, unused) setDFUPct##name(0);
+    FW_UPDATE_DFU_PHASES(FW_UPDATE_DFU_CLEAR, )
+#undef FW_UPDATE_DFU_CLEAR
+}
+
 void FirmwareUpdateExDlgModel::onCommandUpdateFromNetwork(QString comport, QString verName)
 {
     if (mUpdateStep != 0)
         setUpdateStep(0);
+    // An earlier failed transfer left its bars where it stopped.
+    clearTransferBars();
     setIsUpdating(true);
     mUpdatePort = comport;
     if (verName == QLatin1String("LATEST") && !mVerList.isEmpty())
@@ -202,6 +211,7 @@ void FirmwareUpdateExDlgModel::onCommandUpdateFromLocal(QString comport, QString
 {
     if (mUpdateStep != 2)
         setUpdateStep(2);
+    clearTransferBars();
     setIsUpdating(true);
     mUpdatePort = comport;
     const QString kernel1 = AppPaths::readPath(QStringLiteral("firmware/kernel_cpu01.txt"));
@@ -217,6 +227,9 @@ void FirmwareUpdateExDlgModel::onCommandUpdateFromLocal(QString comport, QString
 
 void FirmwareUpdateExDlgModel::onValveChangedDFUStep()
 {
+    // The worker goes idle before it reports a failure: the page keeps the step it stopped at.
+    if (provider()->dFUStep() == ValveFirmwareUpgradeDef::READY && mIsUpdating)
+        return;
     const int step = uiStepOf(provider()->dFUStep());
     if (step != mUpdateStep)
         setUpdateStep(step);
