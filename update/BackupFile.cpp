@@ -2,11 +2,8 @@
 
 #include "base/AppPaths.h"
 #include "base/FileWriterEx.h"
+#include "base/TextLines.h"
 #include "update/BackupCommandList.h"
-
-#include <QFile>
-
-#include <algorithm>
 
 namespace BackupFile {
 
@@ -34,27 +31,24 @@ bool save(const QString &path, const QByteArray &content, QString *errorText)
 bool readLines(const QString &path, QStringList *lines)
 {
     lines->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
     // The whole file, a NUL byte included: the line check refuses what it cannot send.
-    const QByteArray bytes = file.readAll();
-    *lines = QString::fromUtf8(bytes.constData(), bytes.size()).split(QLatin1Char('\n'));
-    for (QString &line : *lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    if (lines->size() > 1 && lines->last().isEmpty())
-        lines->removeLast();
+    QByteArray bytes;
+    if (!TextLines::readFile(path, &bytes))
+        return false;
+    *lines = TextLines::split(bytes);
+    // An empty file is one empty line.
+    if (lines->isEmpty())
+        lines->append(QString());
     return true;
 }
 
 namespace {
 
-// A CR, NUL or escape inside a line would reach the valve as a command's end or as noise.
+// A CR, NUL or escape inside a line would reach the valve as a command's end or as noise; no
+// valve command holds a tab either.
 bool holdsControlCharacter(const QString &line)
 {
-    return std::any_of(line.cbegin(), line.cend(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return TextLines::hasControl(line) || line.contains(QLatin1Char('\t'));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ QString defaultPath(const QDateTime &localTime);
 // *errorText, when the file cannot be written.
 bool save(const QString &path, const QByteArray &content, QString *errorText = nullptr);
 // The file's lines without their line ends (LF or CR LF); a line end after the last line adds
-// no line. False when the file cannot be opened.
+// no line. False when the file cannot be opened or read.
 bool readLines(const QString &path, QStringList *lines);
 
 struct Settings
