@@ -18,7 +18,9 @@ class TestBackupNRestoreDlg : public QObject
 
     bool runToReady(Model &m)
     {
-        return answerUntil(*mFix.valve, [&] { return m.step() == Model::StepReady; });
+        // A whole export is over a hundred step periods, 100 ms each where tests cannot shorten them.
+        return answerUntil(
+            *mFix.valve, [&] { return m.step() == Model::StepReady; }, 30000);
     }
     int listSize(bool sensor, bool control) const
     {
