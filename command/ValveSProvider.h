@@ -241,6 +241,12 @@ public:
     // "J:0n" + position + pressure + "00000000"; ok false when a number does not fit.
     static QString setPointCommand(int n, int position, int pressure, bool *ok = nullptr);
 
+    // Closes the valve's parameter write ("a:9900") for a dialog that goes away inside it; nobody
+    // takes the reply. A close the valve does not answer is kept and sent once more when the
+    // valve next answers anything, until the valve has answered it or a new write is opened
+    // ("a:9901" asked for).
+    void closeValveParamBracket();
+
     // Ends the current run of a requester (a token about to be deleted or replaced, a model
     // going away): replies to requests it sent before this call are never published, even if
     // a later object is given the same address.
@@ -585,6 +591,12 @@ private:
     quint64 mLastRequesterSerial = 0;
     // QObject requesters whose destruction retires their requests.
     QSet<const void *> mWatchedRequesters;
+
+    // The bracket close of closeValveParamBracket: its tag while its reply is awaited, and
+    // whether it waits for the valve's next answer to be sent again.
+    void takeBracketClose(const ValveResponseDto &reply);
+    int mBracketCloseTag = 0;
+    bool mBracketCloseOwed = false;
 
     // A load read the valve refused, asked again when the next status poll is answered.
     void (ValveSProvider::*mDeferredLoadRead)(ValveRequester, int) = nullptr;

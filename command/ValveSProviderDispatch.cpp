@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <climits>
+
 ValveSProvider *ValveSProvider::providerOf(const ValveResponseDto *pResData)
 {
     return pResData ? qobject_cast<ValveSProvider *>(pResData->mProvider) : nullptr;
@@ -38,6 +40,12 @@ ValveRequestDto ValveSProvider::makeRequest(ValveProcFunc handler, ValveProcFunc
             releaseRequester(address);
         });
     }
+    // A new write opened on the valve is closed by its own dialog; a close still owed to the old
+    // one, sent after it, would end the new one.
+    if (handler == &ValveSProvider::staticProcWrittenValveParamStart) {
+        mBracketCloseTag = 0;
+        mBracketCloseOwed = false;
+    }
     void *address = requester.address();
     return ValveRequestDto(this, handler, preHandler, command, respPrefix, respLen, tag, address,
                            address == this ? mLoadGeneration : requesterSerial(address));
@@ -62,6 +70,34 @@ void ValveSProvider::customCommand(QString command, ValveRequester requester, in
         makeRequest(&ValveSProvider::staticProcWrittenCustomCommand, nullptr, command, QString(), 0, requester, tag));
 }
 
+void ValveSProvider::closeValveParamBracket()
+{
+    // A fresh tag tells this close's reply from an earlier one's and from other dialogs' closes.
+    mBracketCloseTag = mBracketCloseTag == INT_MAX ? 1 : mBracketCloseTag + 1;
+    mBracketCloseOwed = false;
+    setValveParamEnd(nullptr, mBracketCloseTag);
+}
+
+void ValveSProvider::takeBracketClose(const ValveResponseDto &reply)
+{
+    if (mBracketCloseTag == 0)
+        return;
+    const bool isTheClose = reply.mProcFunc == &ValveSProvider::staticProcWrittenValveParamEnd && !reply.mRequester &&
+        reply.mUserValue == mBracketCloseTag;
+    if (reply.mIsFail) {
+        // The valve did not hear it: it is owed until the valve answers again.
+        mBracketCloseOwed = mBracketCloseOwed || isTheClose;
+        return;
+    }
+    if (isTheClose) {
+        mBracketCloseTag = 0;
+        mBracketCloseOwed = false;
+    } else if (mBracketCloseOwed) {
+        mBracketCloseOwed = false;
+        setValveParamEnd(nullptr, mBracketCloseTag);
+    }
+}
+
 void ValveSProvider::onResponseData(ValveResponseDto dto)
 {
     // Both handlers work on this one copy: what the first sets, the second sees.
@@ -70,6 +106,7 @@ void ValveSProvider::onResponseData(ValveResponseDto dto)
         reply.mPreProcFunc(&reply);
     if (reply.mProcFunc)
         reply.mProcFunc(&reply);
+    takeBracketClose(reply);
 }
 
 // Write handlers only pass the reply on; the receiving model judges its flags.

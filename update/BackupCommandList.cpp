@@ -1,7 +1,9 @@
 #include "update/BackupCommandList.h"
 
+#include "command/ValveCommandText.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValvePressureCtrlItems.h"
+#include "command/ValveSProvider.h"
 #include "command/ValveSensorExCommands.h"
 
 #include <algorithm>
@@ -58,6 +60,31 @@ QList<BackupCommandRecord> etherCatRecords()
     for (int item = 0; item < 12; ++item)
         records << numbered(QStringLiteral("23") + twoDigits(item)) << numbered(QStringLiteral("24") + twoDigits(item));
     return records;
+}
+
+// 1 to 6 for the record of a set point, else 0.
+int setPointNumber(const BackupCommandRecord &record)
+{
+    const QString &read = record.readCommand;
+    if (read.size() != 4 || !read.startsWith(QLatin1String("j:0")))
+        return 0;
+    const int n = read.at(3).digitValue();
+    return n >= 1 && n <= 6 ? n : 0;
+}
+
+// The set point's position and pressure (the payload's first 16 characters) in the form its
+// write takes, whatever else the read gave; the payload as it is when it holds no such pair.
+QString setPointValue(int n, const QString &writeCommand, const QString &payload)
+{
+    const QString p = payload.trimmed();
+    qint64 position = 0;
+    qint64 pressure = 0;
+    if (p.size() < 16 || !ValveCommandText::parseDecimal(p.constData(), p.constData() + 8, &position) ||
+        !ValveCommandText::parseDecimal(p.constData() + 8, p.constData() + 16, &pressure))
+        return payload;
+    bool ok = false;
+    const QString command = ValveSProvider::setPointCommand(n, int(position), int(pressure), &ok);
+    return ok ? command.mid(writeCommand.size()) : payload;
 }
 
 } // namespace
@@ -131,6 +158,9 @@ ReadResult storeReply(BackupCommandRecord &record, const QString &reply, bool re
     if (!reply.startsWith(prefix))
         return ReadResult::NotItsReply;
     record.value = reply.mid(prefix.size());
+    // The read may answer position and pressure alone; the write wants its own 24 digits.
+    if (const int n = setPointNumber(record))
+        record.value = setPointValue(n, record.writeCommand, record.value);
     return ReadResult::Stored;
 }
 

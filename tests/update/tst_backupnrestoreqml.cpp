@@ -175,7 +175,8 @@ private slots:
     }
 
     // "BackupOnly" closes once the file is written and stays open after a cancelled save, a
-    // communication error or a failed save; "RestoreOnly" closes after the last line.
+    // communication error or a failed save; "RestoreOnly" closes after the last line and stays
+    // open when the valve refused one.
     void closingRules_data()
     {
         QTest::addColumn<QByteArray>("job");
@@ -190,6 +191,8 @@ private slots:
         QTest::newRow("restore sent") << QByteArray("fnRestore") << "save" << true << "";
         QTest::newRow("restore communication error")
             << QByteArray("fnRestore") << "fail" << false << "communication error";
+        QTest::newRow("restore refused") << QByteArray("fnRestore") << "refuse" << false
+                                         << "1 of 2 settings were refused; first: line 2";
     }
     void closingRules()
     {
@@ -200,6 +203,8 @@ private slots:
         const bool backup = job == "fnBackup";
         if (outcome == "fail")
             mFix.valve->fail(backup ? "u:050" : "J:01");
+        else if (outcome == "refuse")
+            mFix.valve->refuse("J:01");
         Model *m = open();
         QVERIFY(m);
         QPointer<QObject> dlg = mView.dialog;
@@ -218,7 +223,7 @@ private slots:
             }
         } else {
             QVERIFY(cancelFileDialog("rFileDialog"));
-            const QString file = mFiles.writeFile("restore.txt", "s:0410010031\nJ:0100001000001000000000000000\n");
+            const QString file = mFiles.writeFile("restore.txt", "s:0410010031\nJ:01000010000010000000000000\n");
             call(dlg, "importChosen", QUrl::fromLocalFile(file), true);
         }
         settle();

@@ -95,6 +95,7 @@ private slots:
         mSim->withState([](SimValveState &s) {
             s.config.refuseReads.clear();
             s.config.silentReads.clear();
+            s.config.shortSetPointReads = false;
         });
     }
     void cleanupTestCase()
@@ -160,7 +161,9 @@ private slots:
         QCOMPARE(toFile.count(), 1);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), BackupFile::format(m.records()));
+        const QByteArray content = f.readAll();
+        QCOMPARE(content, BackupFile::format(m.records()));
+        QCOMPARE(m.strStatus(), QString("%1 settings saved in backup.txt").arg(content.count('\n')));
     }
 
     // Refused probes choose the basic records; refused reads are left out of the file.
@@ -222,18 +225,23 @@ private slots:
         QCOMPARE(m.records(), clean.records());
     }
 
-    // The lines go out unchanged and in order; refused ones are passed over; a silent valve
-    // stops the restore at its line.
+    // The lines go out unchanged and in order; a refused one is passed over but makes the
+    // restore fail, naming it by its line in the file; a silent valve stops the restore at its line.
     void restoreLines()
     {
-        const QByteArray file = "s:0410010031\n\nJ:07112210000000000000000000\nd:042 0000ABCD\ns:02Z001\r\n";
-        const QStringList lines = {"s:0410010031", "J:07112210000000000000000000", "d:042 0000ABCD", "s:02Z001"};
+        const QByteArray file = "s:0410010031\n\nJ:07112210000000000000000000\nd:04200000042\ns:02Z001\r\n";
+        const QStringList lines = {"s:0410010031", "J:07112210000000000000000000", "d:04200000042", "s:02Z001"};
         mSim->setReplyOverride("d:042", "E:000020");
         int opened = mSim->requestCount();
         Model m;
-        QCOMPARE(restore(m, file), QString());
+        QCOMPARE(restore(m, file), QString("1 of 4 settings were refused; first: line 4"));
         QCOMPARE(requestsSince(opened), lines);
+        QCOMPARE(m.strStatus(), QString("ready"));
+
+        mSim->clearReplyOverrides();
+        QCOMPARE(restore(m, file), QString());
         QCOMPARE(m.errMsg(), QString());
+        QCOMPARE(m.strStatus(), QString("4 settings restored"));
 
         mSim->setReplyOverride("J:07", "");
         opened = mSim->requestCount();
@@ -243,9 +251,18 @@ private slots:
         QCOMPARE(m.progress(), 100);
     }
 
-    // Back up, change the valve, restore: its reads give the backed-up values again.
+    // Back up, change the valve, restore: its reads give the backed-up values again, the set
+    // points too when their read answers position and pressure alone.
+    void backupChangeRestore_data()
+    {
+        QTest::addColumn<bool>("shortSetPoints");
+        QTest::newRow("set points read as written") << false;
+        QTest::newRow("set points read without the zeros") << true;
+    }
     void backupChangeRestore()
     {
+        QFETCH(bool, shortSetPoints);
+        mSim->withState([&](SimValveState &s) { s.config.shortSetPointReads = shortSetPoints; });
         Model m;
         QVERIFY(exportAll(m));
         const QList<BackupCommandRecord> backup = m.records();
@@ -254,7 +271,7 @@ private slots:
 
         const int requested = mSim->requestCount();
         for (const QByteArray &change :
-             {QByteArray("s:0410020041"), QByteArray("J:01000123450000999900000000"), QByteArray("d:04200000042"),
+             {QByteArray("s:0410020041"), QByteArray("J:01000123450000999900000000"), QByteArray("d:04200000077"),
               QByteArray("s:121110.25"), QByteArray("s:02A049.9000"), QByteArray("a:72500101") + "17"})
             p->customCommand(QString::fromLatin1(change), nullptr, 0);
         QTRY_VERIFY_WITH_TIMEOUT(mSim->requestCount() >= requested + 6, 5000);
@@ -268,7 +285,9 @@ private slots:
         QSignalSpy written(&m, &Model::signalEventWrittenSettingToValve);
         m.onCommandImportSetting(QUrl::fromLocalFile(path).toString());
         QTRY_VERIFY_WITH_TIMEOUT(isReady(m), 30000);
+        QCOMPARE(m.errMsg(), QString());
         QCOMPARE(written.count(), 1);
+        QCOMPARE(mSim->state().config.setPoints[0].position, qint64(10000));
         Model again;
         QVERIFY(exportAll(again));
         QCOMPARE(valuesOf(again.records()), valuesOf(backup));

@@ -11,6 +11,7 @@
 #include "support/FtpTestServer.h"
 #include "support/TestEnvironment.h"
 #include "update/FileServerSettings.h"
+#include "update/FirmwareUpdateExDlgModel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
@@ -298,8 +299,14 @@ private slots:
         });
         press(findAny(dlg, "readyButton"));
         QTRY_VERIFY_WITH_TIMEOUT(lastMessage(dlg).startsWith("Error message : "), 60000);
-        QVERIFY(lastMessage(dlg).size() > QString("Error message : ").size());
+        QCOMPARE(lastMessage(dlg), QString("Error message : CPU1 erase: no answer from the boot loader"));
         QCOMPARE(dlg->property("step").toInt(), 3);
+        // The progress page shows where it stopped: the kernel written, at the erase.
+        QObject *model = dlg->property("model").value<QObject *>();
+        QCOMPARE(model->property("mDFUPctCpu1Kernel").toInt(), 100);
+        QCOMPARE(model->property("mDFUPctCpu1App").toInt(), 0);
+        QCOMPARE(model->property("mUpdateStep").toInt(),
+                 FirmwareUpdateExDlgModel::uiStepOf(ValveFirmwareUpgradeDef::CPU1_ERASE));
         QVERIFY(searches.isEmpty());
         QVERIFY(QMetaObject::invokeMethod(dlg, "close"));
         QTRY_VERIFY(dlg.isNull() || !dlg->property("visible").toBool());
