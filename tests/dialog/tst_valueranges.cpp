@@ -205,6 +205,12 @@ private slots:
         QTest::newRow("disk position") << QByteArray("AdvancedToolDiskHoriCalibDlg") << QByteArray("positionField")
                                        << "12000"
                                        << "2000" << outOfRange("0 … 10000");
+        QTest::newRow("gain factor") << QByteArray("PressureCtrlFlotSetupDlg") << QByteArray("adapGainFactorField")
+                                     << "200"
+                                     << "1.2500" << outOfRange("0 … 100");
+        QTest::newRow("sensor delay") << QByteArray("PressureCtrlFlotSetupDlg") << QByteArray("adapSensorDelayField")
+                                      << "1.50"
+                                      << "0.15" << outOfRange("0 … 1");
     }
     void refusedFieldShowsTheApplied()
     {
@@ -237,6 +243,7 @@ private slots:
         mFix.valve->sent.clear();
 
         text->setProperty("text", typed);
+        QMetaObject::invokeMethod(view.item(field), "edited"); // as typing tells the dialog
         m->onCommandSetEdit(true);
         if (field == "positionField")
             QMetaObject::invokeMethod(input, "commit");
