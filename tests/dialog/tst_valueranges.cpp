@@ -211,6 +211,8 @@ private slots:
         QTest::newRow("sensor delay") << QByteArray("PressureCtrlFlotSetupDlg") << QByteArray("adapSensorDelayField")
                                       << "1.50"
                                       << "0.15" << outOfRange("0 … 1");
+        QTest::newRow("sensor offset") << QByteArray("SensorSetupExDlg") << QByteArray("offsetValue") << "-50.00"
+                                       << "0.12" << outOfRange("-5 … 5");
     }
     void refusedFieldShowsTheApplied()
     {
