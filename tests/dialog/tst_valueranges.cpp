@@ -160,8 +160,7 @@ private slots:
         QTest::newRow("sync offset -10001")
             << Apply(applySyncOffset) << -10001.0 << outOfRange("-10000 … 10000") << "a:9901";
         QTest::newRow("sync offset -10000") << Apply(applySyncOffset) << -10000.0 << QString() << "a:9901";
-        QTest::newRow("disk position 10001")
-            << Apply(applyPosition) << 10001.0 << outOfRange("0 … 10000") << "R:";
+        QTest::newRow("disk position 10001") << Apply(applyPosition) << 10001.0 << outOfRange("0 … 10000") << "R:";
         QTest::newRow("negative disk position") << Apply(applyPosition) << -1.0 << outOfRange("0 … 10000") << "R:";
         QTest::newRow("disk position 10000") << Apply(applyPosition) << 10000.0 << QString() << "R:100000";
     }
@@ -196,8 +195,7 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::newRow("valve speed") << QByteArray("ValveSetupDlg") << QByteArray("speedField") << "5000"
                                      << "750" << outOfRange("0 … 2500");
-        QTest::newRow("node address") << QByteArray("InterfaceSetupProfibusDlg") << QByteArray("nodeAddrField")
-                                      << "200"
+        QTest::newRow("node address") << QByteArray("InterfaceSetupProfibusDlg") << QByteArray("nodeAddrField") << "200"
                                       << "5" << outOfRange("0 … 125");
         QTest::newRow("sync offset") << QByteArray("AdvancedToolDiskHoriCalibDlg") << QByteArray("syncOffsetField")
                                      << "-20000"
