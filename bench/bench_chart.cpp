@@ -1,6 +1,6 @@
 // Cost of the live chart's tick as the main window pays it (the axis ranges, the replot and the item's
 // paint) with four curves of 30 000 samples at 1200 x 400 px and the software rasteriser, beside plain
-// QCustomPlot drawing the same data with the same pens in the same run; the cost of adding one sample
+// QCustomPlot drawing the same data with the same pens in the same run, ten new samples before each tick; the cost of adding one sample
 // to all four curves; and how far the curves' pictures are from the library's own drawing of them.
 // Bounds: a tick of at most 4 ms at the stress size, and with 1-px pens no slower than plain QCustomPlot.
 // Run by hand.
@@ -126,10 +126,67 @@ void applyPens(RChartView &chart, const PenSet &pens)
     }
 }
 
-// The window's tick: the update timer's slot (ranges on one tick in ten, a replot on the others)
-// and the item's paint into the scene graph's image. Times of the replotting ticks.
-std::vector<double> chartTicks(RChartView &chart, QImage &target, std::vector<double> *rangeTicks)
+// Plain QCustomPlot 2.1 drawing the chart's own data containers with its pens and axes, without
+// antialiasing as the chart draws: a replot and the widget's own paint of what it rendered.
+class PlainPlot
 {
+public:
+    explicit PlainPlot(const RChartView &chart) : mChart(chart)
+    {
+        mPlot.setGeometry(0, 0, kWidth, kHeight);
+        mPlot.setViewport(QRect(0, 0, kWidth, kHeight));
+        mPlot.setBackground(QBrush(Qt::transparent));
+        mPlot.setNotAntialiasedElements(QCP::aeAll);
+        mPlot.setPlottingHint(QCP::phFastPolylines, true);
+        QFont tickFont(QStringLiteral("Sans"), 8);
+        tickFont.setWeight(75);
+        QSharedPointer<QCPAxisTickerDateTime> time(new QCPAxisTickerDateTime);
+        time->setDateTimeFormat(QStringLiteral("hh:mm:ss"));
+        mPlot.xAxis->setTicker(time);
+        mPlot.xAxis->setTickLabelFont(tickFont);
+        mPlot.xAxis->grid()->setVisible(false);
+        mPlot.yAxis2->setVisible(true);
+        mPlot.yAxis->setLabel(QStringLiteral("Position"));
+        mPlot.yAxis2->setLabel(QStringLiteral("Pressure"));
+        for (QCPAxis *axis : {mPlot.yAxis, mPlot.yAxis2}) {
+            axis->setTickLabelFont(tickFont);
+            axis->grid()->setVisible(true);
+        }
+        for (int g = 0; g < RChartView::GraphCount; ++g) {
+            const bool left = g == RChartView::GraphY01 || g == RChartView::GraphY01Dash;
+            mPlot.addGraph(mPlot.xAxis, left ? mPlot.yAxis : mPlot.yAxis2)->setData(chart.graph(g)->data());
+        }
+    }
+
+    void tick(QImage &target)
+    {
+        const RChartPlot *ours = mChart.plot();
+        mPlot.xAxis->setRange(ours->xAxis->range());
+        mPlot.yAxis->setRange(ours->yAxis->range());
+        mPlot.yAxis2->setRange(ours->yAxis2->range());
+        for (int g = 0; g < RChartView::GraphCount; ++g)
+            mPlot.graph(g)->setPen(mChart.graph(g)->pen());
+        mPlot.replot(QCustomPlot::rpRefreshHint);
+        mPlot.render(&target);
+    }
+
+private:
+    const RChartView &mChart;
+    QCustomPlot mPlot;
+};
+
+// The window's tick as the update timer runs it (the ranges on one tick in ten, a replot on the
+// others) and the item's paint, with the ten samples of the 100 ms before each tick added first;
+// plain QCustomPlot draws the same on each replotting tick, while its ticks take less than a few
+// seconds in all (its wide pens take hundreds of ms a tick at the stress size).
+struct Ticks
+{
+    std::vector<double> chart, plain, range;
+};
+Ticks measureTicks(RChartView &chart, const Signal &signal, int *next)
+{
+    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    PlainPlot plain(chart);
     auto paintOnce = [&]() {
         QPainter painter(&target);
         chart.paint(&painter);
@@ -138,72 +195,30 @@ std::vector<double> chartTicks(RChartView &chart, QImage &target, std::vector<do
         chart.onUpdateGraph();
         paintOnce();
     }
-    std::vector<double> ticks;
+    plain.tick(target);
+    Ticks t;
+    double plainMs = 0;
     QElapsedTimer timer;
     for (int tick = 0; tick < kTicks; ++tick) {
+        for (int i = 0; i < 10; ++i)
+            addSample(chart, signal, (*next)++);
         const bool rangeTick = chart.updateCount() % 10 == 0; // the next tick makes it 1 modulo 10
         timer.start();
         chart.onUpdateGraph();
         if (rangeTick) {
-            rangeTicks->push_back(timer.nsecsElapsed() / 1e6);
+            t.range.push_back(timer.nsecsElapsed() / 1e6);
             continue;
         }
         paintOnce();
-        ticks.push_back(timer.nsecsElapsed() / 1e6);
+        t.chart.push_back(timer.nsecsElapsed() / 1e6);
+        if (t.plain.size() < 5 || plainMs < 3000) {
+            timer.start();
+            plain.tick(target);
+            t.plain.push_back(timer.nsecsElapsed() / 1e6);
+            plainMs += t.plain.back();
+        }
     }
-    return ticks;
-}
-
-// Plain QCustomPlot 2.1 with the chart's data, ranges, pens and axes, without antialiasing as the
-// chart draws: a replot and the widget's own paint of what it rendered.
-std::vector<double> plainTicks(const RChartView &chart, QImage &target)
-{
-    QCustomPlot plot;
-    plot.setGeometry(0, 0, kWidth, kHeight);
-    plot.setViewport(QRect(0, 0, kWidth, kHeight));
-    plot.setBackground(QBrush(Qt::transparent));
-    plot.setNotAntialiasedElements(QCP::aeAll);
-    plot.setPlottingHint(QCP::phFastPolylines, true);
-    QFont tickFont(QStringLiteral("Sans"), 8);
-    tickFont.setWeight(75);
-    QSharedPointer<QCPAxisTickerDateTime> time(new QCPAxisTickerDateTime);
-    time->setDateTimeFormat(QStringLiteral("hh:mm:ss"));
-    plot.xAxis->setTicker(time);
-    plot.xAxis->setTickLabelFont(tickFont);
-    plot.xAxis->grid()->setVisible(false);
-    plot.yAxis2->setVisible(true);
-    const RChartPlot *ours = chart.plot();
-    plot.xAxis->setRange(ours->xAxis->range());
-    for (QCPAxis *axis : {plot.yAxis, plot.yAxis2}) {
-        const bool left = axis == plot.yAxis;
-        axis->setRange(left ? ours->yAxis->range() : ours->yAxis2->range());
-        axis->setTickLabelFont(tickFont);
-        axis->setLabel(left ? QStringLiteral("Position") : QStringLiteral("Pressure"));
-        axis->grid()->setVisible(true);
-    }
-    for (int g = 0; g < RChartView::GraphCount; ++g) {
-        const QCPGraph *src = chart.graph(g);
-        const bool left = g == RChartView::GraphY01 || g == RChartView::GraphY01Dash;
-        QCPGraph *graph = plot.addGraph(plot.xAxis, left ? plot.yAxis : plot.yAxis2);
-        graph->setPen(src->pen());
-        graph->setData(src->data());
-    }
-    for (int i = 0; i < 3; ++i) {
-        plot.replot(QCustomPlot::rpRefreshHint);
-        plot.render(&target);
-    }
-    // its wide pens take a few hundred ms a tick at the stress size: a few seconds' worth is enough
-    std::vector<double> ticks;
-    QElapsedTimer timer;
-    QElapsedTimer total;
-    total.start();
-    for (int tick = 0; tick < kTicks && (tick < 5 || total.elapsed() < 3000); ++tick) {
-        timer.start();
-        plot.replot(QCustomPlot::rpRefreshHint);
-        plot.render(&target);
-        ticks.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    return ticks;
+    return t;
 }
 
 void run(const char *name, const Signal &signal)
@@ -227,12 +242,14 @@ void run(const char *name, const Signal &signal)
     std::printf("  tick (replot + paint) in ms   chart min / median / max    plain QCustomPlot "
                 "min / median / max    chart / plain (median)   bound %.0f ms: chart / bound\n",
                 kTickBoundMs);
-    QImage target(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    int next = kSamples;
     std::vector<double> rangeTicks;
     for (const PenSet &pens : kPenSets) {
         applyPens(chart, pens);
-        const Stats ours = statsOf(chartTicks(chart, target, &rangeTicks));
-        const Stats plain = statsOf(plainTicks(chart, target));
+        const Ticks t = measureTicks(chart, signal, &next);
+        rangeTicks.insert(rangeTicks.end(), t.range.begin(), t.range.end());
+        const Stats ours = statsOf(t.chart);
+        const Stats plain = statsOf(t.plain);
         const bool thin = pens.widths[0] == 1;
         const double vsPlain = ours.median / plain.median;
         std::printf("  %-26s %6.2f / %6.2f / %6.2f    %6.2f / %6.2f / %6.2f    %5.2f%s   %5.2f %s\n", pens.name,
@@ -257,7 +274,7 @@ void run(const char *name, const Signal &signal)
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < adds; ++i)
-        addSample(chart, signal, kSamples + i);
+        addSample(chart, signal, next + i);
     const double addUs = timer.nsecsElapsed() / 1e3 / adds;
     std::printf("  add one sample to all four curves: %.2f us   redraw period %.0f ms   ratio %.6f\n", addUs,
                 kRedrawPeriodMs, addUs / 1000.0 / kRedrawPeriodMs);

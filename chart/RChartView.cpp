@@ -632,12 +632,13 @@ void RChartView::paint(QPainter *painter)
     const QSize size(qRound(width()), qRound(height()));
     if (size.isEmpty())
         return;
+    // the tick's replot has just rendered the plot; render again only when that picture is missing
+    if (mPlot->drawLastReplot(painter))
+        return;
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QCPPainter plotPainter(&pixmap);
-    // the tick's replot has just rendered the plot; render again only when that picture is missing
-    if (!mPlot->drawLastReplot(&plotPainter))
-        mPlot->toPainter(&plotPainter, 0, 0);
+    mPlot->toPainter(&plotPainter, 0, 0);
     plotPainter.end();
     painter->drawPixmap(0, 0, pixmap);
 }
