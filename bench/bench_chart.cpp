@@ -1,7 +1,7 @@
 // Cost of the live chart's tick as the main window pays it (the axis ranges, the replot and the item's
 // paint) with four curves of 30 000 samples at 1200 x 400 px and the software rasteriser, beside plain
-// QCustomPlot drawing the same data with the same pens in the same run, ten new samples before each tick; the cost of adding one sample
-// to all four curves; and how far the curves' pictures are from the library's own drawing of them.
+// QCustomPlot drawing the same data with the same pens in the same run, ten new samples before each tick; the cost of
+// adding one sample to all four curves; and how far the curves' pictures are from the library's own drawing of them.
 // Bounds: a tick of at most 4 ms at the stress size, and with 1-px pens no slower than plain QCustomPlot.
 // Run by hand.
 
@@ -265,10 +265,11 @@ void run(const char *name, const Signal &signal)
     double worstDifference = 0;
     for (int g = 0; g < RChartView::GraphCount; ++g)
         worstDifference = std::max(worstDifference, differenceFromLibrary(chart.graph(g)));
-    std::printf("  pixels that differ from the library's own drawing, worst curve: %.1f %%   bound %.0f %%   ratio %.2f "
-                "  %s\n",
-                worstDifference, kDifferenceBoundPercent, worstDifference / kDifferenceBoundPercent,
-                worstDifference < kDifferenceBoundPercent ? "OK" : "OVER");
+    std::printf(
+        "  pixels that differ from the library's own drawing, worst curve: %.1f %%   bound %.0f %%   ratio %.2f "
+        "  %s\n",
+        worstDifference, kDifferenceBoundPercent, worstDifference / kDifferenceBoundPercent,
+        worstDifference < kDifferenceBoundPercent ? "OK" : "OVER");
 
     const int adds = 20000;
     QElapsedTimer timer;

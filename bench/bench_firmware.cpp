@@ -143,8 +143,8 @@ int main(int argc, char **argv)
                 int(SimFirmwareImage::bytes(kernel).size()), int(SimFirmwareImage::bytes(cpu1).size()));
     std::printf("bytes on the line: %lld to the valve, %lld from it, %d checkpoints\n", (long long)in, (long long)out,
                 checkpoints);
-    std::printf("update: %.3f s   bound: %.3f s (%.3f s on the line + %.3f s of pauses)   ratio %.4f\n", seconds,
-                bound, bytes / lineRate, pauses, seconds / bound);
+    std::printf("update: %.3f s   bound: %.3f s (%.3f s on the line + %.3f s of pauses)   ratio %.4f\n", seconds, bound,
+                bytes / lineRate, pauses, seconds / bound);
     std::printf("effective rate outside the pauses: %.1f B/s   line rate: %.1f B/s   (%.1f %%)\n",
                 bytes / (seconds - pauses), lineRate, bytes / (seconds - pauses) / lineRate * 100);
 

@@ -80,8 +80,8 @@ int main(int argc, char **argv)
         << QString::number(1e6 / providerRate, 'f', 2) << " us each, " << received << " published)\n";
     out << "pure parser alone:                   " << qRound64(count / parserSec) << " per second (checksum "
         << sink % 7 << ")\n";
-    out << "bound: polls a 38400-baud line allows: " << QString::number(pollsPerSec, 'f', 2)
-        << " per second = 1 / ((" << requestChars << " + " << replyChars << ") characters x " << kBitsPerChar
+    out << "bound: polls a 38400-baud line allows: " << QString::number(pollsPerSec, 'f', 2) << " per second = 1 / (("
+        << requestChars << " + " << replyChars << ") characters x " << kBitsPerChar
         << " bits = " << QString::number(lineMs, 'f', 2) << " ms, + " << kCycleMs << " ms cycle)\n";
     out << "ratio of parsed lines to the bound: " << QString::number(providerRate / pollsPerSec, 'f', 0)
         << " (parser share of one poll's time: " << QString::number(100.0 * pollsPerSec / providerRate, 'f', 3)

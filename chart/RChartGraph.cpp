@@ -224,8 +224,7 @@ class ColumnMask
 public:
     ColumnMask(int width, int height)
         : mWidth(width), mHeight(height), mWords((height + 63) / 64), mBits(std::size_t(width) * mWords, 0)
-    {
-    }
+    { }
     int width() const { return mWidth; }
     int height() const { return mHeight; }
 
@@ -386,10 +385,10 @@ bool RChartGraph::drawThinSegments(QCPPainter *painter, const QVector<QPointF> &
     // sets up the raster engine's line drawer anew: the same segments in one call set the same pixels
     // at a fraction of the cost.
     const QPen pen = painter->pen();
-    if (!mParentPlot || !mParentPlot->plottingHints().testFlag(QCP::phFastPolylines) ||
-        pen.style() != Qt::SolidLine || painter->antialiasing() ||
-        painter->modes().testFlag(QCPPainter::pmVectorized) || painter->modes().testFlag(QCPPainter::pmNoCaching) ||
-        painter->paintEngine()->type() != QPaintEngine::Raster || !(pen.isCosmetic() || pen.widthF() <= 1.0))
+    if (!mParentPlot || !mParentPlot->plottingHints().testFlag(QCP::phFastPolylines) || pen.style() != Qt::SolidLine ||
+        painter->antialiasing() || painter->modes().testFlag(QCPPainter::pmVectorized) ||
+        painter->modes().testFlag(QCPPainter::pmNoCaching) || painter->paintEngine()->type() != QPaintEngine::Raster ||
+        !(pen.isCosmetic() || pen.widthF() <= 1.0))
         return false;
     QVector<QLine> segments;
     segments.reserve(lines.size());

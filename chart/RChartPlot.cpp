@@ -75,7 +75,8 @@ bool RChartPlot::drawLastReplot(QPainter *painter)
         painter->fillRect(mViewport, mBackgroundBrush);
     // the buffers straight onto the caller's painter, as the widget's own paint draws them
     for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers))
-        painter->drawPixmap(0, 0, PixmapBufferAccess::pixmapOf(*static_cast<const QCPPaintBufferPixmap *>(buffer.data())));
+        painter->drawPixmap(0, 0,
+                            PixmapBufferAccess::pixmapOf(*static_cast<const QCPPaintBufferPixmap *>(buffer.data())));
     return true;
 }
 
