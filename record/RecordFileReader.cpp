@@ -1,6 +1,7 @@
 #include "record/RecordFileReader.h"
 
 #include "base/PressureUnitTable.h"
+#include "base/TextLines.h"
 
 #include <QFile>
 #include <QStringList>
@@ -115,6 +116,11 @@ public:
     bool line(const char *p, int len, bool overlong)
     {
         const qint64 no = mLineNo++;
+        // Skipped in place, so the column titles stay the line after "Record data".
+        if (TextLines::hasControl(p, len)) {
+            ++mResult.skippedLines;
+            return true;
+        }
         // a data row starts with none of the keys' first letters: no need to try each key on it
         if (mFirstDataLine >= 0 && no >= mFirstDataLine && (len == 0 || !std::strchr("PSpR", p[0])))
             return row(p, len, overlong);
