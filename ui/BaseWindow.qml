@@ -386,7 +386,10 @@ Window {
     Connections {
         target: window
         enabled: !window.keptDialogsMade
-        function onFrameSwapped() { window.createKeptDialogs() }
+        function onFrameSwapped() {
+            window.keptDialogsMade = true
+            Qt.callLater(window.createKeptDialogs)
+        }
     }
 
     onWidthChanged: GUISetting.scale = Math.min(width / minimumWidth, height / minimumHeight)
