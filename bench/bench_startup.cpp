@@ -32,6 +32,7 @@ int child(int argc, char **argv, bool mainWindow)
     QApplication app(argc, argv);
     QQmlApplicationEngine engine;
     if (mainWindow) {
+        engine.setUrlInterceptor(nullptr); // as main does
         registerAllTypes();
         RSDebug::openLogFile();
         qInstallMessageHandler(messageHandler);
