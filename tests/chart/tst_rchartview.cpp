@@ -82,6 +82,8 @@ private slots:
     void keyThatStepsBackRestartsTheWindow();
     void wholeSeriesAsSampleBySample_data();
     void wholeSeriesAsSampleBySample();
+    void timeOfDayRunsOnAcrossMidnight_data();
+    void timeOfDayRunsOnAcrossMidnight();
     void pauseCollectsAndReplays();
     void factorChangeRebuildsCurves_data();
     void factorChangeRebuildsCurves();
@@ -201,6 +203,29 @@ void TestRChartView::wholeSeriesAsSampleBySample()
         QCOMPARE(graphKeys(whole->graph(g)), graphKeys(one->graph(g)));
         QCOMPARE(graphValues(whole->graph(g)), graphValues(one->graph(g)));
     }
+void TestRChartView::timeOfDayRunsOnAcrossMidnight_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QTime>("stamp");
+    QTest::addColumn<QDateTime>("placed");
+    const QDate day(2026, 12, 29);
+    const QDate next = day.addDays(1);
+    QTest::newRow("same day") << QDateTime(day, QTime(12, 0, 0, 300)) << QTime(12, 0, 0, 250)
+                              << QDateTime(day, QTime(12, 0, 0, 250));
+    QTest::newRow("stamped before midnight, placed after")
+        << QDateTime(next, QTime(0, 0, 0, 200)) << QTime(23, 59, 59, 900) << QDateTime(day, QTime(23, 59, 59, 900));
+    QTest::newRow("stamped after midnight, placed before")
+        << QDateTime(day, QTime(23, 59, 59, 990)) << QTime(0, 0, 0, 10) << QDateTime(next, QTime(0, 0, 0, 10));
+    QTest::newRow("midnight") << QDateTime(next, QTime(0, 0, 1)) << QTime(0, 0) << QDateTime(next, QTime(0, 0));
+}
+
+void TestRChartView::timeOfDayRunsOnAcrossMidnight()
+{
+    // samples stamped with the time of day keep growing when the day turns, so the trace goes on
+    QFETCH(QDateTime, now);
+    QFETCH(QTime, stamp);
+    QFETCH(QDateTime, placed);
+    QCOMPARE(RChartView::timeOfDayKey(stamp.msecsSinceStartOfDay(), now), placed.toMSecsSinceEpoch() / 1000.0);
 }
 
 void TestRChartView::keyThatStepsBackRestartsTheWindow()

@@ -13,7 +13,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Interface setup(Profibus)")
     bodyWidth: 560 * GUISetting.scale
-    bodyHeight: 470 * GUISetting.scale
+    bodyHeight: 416 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -122,8 +122,6 @@ BaseSetupWindow {
                 label: qsTr("node address")
                 enabled: dialog.progress === 100
                 isError: dlgModel.mErrNodeAddr
-                field.minValue: 0
-                field.maxValue: 125
                 field.stepValue: 1
                 field.fixedN: 0
                 onEdited: dlgModel.onEditItem(true)
@@ -139,6 +137,7 @@ BaseSetupWindow {
 
         RApplyButton {
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

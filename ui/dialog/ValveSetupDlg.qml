@@ -14,7 +14,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Valve setup")
     bodyWidth: 560 * GUISetting.scale
-    bodyHeight: 520 * GUISetting.scale
+    bodyHeight: 466 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -83,8 +83,7 @@ BaseSetupWindow {
                 label: qsTr("valve speed")
                 enabled: dialog.progress === 100
                 isError: dlgModel.mErrValveSpeed
-                field.minValue: 1
-                field.maxValue: dlgModel.mValveMaxSpeed
+                // No clamp: the model refuses a speed above the valve's maximum and says so.
                 field.stepValue: 1
                 field.fixedN: 0
                 onEdited: dlgModel.onCommandSetEdit(true)
@@ -142,6 +141,7 @@ BaseSetupWindow {
 
         RApplyButton {
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin
