@@ -203,6 +203,8 @@ void TestRChartView::wholeSeriesAsSampleBySample()
         QCOMPARE(graphKeys(whole->graph(g)), graphKeys(one->graph(g)));
         QCOMPARE(graphValues(whole->graph(g)), graphValues(one->graph(g)));
     }
+}
+
 void TestRChartView::timeOfDayRunsOnAcrossMidnight_data()
 {
     QTest::addColumn<QDateTime>("now");
