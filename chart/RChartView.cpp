@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 RChartView::RChartView(QQuickItem *parent) : QQuickPaintedItem(parent)
@@ -391,6 +392,46 @@ void RChartView::onCommandAddPoint(double key, double y01, double y01Dash, doubl
     feedCurves(sample, true);
 }
 
+void RChartView::loadWholeSeries(const QVector<double> &keys, const QVector<double> &y01,
+                                 const QVector<double> &y01Dash, const QVector<double> &y02,
+                                 const QVector<double> &y02Dash)
+{
+    onCommandClearGraph();
+    const int n = std::min({keys.size(), y01.size(), y01Dash.size(), y02.size(), y02Dash.size()});
+    if (!mPlot || n == 0)
+        return;
+    setXRange(keys.at(n - 1));
+    if (mPause) {
+        for (int i = 0; i < n; ++i)
+            onCommandAddPoint(keys.at(i), y01.at(i), y01Dash.at(i), y02.at(i), y02Dash.at(i));
+        return;
+    }
+    // the ring keeps the newest samples it has room for; the curves get every sample in one go
+    for (int i = std::max(0, n - (RChartPointRing::kSlots - 1)); i < n; ++i)
+        mLiveRing.push({keys.at(i), y01.at(i), y01Dash.at(i), y02.at(i), y02Dash.at(i)});
+    struct Feed
+    {
+        bool enabled;
+        int graph;
+        const QVector<double> &values;
+        double factor;
+    };
+    const Feed feeds[] = {
+        {mY01Enable, GraphY01, y01, mYAxis01Factor},
+        {mY01DashEnable, GraphY01Dash, y01Dash, mYAxis01Factor},
+        {mY02Enable, GraphY02, y02, mYAxis02Factor},
+        {mY02DashEnable, GraphY02Dash, y02Dash, mYAxis02Factor},
+    };
+    QVector<QCPGraphData> points(n);
+    for (const Feed &f : feeds) {
+        if (!f.enabled)
+            continue;
+        for (int i = 0; i < n; ++i)
+            points[i] = QCPGraphData(keys.at(i), f.values.at(i) * f.factor);
+        mGraphs[f.graph]->data()->set(points, true);
+    }
+}
+
 void RChartView::onCommandInit(QString family, int fontSize, QString strYAxis01Color, QString strYAxis02Color,
                                bool simpleXAxis, bool zoomEnable, bool fmtTime, bool rtUpdate, bool y01Enable,
                                bool y01DashEnable, bool y02Enable, bool y02DashEnable)
@@ -652,12 +693,13 @@ void RChartView::paint(QPainter *painter)
     const QSize size(qRound(width()), qRound(height()));
     if (size.isEmpty())
         return;
+    // the tick's replot has just rendered the plot; render again only when that picture is missing
+    if (mPlot->drawLastReplot(painter))
+        return;
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QCPPainter plotPainter(&pixmap);
-    // the tick's replot has just rendered the plot; render again only when that picture is missing
-    if (!mPlot->drawLastReplot(&plotPainter))
-        mPlot->toPainter(&plotPainter, 0, 0);
+    mPlot->toPainter(&plotPainter, 0, 0);
     plotPainter.end();
     painter->drawPixmap(0, 0, pixmap);
 }

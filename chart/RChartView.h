@@ -5,6 +5,7 @@
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include <memory>
 
@@ -133,6 +134,12 @@ public:
     QMargins minMargins() const { return mMinMargins; }
 
     void paint(QPainter *painter) override;
+
+    // Shows a whole series at once, as onCommandClearGraph, then onCommandAddPoint for each sample
+    // with the window widened to that sample's key, would: keys start at 0 or more and never
+    // decrease; the window ends as wide as the last key.
+    void loadWholeSeries(const QVector<double> &keys, const QVector<double> &y01, const QVector<double> &y01Dash,
+                         const QVector<double> &y02, const QVector<double> &y02Dash);
 
 signals:
     void signalEventChangedYAxis01Title(QString value);
