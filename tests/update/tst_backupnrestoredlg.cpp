@@ -68,8 +68,9 @@ private slots:
         QCOMPARE(mFix.valve->sent.last(), QString("j:03"));
     }
 
+#ifdef VALVE_TEST_SEAMS
     // Every read refused: the export completes and gives an empty file; every line refused:
-    // the restore completes.
+    // the restore completes. A whole export: at the test step period only.
     void everythingRefused()
     {
         mFix.valve->refuse("");
@@ -91,6 +92,7 @@ private slots:
         QCOMPARE(written.count(), 1);
         QCOMPARE(mFix.valve->countSent("d:042 1"), 1);
     }
+#endif
 
     // A file that cannot be read or holds anything but this valve's settings sends nothing.
     void importRefused_data()
