@@ -17,12 +17,14 @@
     X(int, SortMode, sortMode, 0) \
     X(int, FoundIdx, foundIdx, -1) \
     X(int, FoundCount, foundCount, 0) \
+    X(int, TotalCount, totalCount, 0) \
     X(int, Mode, mode, 0)
 // clang-format on
 
 // The interface trace window: while recording, the valve runs in trace mode and each line it
 // reports becomes a row stamped with the PC's time. Every row since the last clear is kept; the
-// window shows the newest mMaxRowCnt of them, and the search covers only those.
+// window shows the newest mMaxRowCnt of them, and the search covers only those. mTotalCount is
+// the number of rows kept, shown as the window's "total count".
 class InterfaceTraceDlgModel : public DialogModelBase
 {
     Q_OBJECT
@@ -47,9 +49,10 @@ public:
     void emitTraceRow(int insertRowIdx, const QString &row);
 
     // The trace file: UTF-8, one row per line; reading accepts CR LF and a last line without
-    // its line end. False when the file cannot be opened, read or written whole.
+    // its line end, and skips lines holding a control character, counting them in *skipped.
+    // False when the file cannot be opened, read or written whole.
     static bool writeTraceFile(const QString &path, const QStringList &rows);
-    static bool readTraceFile(const QString &path, QStringList *rows);
+    static bool readTraceFile(const QString &path, QStringList *rows, int *skipped = nullptr);
 
 signals:
     TRACE_DLG_PROPERTIES(DLG_SIGNAL)
