@@ -149,7 +149,7 @@ private slots:
         limit->property("textField").value<QObject *>()->setProperty("text", input);
         click(findAny(dialog, "startLearnButton"));
         if (command.isEmpty()) {
-            answerAll();
+            QVERIFY(answerAll(dialog));
             QVERIFY(mValve->sent.filter("L:").isEmpty());
             QCOMPARE(dialog->property("errMsg2").toString(),
                      QStringLiteral("value out of range: 0.0001 \u2026 %1").arg(fullScale));
