@@ -293,6 +293,8 @@ void ValveFirmwareUpgradeWorker::startTimer(int ms)
         // No parent: the timer belongs to the worker's thread.
         mTimer = new QTimer();
         mTimer->setSingleShot(true);
+        // The pauses give the boot loader and the flash their time: never cut them short.
+        mTimer->setTimerType(Qt::PreciseTimer);
         connect(mTimer, &QTimer::timeout, this, &ValveFirmwareUpgradeWorker::onTimeout);
     }
     mTimer->stop();

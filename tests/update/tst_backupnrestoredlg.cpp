@@ -70,8 +70,10 @@ private slots:
         QCOMPARE(mFix.valve->sent.last(), QString("j:03"));
     }
 
+#ifdef VALVE_TEST_SEAMS
     // Every read refused: the export completes and gives an empty file. Every line refused: the
     // restore goes through the file but ends as failed, with the count and the first one.
+    // A whole export: at the test step period only.
     void everythingRefused()
     {
         mFix.valve->refuse("");
@@ -95,6 +97,7 @@ private slots:
         QCOMPARE(m.errMsg(), QString("2 of 2 settings were refused; first: line 2"));
         QCOMPARE(m.strStatus(), QString("ready"));
     }
+#endif
 
     // A file that cannot be read or holds anything but this valve's settings sends nothing.
     void importRefused_data()

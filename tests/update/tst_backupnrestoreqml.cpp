@@ -77,6 +77,8 @@ private slots:
         mFix.cleanup();
     }
 
+#ifdef VALVE_TEST_SEAMS
+    // A whole export (as in the backups written below): at the test step period only.
     // Opening sends nothing; the buttons work only at progress 100, and no notice shows.
     void buttonsAtProgress100()
     {
@@ -100,6 +102,7 @@ private slots:
         QVERIFY(!visible("noticeItem"));
         QVERIFY(dialogOpen());
     }
+#endif
 
     void notice_data()
     {
@@ -183,11 +186,13 @@ private slots:
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QString>("errMsg");
+#ifdef VALVE_TEST_SEAMS
         QTest::newRow("backup written") << QByteArray("fnBackup") << "save" << true << "";
         QTest::newRow("backup save cancelled") << QByteArray("fnBackup") << "cancel" << false << "";
+        QTest::newRow("backup save failed") << QByteArray("fnBackup") << "unwritable" << false << "File save failed.";
+#endif
         QTest::newRow("backup communication error")
             << QByteArray("fnBackup") << "fail" << false << "communication error";
-        QTest::newRow("backup save failed") << QByteArray("fnBackup") << "unwritable" << false << "File save failed.";
         QTest::newRow("restore sent") << QByteArray("fnRestore") << "save" << true << "";
         QTest::newRow("restore communication error")
             << QByteArray("fnRestore") << "fail" << false << "communication error";

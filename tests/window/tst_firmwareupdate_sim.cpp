@@ -14,10 +14,12 @@
 #include "update/FirmwareUpdateExDlgModel.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace QmlKit;
@@ -279,7 +281,14 @@ private slots:
         auto *window = qobject_cast<QQuickWindow *>(dlg);
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         settle();
-        QTest::qWait(300); // the pictures are drawn
+        // The pictures have loaded, and a frame drawn after that shows them.
+        const QList<QQuickItem *> items = window->contentItem()->findChildren<QQuickItem *>();
+        QTRY_VERIFY(std::none_of(items.begin(), items.end(), [](QQuickItem *item) {
+            return item->inherits("QQuickImageBase") && item->property("status").toInt() == 2; // Loading
+        }));
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        QVERIFY(frames.wait());
         const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
         QVERIFY(!picture.isNull());
         QVERIFY2(picture.save(target), qPrintable(target));
