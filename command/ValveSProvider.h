@@ -128,11 +128,11 @@ public:
 #undef VSP_DECL_SWITCH
 #undef VSP_DECL_NUMBER
 #undef VSP_DECL_WRITE_OWN
-#define VSP_PC_BUILDERS(item, cmd, len, shortName, record, valueType) \
+#define VSP_PC_BUILDERS(item, valueType) \
     void read##item(ValveRequester requester, int tag);               \
     void set##item(valueType value, ValveRequester requester, int tag);
-#define VSP_PC_TEXT_BUILDERS(item, cmd, len, shortName, record) VSP_PC_BUILDERS(item, cmd, len, shortName, record, QString)
-#define VSP_PC_DIGIT_BUILDERS(item, cmd, len, shortName, record) VSP_PC_BUILDERS(item, cmd, len, shortName, record, int)
+#define VSP_PC_TEXT_BUILDERS(item, cmd, len, shortName, record, log) VSP_PC_BUILDERS(item, QString)
+#define VSP_PC_DIGIT_BUILDERS(item, cmd, len, shortName, record, log) VSP_PC_BUILDERS(item, int)
     VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_TEXT_BUILDERS, VSP_PC_DIGIT_BUILDERS)
 #undef VSP_PC_BUILDERS
 #undef VSP_PC_TEXT_BUILDERS
@@ -285,7 +285,7 @@ public:
     VALVE_FIELDBUS_COMMANDS(VSP_HANDLER)
     VSP_HANDLER(ReadInterfaceCfgEthCATPDODataType, procReadInterfaceCfgEthCATPDODataType, bool)
     VSP_HANDLER(ReadInterfaceCfgEthCATPDORange, procReadInterfaceCfgEthCATPDORange, bool)
-#define VSP_HANDLER_PC(item, cmd, len, shortName, record) \
+#define VSP_HANDLER_PC(item, cmd, len, shortName, record, log) \
     VSP_HANDLER(Read##item, procRead##item, bool) \
     static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \
     void procWritten##item(ValveResponseDto *pResData) { procWritten##shortName(pResData); }
@@ -313,7 +313,7 @@ public:
     // requester. Names follow the signal, except the trace mode, the access mode and the
     // custom command.
 #define VSP_WRITE_HANDLER_DECL(item) VSP_HANDLER(Written##item, procWritten##item, void)
-    VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER_DECL)
+    VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER_DECL, VSP_WRITE_HANDLER_DECL)
 #undef VSP_WRITE_HANDLER_DECL
     VSP_HANDLER(WriteTraceMode, procWriteTraceMode, void)
     static void staticProcWriteAccess(ValveResponseDto *pResData) { staticProcWrittenAccess(pResData); }
@@ -337,8 +337,6 @@ public:
     // Parsers the command families share: the set-point record, the display configuration
     // (which needs the provider's lists).
     ValveResponseSetPointDto procReadSetPoint(ValveResponseDto *pResData);
-    // The record of the three fatal-error position reads.
-    ValveResponseFatalErrPosDto procReadFatalErrPos(ValveResponseDto *pResData);
     void parseDisplayConfig(const QString &payload, ValveResponseDisplayConfigDto &record) const;
 
 signals:
@@ -359,7 +357,7 @@ signals:
     VALVE_READ_SIGNALS(VSP_SIGNAL_READ)
 #undef VSP_SIGNAL_READ
 #define VSP_SIGNAL_WRITE(item) void signalEventWritten##item(ValveResponseDto dto);
-    VALVE_WRITE_SIGNALS(VSP_SIGNAL_WRITE)
+    VALVE_WRITE_SIGNALS(VSP_SIGNAL_WRITE, VSP_SIGNAL_WRITE)
 #undef VSP_SIGNAL_WRITE
 
     void signalEventReceivedTraceData(QString data);
@@ -385,12 +383,9 @@ public slots:
     void onResponseData(ValveResponseDto dto);
     void onTraceData(QString data);
     void onChangedDFUStep(int step);
-    void onChangedDFUPctCpu1Kernel(int pct);
-    void onChangedDFUPctCpu2Kernel(int pct);
-    void onChangedDFUPctCpu1App(int pct);
-    void onChangedDFUPctCpu2App(int pct);
-    void onChangedDFUPctCpu1Verify(int pct);
-    void onChangedDFUPctCpu2Verify(int pct);
+#define VSP_DFU_RELAY(part, unused) void onChangedDFUPct##part(int pct) { updateDFUPct##part(pct); }
+    VALVE_DFU_PERCENTS(VSP_DFU_RELAY, )
+#undef VSP_DFU_RELAY
     void onResultDFU(bool result, QString errMsg);
 
 public:
@@ -467,9 +462,9 @@ protected:
                     ValveRequester requester, int tag);
     void sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
                           ValveRequester requester, int tag);
-    // An extended sensor write: the status handler first, then the debug line with its signature.
-    void sendSensorExWrite(const QString &command, const char *signature, ValveProcFunc handler,
-                           ValveRequester requester, int tag);
+    // A function's signature (Q_FUNC_INFO) as the log names it: requesters and replies appear as
+    // the untyped addresses they once were ("void*"), so log readers see one form.
+    static QByteArray logSignature(const char *function);
 
     // Stores of the command tables.
     void storeValveID(const ValveResponseValveIdDto &record);
@@ -497,7 +492,7 @@ protected:
     VSP_STORE_SET_POINT(01) VSP_STORE_SET_POINT(02) VSP_STORE_SET_POINT(03)
     VSP_STORE_SET_POINT(04) VSP_STORE_SET_POINT(05) VSP_STORE_SET_POINT(06)
 #undef VSP_STORE_SET_POINT
-#define VSP_STORE_PC(item, cmd, len, shortName, record) \
+#define VSP_STORE_PC(item, cmd, len, shortName, record, log) \
     void store##item(const record &r) { update##shortName(r.mValue); }
     VALVE_PRESSURE_CTRL_ITEMS(VSP_STORE_PC, VSP_STORE_PC)
 #undef VSP_STORE_PC

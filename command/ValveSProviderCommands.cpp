@@ -9,6 +9,8 @@
 namespace {
 constexpr bool kStatus = true;
 constexpr bool kNoStatus = false;
+constexpr bool kLog = true;
+constexpr bool kNoLog = false;
 } // namespace
 
 // clang-format off
@@ -55,17 +57,16 @@ VALVE_FIELDBUS_COMMANDS(VSP_DEF)
 // The controller parameters: text values go out as given, digits in plain decimal.
 #define VSP_DEF_PC(item, cmd, len, shortName, record, parse) \
     VSP_DEF_READ(item, "i:" cmd, len, record, shortName, parse, Any, store##item)
-#define VSP_DEF_PC_TEXT(item, cmd, len, shortName, record) \
+#define VSP_DEF_PC_TEXT(item, cmd, len, shortName, record, log) \
     VSP_DEF_PC(item, cmd, len, shortName, record, ValveReplyParsers::textValue<record>) \
     void ValveSProvider::set##item(QString value, ValveRequester requester, int tag) \
     { \
         const QString command = QStringLiteral("s:" cmd) + value; \
-        if (qstrcmp(#item, "AdaptiveControlRampTime") == 0) \
-            qDebug() << "[" << "void ValveSProvider::setAdaptiveControlRampTime(QString, void*, int)" << "]cmd = " \
-                     << command; \
+        if (k##log) \
+            qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
         sendWrite(command, &ValveSProvider::staticProcWritten##item, true, requester, tag); \
     }
-#define VSP_DEF_PC_DIGIT(item, cmd, len, shortName, record) \
+#define VSP_DEF_PC_DIGIT(item, cmd, len, shortName, record, log) \
     VSP_DEF_PC(item, cmd, len, shortName, record, ValveReplyParsers::digitValue<record>) \
     void ValveSProvider::set##item(int value, ValveRequester requester, int tag) \
     { \

@@ -15,7 +15,7 @@ constexpr bool kNoLog = false;
     void ValveSProvider::read##item(ValveRequester requester, int tag) \
     { \
         if (k##log) \
-            qDebug() << "[mivu_debug]" << "void ValveSProvider::read" #item "(void*, int)" << "]"; \
+            qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]"; \
         sendRead(QStringLiteral(cmd), len, &ValveSProvider::staticProcRead##reply, requester, tag); \
     } \
     bool ValveSProvider::procRead##reply(ValveResponseDto *pResData) \
@@ -27,7 +27,7 @@ constexpr bool kNoLog = false;
     void ValveSProvider::set##item(QString value, ValveRequester requester, int tag) \
     { \
         const QString command = QStringLiteral(head) + value; \
-        qDebug() << "[mivu_debug]" << "void ValveSProvider::set" #item "(QString, void*, int)" << "]cmd = " << command; \
+        qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
         sendWrite(command, &ValveSProvider::staticProcWritten##reply, true, requester, tag); \
     }
 VALVE_DEVICENET_COMMANDS(VSP_DNET_DEF)
@@ -53,9 +53,7 @@ void ValveSProvider::setInterfaceConfigDNetDi(int activation, int function, int 
     bool fits = false;
     const QString command =
         DeviceNetCodec::digitalConfigCommand(QStringLiteral("s:2601"), activation, function, polarity, &fits);
-    qDebug() << "[mivu_debug]"
-             << "void ValveSProvider::setInterfaceConfigDNetDi(int, int, int, void*, int)"
-             << "]cmd = " << command;
+    qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
     sendNumericWrite(command, fits, &ValveSProvider::staticProcWrittenInterfaceConfigDNetDi, true, requester, tag);
 }
 
@@ -65,8 +63,6 @@ void ValveSProvider::setInterfaceConfigDNetDo(int activation, int function, int 
     bool fits = false;
     const QString command =
         DeviceNetCodec::digitalConfigCommand(QStringLiteral("s:2611"), activation, function, polarity, &fits);
-    qDebug() << "[mivu_debug]"
-             << "void ValveSProvider::setInterfaceConfigDNetDo(int, int, int, void*, int)"
-             << "]cmd = " << command;
+    qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
     sendNumericWrite(command, fits, &ValveSProvider::staticProcWrittenInterfaceConfigDNetDo, true, requester, tag);
 }

@@ -97,9 +97,7 @@ void ValveSProvider::setInterfaceConfigEthCATPDODataType(int item, int dataType,
     bool itemFits = false;
     const QString command =
         QStringLiteral("s:23") + itemText(item, &itemFits) + QString::number(dataType) + QStringLiteral("00000");
-    qDebug() << "[mivu_debug]["
-             << "void ValveSProvider::setInterfaceConfigEthCATPDODataType(int, int, void*, int)"
-             << "]cmd = " << command;
+    qDebug() << "[mivu_debug][" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
     sendNumericWrite(command, itemFits && item >= 0 && dataType >= 0 && dataType <= 9,
                      &ValveSProvider::staticProcWrittenInterfaceCfgEthCATPDODataType, true, requester, tag);
 }
@@ -115,9 +113,7 @@ void ValveSProvider::setInterfaceConfigEthCATPDORange(int item, QString range, V
 {
     bool itemFits = false;
     const QString command = QStringLiteral("s:24") + itemText(item, &itemFits) + range;
-    qDebug() << "[mivu_debug]["
-             << "void ValveSProvider::setInterfaceConfigEthCATPDORange(int, QString, void*, int)"
-             << "]cmd = " << command;
+    qDebug() << "[mivu_debug][" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
     sendNumericWrite(command, itemFits && item >= 0, &ValveSProvider::staticProcWrittenInterfaceCfgEthCATPDORange, true,
                      requester, tag);
 }

@@ -66,8 +66,9 @@ ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, i
     VALVE_IDENTITY_COMMANDS(TCT) \
     VALVE_MAINTENANCE_COMMANDS(TCT) \
     VALVE_MOTION_COMMANDS(TCT) \
-    VALVE_SENSOR_COMMANDS(TCT) VALVE_PRESSURE_CTRL_COMMANDS(TCT) VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) \
-        VALVE_INTERFACE_IO_COMMANDS(TCT) VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET) VALVE_FIELDBUS_COMMANDS(TCT)
+    VALVE_SENSOR_COMMANDS(TCT) \
+    VALVE_PRESSURE_CTRL_COMMANDS(TCT) VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) VALVE_INTERFACE_IO_COMMANDS(TCT) \
+        VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET) VALVE_FIELDBUS_COMMANDS(TCT)
 
 const QList<ReadRow> &tableReads()
 {
@@ -80,7 +81,7 @@ const QList<ReadRow> &tableReads()
 #define TCT_SWITCH(builder, handler, head, status)
 #define TCT_NUMBER(builder, handler, head, width, status)
 #define TCT_WRITE_OWN(builder, handler, status)
-#define TCT_PC(item, cmd, len, shortName, record) TCT_READ(item, , , record, shortName, , , )
+#define TCT_PC(item, cmd, len, shortName, record, log) TCT_READ(item, , , record, shortName, , , )
 #define TCT_ETHERNET(item, code) TCT_READ(item, , , ValveResponseSimpleValueDto, item, , , )
         TCT_ALL_TABLES()
     };
@@ -108,7 +109,7 @@ const QList<WriteRow> &tableWrites()
 #define TCT_SWITCH(builder, handler, head, status) TCT_WRITE(builder, handler, status)
 #define TCT_NUMBER(builder, handler, head, width, status) TCT_WRITE(builder, handler, status)
 #define TCT_WRITE_OWN(builder, handler, status) TCT_WRITE(builder, handler, status)
-#define TCT_PC(item, cmd, len, shortName, record) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
+#define TCT_PC(item, cmd, len, shortName, record, log) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
 #define TCT_ETHERNET(item, code) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
         TCT_ALL_TABLES()
     };
