@@ -1,6 +1,7 @@
 #include "command/ValveCommandText.h"
 #include "command/ValveSProvider.h"
 #include "link/ReqCommandUserData.h"
+#include "support/AppLogCapture.h"
 
 #include <QMetaMethod>
 #include <QtTest>
@@ -67,8 +68,9 @@ ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, i
     VALVE_MAINTENANCE_COMMANDS(TCT) \
     VALVE_MOTION_COMMANDS(TCT) \
     VALVE_SENSOR_COMMANDS(TCT) \
-    VALVE_PRESSURE_CTRL_COMMANDS(TCT) VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) VALVE_INTERFACE_IO_COMMANDS(TCT) \
-        VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET) VALVE_FIELDBUS_COMMANDS(TCT)
+    VALVE_PRESSURE_CTRL_COMMANDS(TCT) \
+    VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) VALVE_INTERFACE_IO_COMMANDS(TCT) VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET) \
+        VALVE_FIELDBUS_COMMANDS(TCT)
 
 const QList<ReadRow> &tableReads()
 {
@@ -514,6 +516,58 @@ private slots:
         QCOMPARE(written.replies.at(2).mErrMsg, QStringLiteral("E:000020"));
         for (const ValveResponseDto &reply : written.replies)
             QCOMPARE(reply.mRequester, static_cast<void *>(&token));
+    }
+
+    // The builders' developer lines name the function as the log always has, the requester an
+    // untyped address ("void*"), and only the rows that log write a line.
+    void builderLogLines_data()
+    {
+        QTest::addColumn<Builder>("builder");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("learn run") << Builder([](ValveSProvider *v, void *r) { v->learnRun(1200, r, 0); })
+                                   << QStringList {"[ void ValveSProvider::learnRun(int, void*, int) ] \"L:00001200\""};
+        QTest::newRow("trace mode") << Builder([](ValveSProvider *v, void *r) {
+            v->setTraceMode(true, r, 0);
+        }) << QStringList {"[ void ValveSProvider::setTraceMode(bool, void*, int) ] \"a:8001\""};
+        QTest::newRow("valve parameter") << Builder([](ValveSProvider *v, void *r) {
+            v->setValveParam(7, "000001", r, 0);
+        }) << QStringList {"[ void ValveSProvider::setValveParam(int, QString, void*, int) ]cmd =  \"a:1007000001\""};
+        QTest::newRow("adaptive ramp time")
+            << Builder([](ValveSProvider *v, void *r) { v->setAdaptiveControlRampTime("2.5", r, 0); })
+            << QStringList {
+                   "[ void ValveSProvider::setAdaptiveControlRampTime(QString, void*, int) ]cmd =  \"s:02A012.5\""};
+        QTest::newRow("fixed ramp time silent")
+            << Builder([](ValveSProvider *v, void *r) { v->setFixed1ControlRampTime("2.5", r, 0); }) << QStringList();
+    }
+    void builderLogLines()
+    {
+        QFETCH(Builder, builder);
+        QFETCH(QStringList, lines);
+        AppLogCapture log;
+        builder(p, &token);
+        QCOMPARE(log.lines(), lines);
+    }
+
+    // Of the write replies only the encoder zero's is logged, with its command and reply.
+    void encoderZeroReplyIsLogged_data()
+    {
+        QTest::addColumn<Builder>("builder");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("encoder zero") << Builder([](ValveSProvider *v, void *r) { v->encoderZero(r, 0); })
+                                      << QStringList {"[mivu_debug] \"n:0201\" , \"n:0201\""};
+        QTest::newRow("sensor zero") << Builder([](ValveSProvider *v, void *r) { v->sensorZero(r, 0); })
+                                     << QStringList();
+    }
+    void encoderZeroReplyIsLogged()
+    {
+        QFETCH(Builder, builder);
+        QFETCH(QStringList, lines);
+        const ValveRequestDto r = build(builder);
+        ValveResponseDto reply = judged(r, r.mCommand);
+        reply.mPreProcFunc = nullptr; // the status handler's own lines are not the point here
+        AppLogCapture log;
+        p->onResponseData(reply);
+        QCOMPARE(log.lines(), lines);
     }
 
     // A number wider than its field would be read short or shift the next field: nothing is
