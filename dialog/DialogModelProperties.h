@@ -20,6 +20,10 @@
 // Each row gives the read-only QML property mName, read through getter(), notified by
 // signalEventChangedName(type value), stored in the member mName (starting at initial) and
 // written through setName(), which stores and emits only when the value changes.
+//
+// An item that QML edits (a row of a list the dialog shows) declares its rows with
+// DLG_WRITABLE_PROPERTY instead, so QML writes mName through setName, and may take
+// DLG_EDITING_SETTER, which after a change also marks the item edited (its setIsEdit(true)).
 
 #include <cmath>
 
@@ -53,4 +57,15 @@ inline bool differs(double a, double b)
             return; \
         m##name = value; \
         emit signalEventChanged##name(m##name); \
+    }
+#define DLG_WRITABLE_PROPERTY(type, name, getter, init) \
+    Q_PROPERTY(type m##name READ getter WRITE set##name NOTIFY signalEventChanged##name)
+#define DLG_EDITING_SETTER(type, name, getter, init) \
+    void set##name(const type &value) \
+    { \
+        if (!DialogModelProperties::differs(m##name, value)) \
+            return; \
+        m##name = value; \
+        emit signalEventChanged##name(m##name); \
+        setIsEdit(true); \
     }
