@@ -46,8 +46,7 @@ RChartGraph *RChartView::graph(int index) const
         emit signalEventChanged##name(m##name); \
         RCV_AFTER_##rule \
     }
-RCHART_VALUE_AXIS(RCV_SETTER, 01)
-RCHART_VALUE_AXIS(RCV_SETTER, 02)
+RCHART_VALUE_AXES(RCV_SETTER)
 #undef RCV_SETTER
 #undef RCV_AFTER_Plain
 #undef RCV_AFTER_Factor

@@ -21,6 +21,7 @@
     X(bool, YAxis##N##Log, yAxis##N##Log, false, Plain) \
     X(bool, Y##N##Draw, y##N##Draw, true, Plain) \
     X(bool, Y##N##DashDraw, y##N##DashDraw, true, Plain)
+#define RCHART_VALUE_AXES(X) RCHART_VALUE_AXIS(X, 01) RCHART_VALUE_AXIS(X, 02)
 
 class QCPAbstractPlottable;
 class QCPGraph;
@@ -37,8 +38,7 @@ class RChartView : public QQuickPaintedItem
     Q_OBJECT
 #define RCV_PROPERTY(type, name, getter, init, rule) \
     Q_PROPERTY(type m##name READ getter WRITE set##name NOTIFY signalEventChanged##name)
-    RCHART_VALUE_AXIS(RCV_PROPERTY, 01)
-    RCHART_VALUE_AXIS(RCV_PROPERTY, 02)
+    RCHART_VALUE_AXES(RCV_PROPERTY)
 #undef RCV_PROPERTY
     Q_PROPERTY(double mAutoScaleMinMargin READ autoScaleMinMargin WRITE setAutoScaleMinMargin NOTIFY
                    signalEventChangedAutoScaleMinMargin)
@@ -59,8 +59,7 @@ public:
     { \
         return m##name; \
     }
-    RCHART_VALUE_AXIS(RCV_GETTER, 01)
-    RCHART_VALUE_AXIS(RCV_GETTER, 02)
+    RCHART_VALUE_AXES(RCV_GETTER)
 #undef RCV_GETTER
     double autoScaleMinMargin() const
     {
@@ -84,8 +83,7 @@ public:
     }
 
 #define RCV_SETTER(type, name, getter, init, rule) void set##name(const type &value);
-    RCHART_VALUE_AXIS(RCV_SETTER, 01)
-    RCHART_VALUE_AXIS(RCV_SETTER, 02)
+    RCHART_VALUE_AXES(RCV_SETTER)
 #undef RCV_SETTER
     void setAutoScaleMinMargin(double value);
     void setMiniumScale(double value);
@@ -140,8 +138,7 @@ public:
 
 signals:
 #define RCV_SIGNAL(type, name, getter, init, rule) void signalEventChanged##name(type value);
-    RCHART_VALUE_AXIS(RCV_SIGNAL, 01)
-    RCHART_VALUE_AXIS(RCV_SIGNAL, 02)
+    RCHART_VALUE_AXES(RCV_SIGNAL)
 #undef RCV_SIGNAL
     void signalEventChangedAutoScaleMinMargin(double value);
     void signalEventChangedMiniumScale(double value);
@@ -197,8 +194,7 @@ private:
     static void syncScaleType(RChartAxis *axis, bool log);
 
 #define RCV_MEMBER(type, name, getter, init, rule) type m##name = init;
-    RCHART_VALUE_AXIS(RCV_MEMBER, 01)
-    RCHART_VALUE_AXIS(RCV_MEMBER, 02)
+    RCHART_VALUE_AXES(RCV_MEMBER)
 #undef RCV_MEMBER
     double mAutoScaleMinMargin = 0.3;
     double mMiniumScale = -1.0;

@@ -115,6 +115,8 @@ public:
 #define VSP_DECL_NUMBER(builder, handler, head, width, status) \
     void builder(qlonglong value, ValveRequester requester, int tag);
 #define VSP_DECL_WRITE_OWN(builder, handler, status)
+#define VSP_DECL_READ_AS(item, reply, cmd, len, record, parse, log) void read##item(ValveRequester requester, int tag);
+#define VSP_DECL_TEXT(builder, handler, head, status, log) void builder(QString value, ValveRequester requester, int tag);
     VALVE_IDENTITY_COMMANDS(VSP_DECL)
     VALVE_MAINTENANCE_COMMANDS(VSP_DECL)
     VALVE_MOTION_COMMANDS(VSP_DECL)
@@ -122,6 +124,9 @@ public:
     VALVE_PRESSURE_CTRL_COMMANDS(VSP_DECL)
     VALVE_INTERFACE_IO_COMMANDS(VSP_DECL)
     VALVE_FIELDBUS_COMMANDS(VSP_DECL)
+    VALVE_DEVICENET_COMMANDS(VSP_DECL)
+#undef VSP_DECL_READ_AS
+#undef VSP_DECL_TEXT
 #undef VSP_DECL_READ
 #undef VSP_DECL_READ_OWN
 #undef VSP_DECL_ACTION
@@ -146,16 +151,11 @@ public:
 #undef VSP_SX_BUILDERS
     // The DeviceNet module (ValveDeviceNetCommands.h). The digital input and output writes take
     // one digit each (0..9); a wider code is not sent, the requester gets a failed reply.
-#define VSP_DNET_DECL_DNET_READ(item, reply, cmd, len, record, parse, log) void read##item(ValveRequester requester, int tag);
-#define VSP_DNET_DECL_DNET_WRITE(item, reply, head) void set##item(QString value, ValveRequester requester, int tag);
-    VALVE_DEVICENET_COMMANDS(VSP_DNET_DECL)
-#undef VSP_DNET_DECL_DNET_READ
-#undef VSP_DNET_DECL_DNET_WRITE
-#define VSP_DNET_ENUM_DNET_READ(item, reply, cmd, len, record, parse, log) item,
-#define VSP_DNET_ENUM_DNET_WRITE(item, reply, head)
+#define VSP_DNET_ENUM_READ_AS(item, reply, cmd, len, record, parse, log) item,
+#define VSP_DNET_ENUM_TEXT(builder, handler, head, status, log)
     enum class DeviceNetRead { VALVE_DEVICENET_COMMANDS(VSP_DNET_ENUM) };
-#undef VSP_DNET_ENUM_DNET_READ
-#undef VSP_DNET_ENUM_DNET_WRITE
+#undef VSP_DNET_ENUM_READ_AS
+#undef VSP_DNET_ENUM_TEXT
     // The read of the table's row which (read<which>), for models that step through the rows.
     void readDeviceNet(DeviceNetRead which, ValveRequester requester, int tag);
     void setInterfaceConfigDNetDi(int activation, int function, int polarity, ValveRequester requester, int tag);
@@ -283,6 +283,11 @@ public:
     VALVE_ETHERNET_ATTRIBUTES(VSP_HANDLER_ETHERNET)
 #undef VSP_HANDLER_ETHERNET
     VALVE_FIELDBUS_COMMANDS(VSP_HANDLER)
+#define VSP_HANDLER_READ_AS(item, reply, cmd, len, record, parse, log) VSP_HANDLER(Read##reply, procRead##reply, bool)
+#define VSP_HANDLER_TEXT(builder, handler, head, status, log)
+    VALVE_DEVICENET_COMMANDS(VSP_HANDLER)
+#undef VSP_HANDLER_READ_AS
+#undef VSP_HANDLER_TEXT
     VSP_HANDLER(ReadInterfaceCfgEthCATPDODataType, procReadInterfaceCfgEthCATPDODataType, bool)
     VSP_HANDLER(ReadInterfaceCfgEthCATPDORange, procReadInterfaceCfgEthCATPDORange, bool)
 #define VSP_HANDLER_PC(item, cmd, len, shortName, record, log) \
@@ -294,11 +299,6 @@ public:
 #define VSP_HANDLER_SX(item, number, kind, arg) VSP_HANDLER(Read##item, procRead##item, bool)
     VALVE_SENSOR_EX_COMMANDS(VSP_HANDLER_SX, )
 #undef VSP_HANDLER_SX
-#define VSP_DNET_HANDLER_DNET_READ(item, reply, cmd, len, record, parse, log) VSP_HANDLER(Read##reply, procRead##reply, bool)
-#define VSP_DNET_HANDLER_DNET_WRITE(item, reply, head)
-    VALVE_DEVICENET_COMMANDS(VSP_DNET_HANDLER)
-#undef VSP_DNET_HANDLER_DNET_READ
-#undef VSP_DNET_HANDLER_DNET_WRITE
 #undef VSP_HANDLER_READ
 #undef VSP_HANDLER_READ_OWN
 #undef VSP_HANDLER_ACTION

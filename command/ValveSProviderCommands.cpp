@@ -1,3 +1,4 @@
+#include "command/DeviceNetCodec.h"
 #include "command/ValveReplyParsers.h"
 #include "command/ValveSProvider.h"
 
@@ -45,6 +46,26 @@ constexpr bool kNoLog = false;
                    tag); \
     }
 #define VSP_DEF_WRITE_OWN(builder, handler, status)
+#define VSP_DEF_READ_AS(item, reply, cmd, len, record, parse, log) \
+    void ValveSProvider::read##item(ValveRequester requester, int tag) \
+    { \
+        if (k##log) \
+            qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]"; \
+        sendRead(QStringLiteral(cmd), len, &ValveSProvider::staticProcRead##reply, requester, tag); \
+    } \
+    bool ValveSProvider::procRead##reply(ValveResponseDto *pResData) \
+    { \
+        return handleRead<record, &parse, CacheScope::None, &ValveSProvider::keep, \
+                          &ValveSProvider::signalEventReaded##reply>(pResData); \
+    }
+#define VSP_DEF_TEXT(builder, handler, head, status, log) \
+    void ValveSProvider::builder(QString value, ValveRequester requester, int tag) \
+    { \
+        const QString command = QStringLiteral(head) + value; \
+        if (k##log) \
+            qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
+        sendWrite(command, &ValveSProvider::staticProc##handler, k##status, requester, tag); \
+    }
 
 VALVE_IDENTITY_COMMANDS(VSP_DEF)
 VALVE_MAINTENANCE_COMMANDS(VSP_DEF)
@@ -53,6 +74,7 @@ VALVE_SENSOR_COMMANDS(VSP_DEF)
 VALVE_PRESSURE_CTRL_COMMANDS(VSP_DEF)
 VALVE_INTERFACE_IO_COMMANDS(VSP_DEF)
 VALVE_FIELDBUS_COMMANDS(VSP_DEF)
+VALVE_DEVICENET_COMMANDS(VSP_DEF)
 
 // The controller parameters: text values go out as given, digits in plain decimal.
 #define VSP_DEF_PC(item, cmd, len, shortName, record, parse) \
