@@ -12,6 +12,10 @@
 //       read<Item>(requester, tag); the handler pair is staticProcRead<Reply> / procRead<Reply>
 //       and the signal signalEventReaded<Reply>, otherwise as READ with cache None. log Log:
 //       the builder logs its signature.
+//   X##_READ_INDEXED(Item, Reply, head, width, minimum payload length, record, parser)
+//       read<Item>(int index, requester, tag) sends head + the index zero-padded to width (also
+//       the reply prefix); an index outside its field is not sent, the requester gets a failed
+//       reply. Handlers and signal are named by Reply, as for READ_AS.
 //   X##_READ_OWN(Item, command, minimum payload length, record, signal)
 //       builder and static twin generated; procRead<Item> has rules of its own.
 //   X##_ACTION(builder, handler, command, status)      builder(requester, tag)

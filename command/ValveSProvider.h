@@ -116,6 +116,8 @@ public:
     void builder(qlonglong value, ValveRequester requester, int tag);
 #define VSP_DECL_WRITE_OWN(builder, handler, status)
 #define VSP_DECL_READ_AS(item, reply, cmd, len, record, parse, log) void read##item(ValveRequester requester, int tag);
+#define VSP_DECL_READ_INDEXED(item, reply, head, width, len, record, parse) \
+    void read##item(int index, ValveRequester requester, int tag);
 #define VSP_DECL_TEXT(builder, handler, head, status, log) void builder(QString value, ValveRequester requester, int tag);
     VALVE_IDENTITY_COMMANDS(VSP_DECL)
     VALVE_MAINTENANCE_COMMANDS(VSP_DECL)
@@ -126,6 +128,7 @@ public:
     VALVE_FIELDBUS_COMMANDS(VSP_DECL)
     VALVE_DEVICENET_COMMANDS(VSP_DECL)
 #undef VSP_DECL_READ_AS
+#undef VSP_DECL_READ_INDEXED
 #undef VSP_DECL_TEXT
 #undef VSP_DECL_READ
 #undef VSP_DECL_READ_OWN
@@ -217,9 +220,7 @@ public:
     void setInterfaceConfigEthCATDi(int function, int mode, int input, ValveRequester requester, int tag);
     void setInterfaceConfigEthCATDo(int function, int mode, int output, ValveRequester requester, int tag);
     void readInterfaceConfigEthCATDevID(ValveRequester requester, int tag) { readInterfaceCfgEthCATDevID(requester, tag); }
-    void readInterfaceConfigEthCATPDODataType(int item, ValveRequester requester, int tag);
     void setInterfaceConfigEthCATPDODataType(int item, int dataType, ValveRequester requester, int tag);
-    void readInterfaceConfigEthCATPDORange(int item, ValveRequester requester, int tag);
     void setInterfaceConfigEthCATPDORange(int item, QString range, ValveRequester requester, int tag);
     void readInterfaceConfigFieldbusNodeAddr(ValveRequester requester, int tag)
     {
@@ -273,6 +274,8 @@ public:
 #define VSP_HANDLER_SWITCH(builder, handler, head, status)
 #define VSP_HANDLER_NUMBER(builder, handler, head, width, status)
 #define VSP_HANDLER_WRITE_OWN(builder, handler, status)
+#define VSP_HANDLER_READ_INDEXED(item, reply, head, width, len, record, parse) \
+    VSP_HANDLER(Read##reply, procRead##reply, bool)
     VALVE_IDENTITY_COMMANDS(VSP_HANDLER)
     VALVE_MAINTENANCE_COMMANDS(VSP_HANDLER)
     VALVE_MOTION_COMMANDS(VSP_HANDLER)
@@ -288,8 +291,6 @@ public:
     VALVE_DEVICENET_COMMANDS(VSP_HANDLER)
 #undef VSP_HANDLER_READ_AS
 #undef VSP_HANDLER_TEXT
-    VSP_HANDLER(ReadInterfaceCfgEthCATPDODataType, procReadInterfaceCfgEthCATPDODataType, bool)
-    VSP_HANDLER(ReadInterfaceCfgEthCATPDORange, procReadInterfaceCfgEthCATPDORange, bool)
 #define VSP_HANDLER_PC(item, cmd, len, shortName, record, log) \
     VSP_HANDLER(Read##item, procRead##item, bool) \
     static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \
@@ -305,6 +306,7 @@ public:
 #undef VSP_HANDLER_SWITCH
 #undef VSP_HANDLER_NUMBER
 #undef VSP_HANDLER_WRITE_OWN
+#undef VSP_HANDLER_READ_INDEXED
     VSP_HANDLER(ReadValveParam, procReadValveParam, bool)
     static void staticProcWrittenSelectControlMode(ValveResponseDto *pResData) { staticProcWrittenSelContrlMode(pResData); }
     void procWrittenSelectControlMode(ValveResponseDto *pResData) { procWrittenSelContrlMode(pResData); }
@@ -460,6 +462,8 @@ protected:
 
     void sendNumber(const QString &head, qlonglong value, int width, ValveProcFunc handler, bool withStatus,
                     ValveRequester requester, int tag);
+    void sendIndexedRead(const QString &head, int index, int width, int respLen, ValveProcFunc handler,
+                         ValveRequester requester, int tag);
     void sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
                           ValveRequester requester, int tag);
     // A function's signature (Q_FUNC_INFO) as the log names it: requesters and replies appear as

@@ -58,6 +58,17 @@ constexpr bool kNoLog = false;
         return handleRead<record, &parse, CacheScope::None, &ValveSProvider::keep, \
                           &ValveSProvider::signalEventReaded##reply>(pResData); \
     }
+#define VSP_DEF_READ_INDEXED(item, reply, head, width, len, record, parse) \
+    void ValveSProvider::read##item(int index, ValveRequester requester, int tag) \
+    { \
+        sendIndexedRead(QStringLiteral(head), index, width, len, &ValveSProvider::staticProcRead##reply, requester, \
+                        tag); \
+    } \
+    bool ValveSProvider::procRead##reply(ValveResponseDto *pResData) \
+    { \
+        return handleRead<record, &parse, CacheScope::None, &ValveSProvider::keep, \
+                          &ValveSProvider::signalEventReaded##reply>(pResData); \
+    }
 #define VSP_DEF_TEXT(builder, handler, head, status, log) \
     void ValveSProvider::builder(QString value, ValveRequester requester, int tag) \
     { \
@@ -104,4 +115,17 @@ void ValveSProvider::sendNumber(const QString &head, qlonglong value, int width,
     bool ok = false;
     const QString digits = ValveCommandText::number(value, width, &ok);
     sendNumericWrite(head + (ok ? digits : QString::number(value)), ok, handler, withStatus, requester, tag);
+}
+
+void ValveSProvider::sendIndexedRead(const QString &head, int index, int width, int respLen, ValveProcFunc handler,
+                                     ValveRequester requester, int tag)
+{
+    bool fits = false;
+    const QString digits = ValveCommandText::number(index, width, &fits);
+    if (fits && index >= 0) {
+        sendRead(head + digits, respLen, handler, requester, tag);
+        return;
+    }
+    // Another index would ask for some other item: nothing goes out, the read fails.
+    sendNumericWrite(head + QString::number(index), false, handler, false, requester, tag);
 }
