@@ -1,16 +1,15 @@
 #include "app/AccessCode.h"
 
 #include "base/AppPaths.h"
+#include "base/FileWriterEx.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QVector>
 #include <QtQml>
 
@@ -153,13 +152,10 @@ bool AccessCode::setCodeInFile(const QString &code, const QString &path, QString
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     memcpy(salt.data(), words.constData(), static_cast<size_t>(kSaltBytes));
 
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-    const QByteArray record = makeRecord(code, salt, kDefaultIterations);
-    if (file.write(record) != record.size() || !file.flush() || !file.commit())
-        return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    QString error;
+    if (FileWriterEx::saveWhole(path, makeRecord(code, salt, kDefaultIterations), &error) !=
+        FileWriterEx::SaveResult::Saved)
+        return fail(QStringLiteral("cannot write %1: %2").arg(path, error));
     qDebug() << "[AccessCode][setCode] new access code stored in" << path;
     return true;
 }

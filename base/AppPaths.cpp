@@ -79,4 +79,19 @@ QString localPathFromUrl(const QString &urlOrPath)
     return urlOrPath;
 }
 
+QString localSavePathFromUrl(const QString &urlOrPath, const QString &suffix)
+{
+    QString path = localPathFromUrl(urlOrPath);
+    if (path.isEmpty())
+        return path;
+    const int nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    // A leading dot (".notes") names a hidden file; it is no extension.
+    if (dot <= nameStart)
+        path += QLatin1Char('.');
+    if (path.endsWith(QLatin1Char('.')))
+        path += suffix;
+    return path;
+}
+
 } // namespace AppPaths

@@ -27,5 +27,8 @@ void setInstallDirForTest(const QString &dir);
 
 // A file dialog's URL (or a plain path) as a local path.
 QString localPathFromUrl(const QString &urlOrPath);
+// The same for a file about to be saved from a dialog that filters "*.<suffix>": a file name
+// without an extension gets ".<suffix>", so the file shows when it is loaded back. "" stays "".
+QString localSavePathFromUrl(const QString &urlOrPath, const QString &suffix = QStringLiteral("txt"));
 
 } // namespace AppPaths

@@ -32,7 +32,15 @@ void FileWriterEx::makePath(const QString &path)
 
 FileWriterEx::SaveResult FileWriterEx::saveWhole(const QString &path, const QByteArray &bytes, QString *errorText)
 {
-    makePath(QFileInfo(path).absolutePath());
+    return saveWhole(
+        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, errorText);
+}
+
+FileWriterEx::SaveResult FileWriterEx::saveWhole(const QString &path, const BodyWriter &writeBody, QString *errorText,
+                                                 bool makeFolders)
+{
+    if (makeFolders)
+        makePath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (errorText)
@@ -41,9 +49,13 @@ FileWriterEx::SaveResult FileWriterEx::saveWhole(const QString &path, const QByt
     }
     // The flush is checked on its own: a file system that takes only part of the bytes fails
     // it, yet the commit would replace the target with the part.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        if (errorText)
-            *errorText = file.errorString();
+    if (!writeBody(file) || !file.flush() || !file.commit()) {
+        if (errorText) {
+            // A short write sets no error of its own.
+            *errorText = file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : QStringLiteral("the file could not be written whole");
+        }
+        file.cancelWriting();
         return SaveResult::WriteFailed;
     }
     return SaveResult::Saved;

@@ -4,7 +4,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QFile;
+class QIODevice;
 
 // Writes one text file line by line: UTF-8 without BOM, LF line ends. Lines go through the
 // file's buffer and reach the disk when it fills and at close(), which is where a failed write
@@ -37,6 +40,12 @@ public:
     // Writes bytes as the whole file or not at all, creating missing folders: a failed write
     // leaves an existing file as it was. The reason of a failure goes to *errorText.
     static SaveResult saveWhole(const QString &path, const QByteArray &bytes, QString *errorText = nullptr);
+    // The same for content too large to build in memory first: writeBody writes it to the
+    // open device and returns false when a write failed. Without makeFolders a missing folder
+    // fails the open.
+    using BodyWriter = std::function<bool(QIODevice &)>;
+    static SaveResult saveWhole(const QString &path, const BodyWriter &writeBody, QString *errorText = nullptr,
+                                bool makeFolders = true);
 
 private:
     void logFailure(const char *where);

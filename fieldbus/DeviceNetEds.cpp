@@ -1,11 +1,10 @@
 #include "fieldbus/DeviceNetEds.h"
 
 #include "base/FileWriterEx.h"
+#include "base/TextLines.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 namespace DeviceNetEds {
 
@@ -98,13 +97,13 @@ QStringList lines(const QStringList &templateLines, const Inputs &inputs, const 
 
 QStringList splitLines(const QByteArray &utf8)
 {
-    QStringList result = QString::fromUtf8(utf8).split(QLatin1Char('\n'));
-    if (result.size() > 1 && result.last().isEmpty())
-        result.removeLast();
-    for (QString &line : result) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
+    int skipped = 0;
+    QStringList result = TextLines::readable(utf8, &skipped);
+    if (skipped > 0)
+        qWarning().noquote() << "[DeviceNetEds]template:" << TextLines::skippedText(skipped);
+    // An empty template still gives its one (empty) line.
+    if (result.isEmpty())
+        result << QString();
     return result;
 }
 
@@ -118,13 +117,12 @@ Result exportFile(const QString &templatePath, const QString &outputPath, const 
     const QStringList completed = lines(splitLines(templateFile.readAll()), inputs, now);
     templateFile.close();
 
-    FileWriterEx::makePath(QFileInfo(outputPath).absolutePath());
-    QSaveFile out(outputPath);
     QByteArray bytes;
     for (const QString &line : completed)
         bytes += line.toUtf8() + '\n';
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        qDebug() << "[DeviceNetEds::exportFile] file:" << outputPath << out.errorString();
+    QString error;
+    if (FileWriterEx::saveWhole(outputPath, bytes, &error) != FileWriterEx::SaveResult::Saved) {
+        qDebug() << "[DeviceNetEds::exportFile] file:" << outputPath << error;
         return Result::OutputFailed;
     }
     return Result::Written;

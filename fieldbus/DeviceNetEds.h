@@ -23,6 +23,7 @@ struct Inputs
 QStringList lines(const QStringList &templateLines, const Inputs &inputs, const QDateTime &now);
 
 // A text file's lines without their line ends (LF or CR LF); an empty file is one empty line.
+// Lines holding a control character are left out (logged).
 QStringList splitLines(const QByteArray &utf8);
 
 enum class Result { Written, OutputFailed, TemplateMissing };

@@ -2,14 +2,9 @@
 
 #include "base/AppPaths.h"
 #include "command/ValveSProvider.h"
+#include "fieldbus/EtherCATDescription.h"
 
 #include <QDebug>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
-#include <QTextStream>
 
 #include <cmath>
 
@@ -215,69 +210,19 @@ void Model::onValveWrittenInterfaceCfgEthCATPDORange(ValveResponseDto dto)
     takeWrite(dto, s);
 }
 
-QStringList Model::xmlLines(const QString &templatePath, const QList<int> &dataTypes, bool *ok)
-{
-    static const char *const kNameLines[kPdoItems] = {
-        "<Name>Pressure</Name>",
-        "<Name>Pressure sensor 1</Name>",
-        "<Name>Pressure sensor 2</Name>",
-        "<Name>Position</Name>",
-        "<Name>Target position</Name>",
-        "<Name>Cluster valve position</Name>",
-        "<Name>Pressure setpoint</Name>",
-        "<Name>Position setpoint</Name>",
-        "<Name>Pressure alignment setpoint</Name>",
-        "<Name>External digital pressure sensor 1</Name>",
-        "<Name>External digital pressure sensor 2</Name>",
-        "<Name>Cluster valve freeze position setpoint</Name>",
-    };
-    QFile file(templatePath);
-    *ok = file.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (!*ok)
-        return {};
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    static const QRegularExpression kMarker(QStringLiteral("%\\d"));
-    QStringList lines;
-    do {
-        const QString line = in.readLine();
-        lines << line;
-        int item = -1;
-        for (int k = 0; k < kPdoItems && item < 0; ++k)
-            if (line.contains(QLatin1String(kNameLines[k])))
-                item = k;
-        if (item < 0)
-            continue;
-        const QString next = in.readLine();
-        const QString type = dataTypes.value(item) == 1 ? QStringLiteral("REAL") : QStringLiteral("DINT");
-        lines << (next.contains(kMarker) ? next.arg(type) : next);
-    } while (!in.atEnd());
-    return lines;
-}
-
 void Model::onCommandExportXML(QString filePath)
 {
-    filePath = AppPaths::localPathFromUrl(filePath);
     QList<int> dataTypes;
     for (int k = 0; k < kPdoItems; ++k)
         dataTypes << mItems.at(k)->getDataType();
-    bool ok = false;
-    // The template first: without it the chosen file stays as it was.
-    const QStringList lines =
-        xmlLines(AppPaths::installDir() + QStringLiteral("/ref_sample/ethercat_sample.XML"), dataTypes, &ok);
-    if (!ok) {
-        setErrMsg2(QStringLiteral("export failed(2)"));
+    QString error;
+    switch (EtherCATDescription::exportFile(AppPaths::installDir() + QStringLiteral("/ref_sample/ethercat_sample.XML"),
+                                            AppPaths::localPathFromUrl(filePath), dataTypes, &error)) {
+    case EtherCATDescription::Result::Written: return;
+    case EtherCATDescription::Result::OutputFailed: setErrMsg2(QStringLiteral("export failed(1)")); return;
+    case EtherCATDescription::Result::TemplateMissing: setErrMsg2(QStringLiteral("export failed(2)")); return;
+    case EtherCATDescription::Result::TemplateLacks:
+        setErrMsg2(QStringLiteral("export failed(2): %1").arg(error));
         return;
-    }
-    QDir().mkpath(QFileInfo(filePath).absolutePath());
-    QSaveFile file(filePath);
-    if (file.open(QIODevice::WriteOnly)) {
-        for (const QString &line : lines)
-            file.write((line + QLatin1Char('\n')).toUtf8());
-    }
-    if (!file.commit()) {
-        qWarning().noquote()
-            << QStringLiteral("[mivu_debug][%1]%2 %3").arg(QLatin1String(Q_FUNC_INFO), filePath, file.errorString());
-        setErrMsg2(QStringLiteral("export failed(1)"));
     }
 }

@@ -41,11 +41,6 @@ public:
     Q_INVOKABLE InterfaceSetupEthCATItemModel *onCommandGetPDOItem(int idx);
     Q_INVOKABLE int onCommandGetPDOItemCount() const { return mItems.size(); }
 
-    // The device description from the template: each item's name line is copied and the line
-    // after it gets the item's data type ("REAL" for 1, "DINT" otherwise) for its lowest
-    // marker. ok false when the template cannot be read.
-    static QStringList xmlLines(const QString &templatePath, const QList<int> &dataTypes, bool *ok);
-
     // Apply a process-data item's read-back (shown after a load, compared after an Apply).
     void setPDOItemDataType(int index, int dataType);
     void setPDOItemRange(int index, QString from, QString to);

@@ -1,12 +1,12 @@
 #include "fieldbus/InterfaceTraceDlgModel.h"
 
 #include "base/AppPaths.h"
+#include "base/FileWriterEx.h"
+#include "base/TextLines.h"
 #include "command/ValveSProvider.h"
 
 #include <QDateTime>
 #include <QDebug>
-#include <QFile>
-#include <QSaveFile>
 #include <QTime>
 
 #include <algorithm>
@@ -183,56 +183,49 @@ void InterfaceTraceDlgModel::onCmdSearchNext(int sortMode, QString value)
 
 bool InterfaceTraceDlgModel::writeTraceFile(const QString &path, const QStringList &rows)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QByteArray chunk;
-    for (const QString &row : rows) {
-        chunk += row.toUtf8();
-        chunk += '\n';
-        if (chunk.size() >= (1 << 16)) {
-            if (file.write(chunk) != chunk.size())
-                return false;
-            chunk.clear();
+    const auto body = [&rows](QIODevice &device) {
+        QByteArray chunk;
+        for (const QString &row : rows) {
+            chunk += row.toUtf8();
+            chunk += '\n';
+            if (chunk.size() >= (1 << 16)) {
+                if (device.write(chunk) != chunk.size())
+                    return false;
+                chunk.clear();
+            }
         }
-    }
-    if (!chunk.isEmpty() && file.write(chunk) != chunk.size())
-        return false;
-    return file.commit();
+        return chunk.isEmpty() || device.write(chunk) == chunk.size();
+    };
+    QString error;
+    // The trace goes into a folder that exists; it makes none.
+    if (FileWriterEx::saveWhole(path, body, &error, false) == FileWriterEx::SaveResult::Saved)
+        return true;
+    qWarning().noquote() << "[InterfaceTraceDlgModel]trace not saved:" << path << error;
+    return false;
 }
 
-bool InterfaceTraceDlgModel::readTraceFile(const QString &path, QStringList *rows)
+bool InterfaceTraceDlgModel::readTraceFile(const QString &path, QStringList *rows, int *skipped)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!TextLines::readFile(path, &bytes))
         return false;
     // Not UTF-8 reads with replacement characters.
-    QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'));
-    // A last line end ends the last row; it does not start another.
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    *rows = std::move(lines);
+    *rows = TextLines::readable(bytes, skipped);
     return true;
 }
 
 void InterfaceTraceDlgModel::onCmdSaveFile(QString fileName)
 {
-    if (!writeTraceFile(AppPaths::localPathFromUrl(fileName), mRows))
+    if (!writeTraceFile(AppPaths::localSavePathFromUrl(fileName), mRows))
         setErrMsg(QStringLiteral("File save failed."));
 }
 
 void InterfaceTraceDlgModel::onCmdOpenFile(QString fileName)
 {
     QStringList loaded;
+    int skipped = 0;
     // Read before clearing, so a file that cannot be read loses nothing.
-    if (!readTraceFile(AppPaths::localPathFromUrl(fileName), &loaded)) {
+    if (!readTraceFile(AppPaths::localPathFromUrl(fileName), &loaded, &skipped)) {
         setErrMsg(QStringLiteral("File open failed."));
         return;
     }
@@ -240,6 +233,8 @@ void InterfaceTraceDlgModel::onCmdOpenFile(QString fileName)
     mRows = std::move(loaded);
     for (int i = windowStart(); i < mRows.size(); ++i)
         emitTraceRow(i, mRows.at(i));
+    if (skipped > 0)
+        setErrMsg(TextLines::skippedText(skipped));
 }
 
 void InterfaceTraceDlgModel::onValveChangedMode()

@@ -47,9 +47,10 @@ public:
     void emitTraceRow(int insertRowIdx, const QString &row);
 
     // The trace file: UTF-8, one row per line; reading accepts CR LF and a last line without
-    // its line end. False when the file cannot be opened, read or written whole.
+    // its line end, and skips lines holding a control character, counting them in *skipped.
+    // False when the file cannot be opened, read or written whole.
     static bool writeTraceFile(const QString &path, const QStringList &rows);
-    static bool readTraceFile(const QString &path, QStringList *rows);
+    static bool readTraceFile(const QString &path, QStringList *rows, int *skipped = nullptr);
 
 signals:
     TRACE_DLG_PROPERTIES(DLG_SIGNAL)

@@ -1,6 +1,7 @@
 #include "link/ValveConnectOption.h"
 
 #include "base/AppPaths.h"
+#include "base/FileWriterEx.h"
 
 #include <QDebug>
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QJsonObject>
 #include <QMetaEnum>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QSerialPort>
 
 namespace {
@@ -134,16 +134,16 @@ void ValveConnectOption::writeFile(QList<SerialConnectionOpt> list)
         array.append(o);
     }
     // Written whole or not at all, so a failed write never loses the candidates.
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "[ValveConnectOption::writeFile] 파일 열기 실패:" << filePath;
-        return;
-    }
     const QByteArray bytes = QJsonDocument(array).toJson(QJsonDocument::Indented);
-    const qint64 written = file.write(bytes);
-    if (written != bytes.size() || !file.flush() || !file.commit()) {
-        qWarning() << "[ValveConnectOption::writeFile] 파일 쓰기 실패";
+    QString error;
+    switch (FileWriterEx::saveWhole(filePath, bytes, &error)) {
+    case FileWriterEx::SaveResult::Saved: break;
+    case FileWriterEx::SaveResult::OpenFailed:
+        qWarning() << "[ValveConnectOption::writeFile] 파일 열기 실패:" << filePath << error;
+        return;
+    case FileWriterEx::SaveResult::WriteFailed:
+        qWarning() << "[ValveConnectOption::writeFile] 파일 쓰기 실패" << error;
         return;
     }
-    qDebug() << "[ValveConnectOption::writeFile] 파일 쓰기 성공, 크기:" << written << "bytes";
+    qDebug() << "[ValveConnectOption::writeFile] 파일 쓰기 성공, 크기:" << bytes.size() << "bytes";
 }

@@ -1,13 +1,14 @@
 #include "mainwindow/GraphAnalyzeDlgModel.h"
 
 #include "base/AppPaths.h"
+#include "base/FileWriterEx.h"
+#include "base/TextLines.h"
 #include "chart/RChartPlot.h"
 #include "chart/RChartView.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QImage>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -84,7 +85,7 @@ QString GraphAnalyzeDlgModel::loadFromFile(QString filePath, RChartView *dstChar
         return QStringLiteral("dst chart not ready");
     const RecordFileReader::Result record = RecordFileReader::readFile(filePath);
     applyToChart(record, dstChart);
-    return record.error;
+    return record.error.isEmpty() ? TextLines::skippedText(record.skippedLines) : record.error;
 }
 
 void GraphAnalyzeDlgModel::applyToChart(const RecordFileReader::Result &record, RChartView *dstChart)
@@ -135,9 +136,10 @@ QString GraphAnalyzeDlgModel::onCommandSaveImage(QString filePath, RChartView *c
         plot->toPainter(&painter);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.flush() || !file.commit()) {
-        qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]fail" << path << file.errorString();
+    QString error;
+    const auto body = [&image](QIODevice &device) { return image.save(&device, "PNG"); };
+    if (FileWriterEx::saveWhole(path, body, &error, false) != FileWriterEx::SaveResult::Saved) {
+        qDebug() << "[mivu_debug][" << Q_FUNC_INFO << "]fail" << path << error;
         return kImageSaveFailed;
     }
     return QString();

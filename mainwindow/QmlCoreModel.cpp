@@ -628,7 +628,7 @@ void QmlCoreModel::onCommandSaveRecordData(QString filePath)
              << "void QmlCoreModel::onCommandSaveRecordData(QString)"
              << "]" << filePath;
     // The save dialog hands over a file URL.
-    saveRecordData(AppPaths::localPathFromUrl(filePath), false);
+    saveRecordData(AppPaths::localSavePathFromUrl(filePath), false);
 }
 
 // The file is written in the saver's thread from a copy taken now, header included; the result

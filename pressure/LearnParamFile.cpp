@@ -1,19 +1,14 @@
 #include "pressure/LearnParamFile.h"
 
+#include "base/TextLines.h"
+
 namespace LearnParamFile {
 
-QStringList entryTexts(const QByteArray &content)
+QStringList entryTexts(const QByteArray &content, int *skipped)
 {
-    QStringList texts;
-    const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        texts << line.remove(QLatin1Char(','));
-    }
-    // The line end of the last line leaves nothing behind it.
-    if (!texts.isEmpty() && texts.last().isEmpty())
-        texts.removeLast();
+    QStringList texts = TextLines::readable(content, skipped);
+    for (QString &text : texts)
+        text.remove(QLatin1Char(','));
     return texts;
 }
 

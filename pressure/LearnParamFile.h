@@ -10,8 +10,9 @@
 // "," and its eight value characters ("042,00012345"), lines ended by LF.
 namespace LearnParamFile {
 
-// The entry text of every line, "," removed; lines may end with LF or CR LF.
-QStringList entryTexts(const QByteArray &content);
+// The entry text of every line, "," removed; lines may end with LF or CR LF. Lines holding a
+// control character are left out and counted in *skipped (when given).
+QStringList entryTexts(const QByteArray &content, int *skipped = nullptr);
 // One line for each entry text, "," after its index.
 QByteArray format(const QStringList &texts);
 using SaveResult = FileWriterEx::SaveResult;

@@ -1,12 +1,12 @@
 #include "pressure/PressureCtrlLearnParamDlgModel.h"
 
 #include "base/AppPaths.h"
+#include "base/TextLines.h"
 #include "command/ValveCommandText.h"
 #include "command/ValveSProvider.h"
 #include "pressure/LearnParamFile.h"
 
 #include <QDebug>
-#include <QFile>
 
 #include <cstring>
 
@@ -226,8 +226,12 @@ void PressureCtrlLearnParamDlgModel::onValveWrittenLearnReset(ValveResponseDto d
 
 void PressureCtrlLearnParamDlgModel::onCommandReadFromFile(QString filePath)
 {
-    QFile file(AppPaths::localPathFromUrl(filePath));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QString path = AppPaths::localPathFromUrl(filePath);
+    QByteArray bytes;
+    QString error;
+    // Read whole before the table changes: a file that cannot be read leaves it as it was.
+    if (!TextLines::readFile(path, &bytes, &error)) {
+        qWarning().noquote() << "[PressureCtrlLearnParamDlgModel]learned parameters not read:" << path << error;
         setErrMsg(QStringLiteral("File open failed!"));
         return;
     }
@@ -239,7 +243,10 @@ void PressureCtrlLearnParamDlgModel::onCommandReadFromFile(QString filePath)
     setStep(StepReadFirst, true);
     setIsControllerData(false);
     setIsFileData(true);
-    const QStringList texts = LearnParamFile::entryTexts(file.readAll());
+    int skipped = 0;
+    const QStringList texts = LearnParamFile::entryTexts(bytes, &skipped);
+    if (skipped > 0)
+        setErrMsg(TextLines::skippedText(skipped));
     for (const QString &text : texts)
         applyParamText(text);
     for (int i = 0; i < kEntryCount; ++i) {
@@ -254,7 +261,7 @@ void PressureCtrlLearnParamDlgModel::onCommandWriteToLocalFile(QString filePath)
     QStringList texts;
     for (const Item *item : qAsConst(mItems))
         texts << item->valueText();
-    const QString path = AppPaths::localPathFromUrl(filePath);
+    const QString path = AppPaths::localSavePathFromUrl(filePath);
     QString error;
     switch (LearnParamFile::save(path, texts, &error)) {
     case LearnParamFile::SaveResult::Saved: setErrMsg2(QString()); return;

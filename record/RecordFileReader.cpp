@@ -1,6 +1,7 @@
 #include "record/RecordFileReader.h"
 
 #include "base/PressureUnitTable.h"
+#include "base/TextLines.h"
 
 #include <QFile>
 #include <QStringList>
@@ -71,6 +72,11 @@ public:
     bool line(const char *p, int len, bool overlong)
     {
         const qint64 no = mLineNo++;
+        // Skipped in place, so the column titles stay the line after "Record data".
+        if (TextLines::hasControl(p, len)) {
+            ++mResult.skippedLines;
+            return true;
+        }
         if (startsWith(p, len, "Position resolution")) {
             mHasResolution = false;
             const QStringList parts = text(p, len).split(QLatin1Char(':'));

@@ -44,6 +44,9 @@ public:
         QVector<double> actualPressures;
         QVector<double> targetPressures;
 
+        // Lines holding a control character (other than a tab), left out where they stood.
+        int skippedLines = 0;
+
         int rowCount() const { return keys.size(); }
         // "Pressure(<display unit>)"
         QString pressureAxisTitle() const;

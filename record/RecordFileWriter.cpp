@@ -1,12 +1,11 @@
 #include "record/RecordFileWriter.h"
 
+#include "base/FileWriterEx.h"
 #include "base/PressureUnitTable.h"
 
 #include <QBuffer>
 #include <QDebug>
-#include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <charconv>
@@ -196,30 +195,10 @@ QByteArray RecordFileWriter::format(const RecordData &data)
 
 bool RecordFileWriter::save(const QString &path, const RecordData &data, QString *errorText)
 {
-    const int slash = path.lastIndexOf(QLatin1Char('/'));
-    if (slash > 0)
-        QDir().mkpath(path.left(slash));
-
-    QSaveFile file(path);
     QString error;
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-    } else if (!write(file, data)) {
-        // Taken before cancelling replaces it; a short write sets no error of its own.
-        error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QStringLiteral("the file could not be written whole");
-        file.cancelWriting();
-    } else if (!file.flush()) {
-        // A file system that takes only part of the tail fails the flush, yet commit would
-        // still replace the target with the part.
-        error = file.errorString();
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        error = file.errorString();
-    } else {
+    const auto body = [&data](QIODevice &device) { return write(device, data); };
+    if (FileWriterEx::saveWhole(path, body, &error) == FileWriterEx::SaveResult::Saved)
         return true;
-    }
-
     qDebug() << "[RecordFileWriter::save] file name =" << path << ",occured exception, file name = " << error;
     if (errorText)
         *errorText = error;

@@ -2,9 +2,9 @@
 
 #include "base/FileWriterEx.h"
 #include "base/QmlEnumDef.h"
+#include "base/TextLines.h"
 
 #include <QStringList>
-#include <QTextStream>
 
 #include <cmath>
 
@@ -29,14 +29,17 @@ double percentOf(const QString &command, double divisor)
 
 SeqTestFile::Content SeqTestFile::parse(const QByteArray &bytes)
 {
-    QTextStream in(bytes);
-    in.setCodec("UTF-8");
+    const QStringList lines = TextLines::split(bytes);
     Content content;
-    // There is always a first line, even in an empty file.
-    content.targetCycles = decimalOrZero(in.readLine());
-    while (!in.atEnd()) {
-        const QString text = in.readLine();
-        if (text.isEmpty())
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString &text = lines.at(i);
+        if (TextLines::hasControl(text)) {
+            ++content.skippedLines;
+            continue;
+        }
+        if (i == 0)
+            content.targetCycles = decimalOrZero(text);
+        if (i == 0 || text.isEmpty())
             continue;
         const QStringList fields = text.split(QLatin1Char(';'));
         if (fields.size() < 2)

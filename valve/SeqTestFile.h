@@ -21,10 +21,13 @@ public:
     {
         int targetCycles = 0;
         QList<Line> steps;
+        // Lines holding a control character: left out (a first line so gives a target of 0).
+        int skippedLines = 0;
     };
 
     // LF or CR LF line ends. A first line that is no 32-bit decimal gives a target of 0; empty
     // step lines and lines without ";" are skipped; a delay or type that is not a decimal is 0.
+    // A line holding a control character is skipped and counted.
     static Content parse(const QByteArray &bytes);
     // Line 1 and one line per step, each ended by "\n"; steps with an empty command are left out.
     static QByteArray format(qlonglong targetCycles, const QList<Line> &steps);

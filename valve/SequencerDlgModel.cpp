@@ -3,12 +3,12 @@
 #include "base/AppPaths.h"
 #include "base/LocalSettingSProvider.h"
 #include "base/QmlEnumDef.h"
+#include "base/TextLines.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
 #include "valve/SeqTestFile.h"
 
 #include <QDebug>
-#include <QFile>
 
 SequencerDlgModel::SequencerDlgModel(QObject *parent) : DialogModelBase(parent)
 {
@@ -247,16 +247,12 @@ void SequencerDlgModel::onCommandLoad(QString filePath)
 {
     const QString path = AppPaths::localPathFromUrl(filePath);
     // Read before anything changes: a file that cannot be read leaves the list as it is.
-    QFile file(path);
     QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    if (!TextLines::readFile(path, &bytes)) {
         qDebug().noquote() << QStringLiteral("File open failed! path = ") + path;
         setErrMsg(QStringLiteral("File open failed!"));
         return;
     }
-    file.close();
     const SeqTestFile::Content content = SeqTestFile::parse(bytes);
 
     clearItems();
@@ -280,11 +276,13 @@ void SequencerDlgModel::onCommandLoad(QString filePath)
     setActualCycles(0);
     applyIndexRule(-1);
     resetItemCounters();
+    if (content.skippedLines > 0)
+        setErrMsg(TextLines::skippedText(content.skippedLines));
 }
 
 void SequencerDlgModel::onCommandSaveSeqTestList(QString filePath)
 {
-    const QString path = AppPaths::localPathFromUrl(filePath);
+    const QString path = AppPaths::localSavePathFromUrl(filePath);
     QList<SeqTestFile::Line> lines;
     for (const SeqTestItemModel *item : qAsConst(mItems))
         lines << SeqTestFile::Line {item->command(), item->delayMSec(), item->itemType()};

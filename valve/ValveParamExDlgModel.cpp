@@ -3,12 +3,12 @@
 #include "base/AppPaths.h"
 #include "base/ConfigSProvider.h"
 #include "base/FileWriterEx.h"
+#include "base/TextLines.h"
 #include "command/ValveCommandText.h"
 #include "command/ValveSProvider.h"
 #include "valve/ValveParamFile.h"
 
 #include <QDebug>
-#include <QFile>
 
 using Model = ValveParamExDlgModel;
 
@@ -313,7 +313,7 @@ void Model::onCommandWriteToFile(QString filePath)
             values.insert(item->index(), item->value());
     }
     const QByteArray bytes = ValveParamFile::format(values);
-    const QString path = AppPaths::localPathFromUrl(filePath);
+    const QString path = AppPaths::localSavePathFromUrl(filePath);
     QString error;
     switch (FileWriterEx::saveWhole(path, bytes, &error)) {
     case FileWriterEx::SaveResult::Saved:
@@ -329,13 +329,18 @@ void Model::onCommandWriteToFile(QString filePath)
 void Model::onCommandReadFromFile(QString filePath)
 {
     const QString path = AppPaths::localPathFromUrl(filePath);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qWarning().noquote() << "[ValveParamExDlgModel]valve parameters not read:" << path << file.errorString();
+    QByteArray bytes;
+    QString error;
+    if (!TextLines::readFile(path, &bytes, &error)) {
+        qWarning().noquote() << "[ValveParamExDlgModel]valve parameters not read:" << path << error;
         setErrMsg(QStringLiteral("File open failed!"));
         return;
     }
-    for (const ValveParamFile::Entry &entry : ValveParamFile::parse(file.readAll())) {
+    int skipped = 0;
+    const QList<ValveParamFile::Entry> entries = ValveParamFile::parse(bytes, &skipped);
+    if (skipped > 0)
+        setErrMsg(TextLines::skippedText(skipped));
+    for (const ValveParamFile::Entry &entry : entries) {
         Item *item = mItems.at(entry.row);
         if (item->isPresent()) {
             item->setTextValue(QString::number(entry.value));

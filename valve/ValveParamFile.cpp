@@ -1,5 +1,6 @@
 #include "valve/ValveParamFile.h"
 
+#include "base/TextLines.h"
 #include "command/ValveCommandText.h"
 
 namespace ValveParamFile {
@@ -65,11 +66,10 @@ bool parseLine(QString line, Entry *entry)
     return true;
 }
 
-QList<Entry> parse(const QByteArray &content)
+QList<Entry> parse(const QByteArray &content, int *skipped)
 {
     QList<Entry> entries;
-    const QStringList lines = QString::fromUtf8(content).split(QLatin1Char('\n'));
-    for (const QString &line : lines) {
+    for (const QString &line : TextLines::readable(content, skipped)) {
         Entry entry;
         if (parseLine(line, &entry))
             entries << entry;

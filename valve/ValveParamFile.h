@@ -29,6 +29,7 @@ struct Entry
 // outside the table's range. Any row 00..99 is taken, also those the writer leaves out.
 bool parseLine(QString line, Entry *entry);
 // The well-formed lines of a file's content, in order; the others, and empty ones, are skipped.
-QList<Entry> parse(const QByteArray &content);
+// Lines holding a control character are counted in *skipped (when given).
+QList<Entry> parse(const QByteArray &content, int *skipped = nullptr);
 
 } // namespace ValveParamFile

@@ -79,6 +79,33 @@ private slots:
         QFETCH(QString, expected);
         QCOMPARE(AppPaths::localPathFromUrl(input), expected);
     }
+
+    // A name saved from a "*.txt" dialog without an extension gets ".txt", so loading finds it.
+    void localSavePathFromUrl_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("no extension") << "file:///tmp/my record"
+                                      << "/tmp/my record.txt";
+        QTest::newRow("with .txt") << "file:///tmp/rec.txt"
+                                   << "/tmp/rec.txt";
+        QTest::newRow("other extension kept") << "/tmp/rec.log"
+                                              << "/tmp/rec.log";
+        QTest::newRow("dot only in the folder") << "file:///tmp/v1.2/rec"
+                                                << "/tmp/v1.2/rec.txt";
+        QTest::newRow("trailing dot") << "/tmp/rec."
+                                      << "/tmp/rec.txt";
+        QTest::newRow("hidden name") << "/tmp/.rec"
+                                     << "/tmp/.rec.txt";
+        QTest::newRow("empty stays empty") << ""
+                                           << "";
+    }
+    void localSavePathFromUrl()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QCOMPARE(AppPaths::localSavePathFromUrl(input), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAppPaths)

@@ -1,5 +1,6 @@
 #include "base/AppPaths.h"
 #include "dialog/DialogTestDriver.h"
+#include "fieldbus/EtherCATDescription.h"
 #include "fieldbus/InterfaceSetupEtherCATDlgModel.h"
 
 #include <QMetaProperty>
@@ -18,6 +19,41 @@ bool isReady(const Model &m)
     return m.step() == Model::kReadyStep && !m.isStepTimerActive();
 }
 using Change = std::function<void(Item &)>;
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+// A template of the twelve items, each laid out by entry (%1 the name, %2 the marker).
+QByteArray entries(const QString &entry)
+{
+    QString body;
+    for (int k = 0; k < EtherCATDescription::kItems; ++k)
+        body += QString(entry).replace("%1", EtherCATDescription::itemName(k)).replace("%2", "%1");
+    return ("<?xml version=\"1.0\"?><Root>" + body + "</Root>").toUtf8();
+}
+// The text of each <DataType> by the text of the <Name> beside it.
+QMap<QString, QString> dataTypesByName(const QByteArray &xml)
+{
+    QMap<QString, QString> out;
+    QXmlStreamReader r(xml);
+    QString name, type;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("Name"))
+            name = r.readElementText().trimmed();
+        else if (r.isStartElement() && r.name() == QLatin1String("DataType"))
+            type = r.readElementText();
+        else if (r.isEndElement() && !name.isEmpty() && !type.isEmpty()) {
+            out.insert(name, type);
+            name.clear();
+            type.clear();
+        }
+    }
+    return out;
+}
 } // namespace
 Q_DECLARE_METATYPE(Change)
 
@@ -197,63 +233,95 @@ private slots:
         QCOMPARE(m->onCommandGetPDOItem(0)->getErrRangeFrom(), flagged);
     }
 
-    // Golden output of a small template: REAL and DINT items, "Position setpoint" not taken for
-    // "Position", a line without a marker, a name line at the end; CR LF read as LF.
-    void xmlFromTemplate_data()
-    {
-        QTest::addColumn<QString>("templateName");
-        QTest::newRow("LF") << "ethercat_template_small.XML";
-        QTest::newRow("CR LF") << "ethercat_template_crlf.XML";
-    }
-    void xmlFromTemplate()
-    {
-        QFETCH(QString, templateName);
-        QFile expected(QFINDTESTDATA("../data/ethercat_template_small.expected.xml"));
-        QVERIFY(expected.open(QIODevice::ReadOnly));
-        const QList<int> types = {1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0};
-        bool ok = false;
-        const QStringList lines = Model::xmlLines(QFINDTESTDATA("../data/" + templateName), types, &ok);
-        QVERIFY(ok);
-        QCOMPARE(lines.join('\n') + '\n', QString::fromUtf8(expected.readAll()));
-    }
-
+    // The shipped template, byte for byte as it was filled line by line.
     void exportWritesTheShippedTemplateWhole()
     {
         QTemporaryDir dir;
         Model m;
-        m.onCommandGetPDOItem(3)->setDataType(1);
+        const QList<int> types = {1, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 1};
+        for (int k = 0; k < types.size(); ++k)
+            m.onCommandGetPDOItem(k)->setDataType(types.at(k));
         const QString path = dir.filePath("sub/out.xml");
         m.onCommandExportXML(QUrl::fromLocalFile(path).toString());
         QCOMPARE(m.errMsg2(), QString());
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(out.readAll());
-        QVERIFY(text.contains("<Name>Position</Name>\n            <DataType>REAL</DataType>"));
-        QVERIFY(text.contains("<Name>Pressure</Name>\n            <DataType>DINT</DataType>"));
-        QVERIFY(!text.contains("%1"));
+        QCOMPARE(readFile(path),
+                 readFile(QStringLiteral(VALVE_TESTS_SOURCE_DIR "/data/ethercat_shipped_real_dint.expected.xml")));
     }
 
+    // Each item's value lands in the <DataType> beside its <Name>, however the template is laid out.
+    void xmlValuesLandWhateverTheLayout_data()
+    {
+        QTest::addColumn<QByteArray>("templateBytes");
+        const QByteArray shipped = readFile(AppPaths::installDir() + "/ref_sample/ethercat_sample.XML");
+        QByteArray crlf = shipped;
+        QTest::newRow("shipped") << shipped;
+        QTest::newRow("CR LF") << crlf.replace("\n", "\r\n");
+        QTest::newRow("one line") << entries("<E><Name>%1</Name><DataType>%2</DataType></E>");
+        QTest::newRow("data type first") << entries("\n <E>\n  <DataType>%2</DataType>\n  <Name>%1</Name>\n </E>");
+        QTest::newRow("names spread, comments and attributes between")
+            << entries("<E><Name>\n  %1\n</Name><!-- x --><BitLen>32</BitLen><DataType Kind=\"x\">%2</DataType></E>");
+        QTest::newRow("longer names of the same start") << entries(
+            "<E><Name>%1 extra</Name><DataType>fixed</DataType></E><E><Name>%1</Name><DataType>%2</DataType></E>");
+    }
+    void xmlValuesLandWhateverTheLayout()
+    {
+        QFETCH(QByteArray, templateBytes);
+        const QList<int> types = {1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 1};
+        QByteArray out;
+        QString error;
+        QCOMPARE(EtherCATDescription::fill(templateBytes, types, &out, &error), EtherCATDescription::Result::Written);
+        QCOMPARE(error, QString());
+        const QMap<QString, QString> found = dataTypesByName(out);
+        for (int k = 0; k < types.size(); ++k)
+            QCOMPARE(found.value(EtherCATDescription::itemName(k)), QString(types.at(k) == 1 ? "REAL" : "DINT"));
+        QVERIFY(!out.contains("%1"));
+    }
+
+    // A failed export says why and leaves the chosen file as it was.
+    void exportFailures_data()
+    {
+        QTest::addColumn<QByteArray>("templateBytes");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("shown");
+        const QByteArray shipped = readFile(AppPaths::installDir() + "/ref_sample/ethercat_sample.XML");
+        QTest::newRow("target below a file") << shipped << "kept.xml/out.xml"
+                                             << "export failed(1)";
+        QTest::newRow("no template") << QByteArray() << "kept.xml"
+                                     << "export failed(2)";
+        QTest::newRow("an item's name missing")
+            << QByteArray(shipped).replace("<Name>Target position</Name>", "<Name>Other</Name>") << "kept.xml"
+            << "export failed(2): the template has no <Name>Target position</Name>";
+        QTest::newRow("no data type beside a name")
+            << QByteArray(shipped).replace("<DataType>%1</DataType>\n          </Entry>\n        </RxPdo>",
+                                           "</Entry></RxPdo>")
+            << "kept.xml"
+            << "export failed(2): the template has no <DataType> with a place marker beside <Name>Cluster valve "
+               "freeze position setpoint</Name>";
+        QTest::newRow("data type without a marker")
+            << entries("<E><Name>%1</Name><DataType>DINT</DataType></E>") << "kept.xml"
+            << "export failed(2): the template has no <DataType> with a place marker beside <Name>Pressure</Name>";
+        QTest::newRow("not well-formed") << shipped.left(shipped.size() / 2) << "kept.xml"
+                                         << "export failed(2): the template is not well-formed XML (line 58: "
+                                            "Premature end of document.)";
+    }
     void exportFailures()
     {
+        QFETCH(QByteArray, templateBytes);
+        QFETCH(QString, target);
+        QFETCH(QString, shown);
         QTemporaryDir dir;
+        if (!templateBytes.isEmpty()) {
+            QVERIFY(QDir(dir.path()).mkpath("app/ref_sample"));
+            writeFile(dir.filePath("app/ref_sample/ethercat_sample.XML"), templateBytes);
+        }
+        const QString kept = dir.filePath("kept.xml");
+        writeFile(kept, "before");
         Model m;
-        QFile blocker(dir.filePath("file"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
-        m.onCommandExportXML(dir.filePath("file/out.xml"));
-        QCOMPARE(m.errMsg2(), QStringLiteral("export failed(1)"));
-
-        const QString chosen = dir.filePath("kept.xml");
-        QFile keep(chosen);
-        QVERIFY(keep.open(QIODevice::WriteOnly));
-        keep.write("before");
-        keep.close();
-        AppPaths::setInstallDirForTest(dir.filePath("empty"));
-        m.onCommandExportXML(QUrl::fromLocalFile(chosen).toString());
+        AppPaths::setInstallDirForTest(dir.filePath("app"));
+        m.onCommandExportXML(QUrl::fromLocalFile(dir.filePath(target)).toString());
         AppPaths::setInstallDirForTest(QString());
-        QCOMPARE(m.errMsg2(), QStringLiteral("export failed(2)"));
-        QVERIFY(keep.open(QIODevice::ReadOnly));
-        QCOMPARE(keep.readAll(), QByteArray("before"));
+        QCOMPARE(m.errMsg2(), shown);
+        QCOMPARE(readFile(kept), QByteArray("before"));
         // Each failure is logged as a warning, as it should be.
         QVERIFY(!QmlKit::warnings().isEmpty());
         QmlKit::warnings().clear();

@@ -245,6 +245,17 @@ private slots:
         QCOMPARE(rowCount(mEnv.baseDir() + QStringLiteral("/2026-12-26-10-20-30.txt")), 1000);
     }
 
+    // "Save record as" filters "*.txt": a name typed without an extension is saved with ".txt".
+    void savedNameWithoutExtensionGetsTxt()
+    {
+        QString path;
+        const QString chosen = QUrl::fromLocalFile(mEnv.baseDir() + QStringLiteral("/my record")).toString();
+        QVERIFY(saved([&]() { f.model->onCommandSaveRecordData(chosen); }, &path));
+        QCOMPARE(path, mEnv.baseDir() + QStringLiteral("/my record.txt"));
+        QVERIFY(QFileInfo::exists(path));
+        QVERIFY(!QFileInfo::exists(mEnv.baseDir() + QStringLiteral("/my record")));
+    }
+
     void saveToUnwritableFolder()
     {
         const QString blocker = mEnv.writeFile(QStringLiteral("blocker"), "a file, not a folder");
