@@ -24,10 +24,14 @@
 #define RCHART_VALUE_AXES(X) RCHART_VALUE_AXIS(X, 01) RCHART_VALUE_AXIS(X, 02)
 
 class QCPAbstractPlottable;
+class QDateTime;
 class QCPGraph;
 class RChartAxis;
 class RChartGraph;
 class RChartPlot;
+
+// Laid out by hand around its axis table.
+// clang-format off
 
 // The program's chart: a painted Qt Quick item over an off-screen plot widget. Up to four curves over
 // time on two value axes; the samples of the visible window are kept in a fixed ring so the curves can
@@ -61,26 +65,11 @@ public:
     }
     RCHART_VALUE_AXES(RCV_GETTER)
 #undef RCV_GETTER
-    double autoScaleMinMargin() const
-    {
-        return mAutoScaleMinMargin;
-    }
-    double miniumScale() const
-    {
-        return mMiniumScale;
-    }
-    double xRange() const
-    {
-        return mXRange;
-    }
-    bool pause() const
-    {
-        return mPause;
-    }
-    bool debug() const
-    {
-        return mDebug;
-    }
+    double autoScaleMinMargin() const { return mAutoScaleMinMargin; }
+    double miniumScale() const { return mMiniumScale; }
+    double xRange() const { return mXRange; }
+    bool pause() const { return mPause; }
+    bool debug() const { return mDebug; }
 
 #define RCV_SETTER(type, name, getter, init, rule) void set##name(const type &value);
     RCHART_VALUE_AXES(RCV_SETTER)
@@ -92,47 +81,22 @@ public:
     void setDebug(bool value);
 
     // Inspection from C++ (the graph analysis model, tests).
-    const RChartPointRing &liveRing() const
-    {
-        return mLiveRing;
-    }
-    const RChartPointRing &pauseRing() const
-    {
-        return mPauseRing;
-    }
-    RChartPlot *plot() const
-    {
-        return mPlot.get();
-    }
+    // The key of a sample stamped with a local time of day (ms since midnight): seconds since the
+    // epoch on the day within twelve hours of now, so a stamp taken before midnight and placed after
+    // it stays on the day before.
+    static double timeOfDayKey(qint64 msecOfDay, const QDateTime &now);
+
+    const RChartPointRing &liveRing() const { return mLiveRing; }
+    const RChartPointRing &pauseRing() const { return mPauseRing; }
+    RChartPlot *plot() const { return mPlot.get(); }
     RChartGraph *graph(int index) const;
-    bool isUpdateTimerActive() const
-    {
-        return mUpdateTimer.isActive();
-    }
-    int updateCount() const
-    {
-        return mUpdateCount;
-    }
-    bool y01Enable() const
-    {
-        return mY01Enable;
-    }
-    bool y01DashEnable() const
-    {
-        return mY01DashEnable;
-    }
-    bool y02Enable() const
-    {
-        return mY02Enable;
-    }
-    bool y02DashEnable() const
-    {
-        return mY02DashEnable;
-    }
-    QMargins minMargins() const
-    {
-        return mMinMargins;
-    }
+    bool isUpdateTimerActive() const { return mUpdateTimer.isActive(); }
+    int updateCount() const { return mUpdateCount; }
+    bool y01Enable() const { return mY01Enable; }
+    bool y01DashEnable() const { return mY01DashEnable; }
+    bool y02Enable() const { return mY02Enable; }
+    bool y02DashEnable() const { return mY02DashEnable; }
+    QMargins minMargins() const { return mMinMargins; }
 
     void paint(QPainter *painter) override;
 
@@ -151,6 +115,8 @@ public slots:
     QString onCommandLoadFromFile(QString filePath);
     void onCommandClearGraph();
     void onCommandAddPoint(double key, double y01, double y01Dash, double y02, double y02Dash);
+    // A sample stamped with the local time of day, placed on the running clock (timeOfDayKey).
+    void onCommandAddTimeOfDayPoint(qlonglong msecOfDay, double y01, double y01Dash, double y02, double y02Dash);
     void onCommandInit(QString family, int fontSize, QString strYAxis01Color, QString strYAxis02Color, bool simpleXAxis,
                        bool zoomEnable, bool fmtTime, bool rtUpdate, bool y01Enable, bool y01DashEnable, bool y02Enable,
                        bool y02DashEnable);
@@ -214,3 +180,4 @@ private:
     QTimer mUpdateTimer;
     int mUpdateCount = 0;
 };
+// clang-format on
