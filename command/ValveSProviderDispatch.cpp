@@ -4,6 +4,11 @@
 
 #include <climits>
 
+QByteArray ValveSProvider::logSignature(const char *function)
+{
+    return QByteArray(function).replace("ValveRequester", "void*").replace("ValveResponseDto*", "void*");
+}
+
 ValveSProvider *ValveSProvider::providerOf(const ValveResponseDto *pResData)
 {
     return pResData ? qobject_cast<ValveSProvider *>(pResData->mProvider) : nullptr;
@@ -110,14 +115,18 @@ void ValveSProvider::onResponseData(ValveResponseDto dto)
 }
 
 // Write handlers only pass the reply on; the receiving model judges its flags.
-#define VSP_WRITE_HANDLER_DEF(item) \
+#define VSP_WRITE_HANDLER_DEF(item, logged) \
     void ValveSProvider::procWritten##item(ValveResponseDto *pResData) \
     { \
         const ValveResponseDto reply = *pResData; \
-        if (qstrcmp(#item, "EncoderZero") == 0) \
+        if (logged) \
             qDebug().noquote() << "[mivu_debug]" << ('"' + reply.mCommand + '"') << (", \"" + reply.mResponse + '"'); \
         if (isForOtherRequester(reply)) \
             emit signalEventWritten##item(reply); \
     }
-VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER_DEF)
+#define VSP_WRITE_HANDLER(item) VSP_WRITE_HANDLER_DEF(item, false)
+#define VSP_WRITE_HANDLER_LOGGED(item) VSP_WRITE_HANDLER_DEF(item, true)
+VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER, VSP_WRITE_HANDLER_LOGGED)
 #undef VSP_WRITE_HANDLER_DEF
+#undef VSP_WRITE_HANDLER
+#undef VSP_WRITE_HANDLER_LOGGED

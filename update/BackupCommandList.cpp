@@ -135,7 +135,7 @@ QList<BackupCommandRecord> controllerRecords(bool probeAnswered)
 {
     if (!probeAnswered)
         return {numbered(QStringLiteral("02"))};
-#define BACKUP_CONTROLLER_CODE(item, code, length, name, record) QStringLiteral(code),
+#define BACKUP_CONTROLLER_CODE(item, code, length, name, record, log) QStringLiteral(code),
     return numberedRecords(
         {QStringLiteral("02Z00"), VALVE_PRESSURE_CTRL_ITEMS(BACKUP_CONTROLLER_CODE, BACKUP_CONTROLLER_CODE)});
 #undef BACKUP_CONTROLLER_CODE
