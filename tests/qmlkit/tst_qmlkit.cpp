@@ -1,3 +1,4 @@
+#include "app/AccessCode.h"
 #include "base/PressureUnitTable.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
