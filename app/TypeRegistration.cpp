@@ -4,6 +4,7 @@
 #include "app/AccessCodeCheck.h"
 #include "app/DialogCatalogue.h"
 #include "app/DialogRouter.h"
+#include "app/UnitScale.h"
 #include "base/QmlEnumDef.h"
 #include "chart/RChartCanvasModel.h"
 #include "chart/RChartPointData.h"
@@ -77,4 +78,5 @@ void registerAllTypes()
     AccessCode::registerQmlType();
     AccessCodeCheck::registerQmlType();
     DialogRouter::registerQmlType();
+    UnitScale::registerQmlType();
 }

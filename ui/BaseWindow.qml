@@ -3,7 +3,7 @@ import QtQuick.Window 2.12
 import QtQuick.Layouts 1.12
 import QtQuick.Dialogs 1.3
 import "../control/."
-import "UnitName.js" as UnitName
+import UnitUtil 1.0
 import GUISetting 1.0
 import GlobalUiValue 1.0
 import ValveEnumDef 1.0
@@ -216,12 +216,12 @@ Window {
             "minPressureChart": model.mMinMainPressureChart,
             "maxPressureChart": model.mMaxMainPressureChart,
             "pressureFixedN": model.mPressureFixedN,
-            "strUnit": UnitName.name(model.mPressureDpUnit)
+            "strUnit": UnitUtil.name(model.mPressureDpUnit)
         })
         if (!dlg)
             return null
         dlg.pressureFixedN = Qt.binding(function() { return model.mPressureFixedN })
-        dlg.strUnit = Qt.binding(function() { return UnitName.name(model.mPressureDpUnit) })
+        dlg.strUnit = Qt.binding(function() { return UnitUtil.name(model.mPressureDpUnit) })
         dlg.signalChangedMinMax.connect(function(min, max) { model.onCommandSetMinMaxPressureChart(min, max) })
         return showDialog(dlg)
     }
