@@ -11,6 +11,7 @@
 #include "chart/RChartView.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveResponseRecords.h"
+#include "dialog/DialogAccess.h"
 #include "fieldbus/InterfaceSetupDevNetAssemblyItemModel.h"
 #include "fieldbus/InterfaceSetupEthCATItemModel.h"
 #include "mainwindow/DebuggingModel.h"
@@ -79,4 +80,6 @@ void registerAllTypes()
     AccessCodeCheck::registerQmlType();
     DialogRouter::registerQmlType();
     UnitScale::registerQmlType();
+    qmlRegisterSingletonType<DialogAccess>("DialogAccess", 1, 0, "DialogAccess",
+                                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new DialogAccess; });
 }
