@@ -73,19 +73,23 @@ QString readSecretLine()
 }
 
 // "--set-file-server HOST[:PORT] USER" keeps the file server's login; the password comes from
-// standard input, so it never stands in a command line or a shell's history.
+// standard input, so it never stands in a command line or a shell's history. Without a secret
+// store the rest is kept and the firmware update asks for the password.
 int setFileServer(const QStringList &args)
 {
     const int at = args.indexOf(QLatin1String(kSetFileServer));
-    QString error;
     if (at + 2 >= args.size()) {
-        error = QStringLiteral("%1 needs HOST[:PORT] USER; the password is read from standard input")
-                    .arg(QLatin1String(kSetFileServer));
-    } else if (FileServerSettings::store(args.at(at + 1), args.at(at + 2), readSecretLine(), &error)) {
-        return 0;
+        QTextStream(stderr) << QStringLiteral("%1 needs HOST[:PORT] USER; the password is read from standard input")
+                                   .arg(QLatin1String(kSetFileServer))
+                            << Qt::endl;
+        return 1;
     }
-    QTextStream(stderr) << error << Qt::endl;
-    return 1;
+    QString note;
+    const FileServerSettings::Stored stored =
+        FileServerSettings::store(args.at(at + 1), args.at(at + 2), readSecretLine(), &note);
+    if (!note.isEmpty())
+        QTextStream(stderr) << note << Qt::endl;
+    return stored == FileServerSettings::Stored::Nothing ? 1 : 0;
 }
 
 // The main window. A test build (VALVE_TEST_SEAMS) lets the start-up tests replace it with a

@@ -9,6 +9,7 @@
 #include "chart/RChartPlot.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDebug>
 #include <QPainter>
 #include <QPixmap>
@@ -343,6 +344,25 @@ void RChartView::onCommandClearGraph()
     mLiveRing.clear();
     mPauseRing.clear();
     clearCurves();
+}
+
+double RChartView::timeOfDayKey(qint64 msecOfDay, const QDateTime &now)
+{
+    constexpr qint64 kDay = 24 * 3600 * 1000;
+    constexpr qint64 kHalfDay = kDay / 2;
+    const QTime time = QTime::fromMSecsSinceStartOfDay(int(((msecOfDay % kDay) + kDay) % kDay));
+    QDateTime at(now.date(), time, now.timeSpec());
+    const qint64 ahead = now.msecsTo(at);
+    if (ahead > kHalfDay)
+        at = at.addDays(-1);
+    else if (ahead < -kHalfDay)
+        at = at.addDays(1);
+    return double(at.toMSecsSinceEpoch()) / 1000.0;
+}
+
+void RChartView::onCommandAddTimeOfDayPoint(qlonglong msecOfDay, double y01, double y01Dash, double y02, double y02Dash)
+{
+    onCommandAddPoint(timeOfDayKey(msecOfDay, QDateTime::currentDateTime()), y01, y01Dash, y02, y02Dash);
 }
 
 void RChartView::onCommandAddPoint(double key, double y01, double y01Dash, double y02, double y02Dash)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QCPAbstractPlottable;
+class QDateTime;
 class QCPGraph;
 class RChartAxis;
 class RChartGraph;
@@ -114,6 +115,11 @@ public:
     void setDebug(bool value);
 
     // Inspection from C++ (the graph analysis model, tests).
+    // The key of a sample stamped with a local time of day (ms since midnight): seconds since the
+    // epoch on the day within twelve hours of now, so a stamp taken before midnight and placed after
+    // it stays on the day before.
+    static double timeOfDayKey(qint64 msecOfDay, const QDateTime &now);
+
     const RChartPointRing &liveRing() const { return mLiveRing; }
     const RChartPointRing &pauseRing() const { return mPauseRing; }
     RChartPlot *plot() const { return mPlot.get(); }
@@ -160,6 +166,8 @@ public slots:
     QString onCommandLoadFromFile(QString filePath);
     void onCommandClearGraph();
     void onCommandAddPoint(double key, double y01, double y01Dash, double y02, double y02Dash);
+    // A sample stamped with the local time of day, placed on the running clock (timeOfDayKey).
+    void onCommandAddTimeOfDayPoint(qlonglong msecOfDay, double y01, double y01Dash, double y02, double y02Dash);
     void onCommandInit(QString family, int fontSize, QString strYAxis01Color, QString strYAxis02Color, bool simpleXAxis,
                        bool zoomEnable, bool fmtTime, bool rtUpdate, bool y01Enable, bool y01DashEnable, bool y02Enable,
                        bool y02DashEnable);

@@ -106,14 +106,16 @@ public:
     void readyFirmwareUpdate();
 
     // Requests of the command tables (row kinds in ValveCommandRows.h). A number that does
-    // not fit its field is not sent: the requester gets a failed reply instead.
+    // not fit its field is not sent: the requester gets a failed reply instead; a dialog asks
+    // <builder>Fits(value) first and refuses such a value itself.
 #define VSP_DECL_READ(item, cmd, len, record, signal, parse, scope, store) \
     void read##item(ValveRequester requester, int tag);
 #define VSP_DECL_READ_OWN(item, cmd, len, record, signal) VSP_DECL_READ(item, cmd, len, record, signal, , , )
 #define VSP_DECL_ACTION(builder, handler, cmd, status) void builder(ValveRequester requester, int tag);
 #define VSP_DECL_SWITCH(builder, handler, head, status) void builder(bool on, ValveRequester requester, int tag);
 #define VSP_DECL_NUMBER(builder, handler, head, width, status) \
-    void builder(qlonglong value, ValveRequester requester, int tag);
+    void builder(qlonglong value, ValveRequester requester, int tag); \
+    static bool builder##Fits(qlonglong value) { return ValveCommandText::fits(value, width); }
 #define VSP_DECL_WRITE_OWN(builder, handler, status)
     VALVE_IDENTITY_COMMANDS(VSP_DECL)
     VALVE_MAINTENANCE_COMMANDS(VSP_DECL)
@@ -394,7 +396,18 @@ public slots:
     void onResultDFU(bool result, QString errMsg);
 
 public:
-    // Request building for the command families.
+    // True when a reply goes to a requester other than the provider and answers that
+    // requester's current run; only such replies are published.
+    bool isForOtherRequester(const ValveResponseDto &dto) const;
+    bool isOwnRequest(const ValveResponseDto &dto) const { return dto.mRequester == this; }
+    // The provider named in a reply, or null.
+    static ValveSProvider *providerOf(const ValveResponseDto *pResData);
+
+private:
+    // Request building for the command families; the models reach the valve only through the
+    // builders (customCommand for a line of text), so each row's rule holds for every caller.
+    // Tests build requests through tests/support's ValveSProviderTestAccess.
+    friend struct ValveSProviderTestAccess;
     // A read: the reply must begin with the command itself and carry respLen characters after it.
     void sendRead(const QString &command, int respLen, ValveProcFunc handler, ValveRequester requester, int tag);
     // A write or action: any non-empty reply; withStatus puts the status handler in front of
@@ -405,12 +418,6 @@ public:
     // destroyed its requests still in flight are retired.
     ValveRequestDto makeRequest(ValveProcFunc handler, ValveProcFunc preHandler, const QString &command,
                                 const QString &respPrefix, int respLen, ValveRequester requester, int tag);
-    // True when a reply goes to a requester other than the provider and answers that
-    // requester's current run; only such replies are published.
-    bool isForOtherRequester(const ValveResponseDto &dto) const;
-    bool isOwnRequest(const ValveResponseDto &dto) const { return dto.mRequester == this; }
-    // The provider named in a reply, or null.
-    static ValveSProvider *providerOf(const ValveResponseDto *pResData);
 
 protected:
     // When a read's good reply is kept in the cache (see ValveCommandRows.h).

@@ -82,17 +82,36 @@ void DialogModelBase::forgetPendingReplies()
     provider()->releaseRequester(this);
 }
 
+bool DialogModelBase::checkFits(bool fits)
+{
+    if (!fits)
+        setErrMsg2(QStringLiteral("value out of range"));
+    return fits;
+}
+
 bool DialogModelBase::beginApply(bool fits)
 {
-    if (!fits) {
-        setErrMsg2(QStringLiteral("value out of range"));
+    if (!checkFits(fits))
         return false;
-    }
     setIsEdit(false);
     setErrMsg(QString());
     setErrMsg2(QString());
     forgetPendingReplies();
     return true;
+}
+
+bool DialogModelBase::checkRange(double value, double min, double max)
+{
+    if (value >= min && value <= max)
+        return true;
+    showOutOfRange(min, max);
+    return false;
+}
+
+void DialogModelBase::showOutOfRange(double min, double max)
+{
+    const auto text = [](double v) { return QString::number(v, 'g', 15); };
+    setErrMsg2(QStringLiteral("value out of range: %1 %2 %3").arg(text(min), QChar(0x2026), text(max)));
 }
 
 void DialogModelBase::finishSteps(int step, const QString &status)
@@ -136,10 +155,18 @@ bool DialogModelBase::takeAnsweredWrite(const ValveResponseDto &dto, int step)
     return true;
 }
 
-void DialogModelBase::takeWrite(const ValveResponseDto &dto, int step)
+void DialogModelBase::takeWrite(const ValveResponseDto &dto, int step, WriteText text, int next)
 {
-    if (takeAnsweredWrite(dto, step))
-        setStep(step + 1);
+    if (!takeWriteReply(dto, step))
+        return;
+    const bool everyReply = text == WriteText::ReplyInErrMsg2 || text == WriteText::ReplyInErrMsg;
+    if (everyReply || !dto.mIsSucc) {
+        if (text == WriteText::RefusalInErrMsg || text == WriteText::ReplyInErrMsg)
+            setErrMsg(dto.mErrMsg);
+        else
+            setErrMsg2(dto.mErrMsg);
+    }
+    setStep(next < 0 ? step + 1 : next);
 }
 
 bool DialogModelBase::takeAnsweredRead(const ValveResponseDto &dto, int step)

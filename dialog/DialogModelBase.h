@@ -88,6 +88,13 @@ protected:
     // "value out of range" in mErrMsg2 and returns false, sending nothing; otherwise leaves edit
     // mode, clears both error texts and forgets the replies of earlier requests.
     bool beginApply(bool fits);
+    // False, with "value out of range" in mErrMsg2, when a value does not fit its field.
+    bool checkFits(bool fits);
+    // True when value lies in [min, max]; otherwise shows "value out of range: min … max" in
+    // mErrMsg2 and returns false: the Apply that asked stores and sends nothing.
+    bool checkRange(double value, double min, double max);
+    // Shows "value out of range: min … max" in mErrMsg2.
+    void showOutOfRange(double min, double max);
 
     // The requester every request of this model carries.
     void *requester() { return this; }
@@ -98,9 +105,13 @@ protected:
     // For a write step: false for a reply that is not the step's; a failed exchange enters the
     // step again and is not taken either. A refusal is taken (the model shows its text).
     bool takeWriteReply(const ValveResponseDto &dto, int step);
-    // A write step's reply: a failed exchange enters the step again; otherwise a refusal shows
-    // its text in mErrMsg2 and the next step follows, as after a write the valve took.
-    void takeWrite(const ValveResponseDto &dto, int step);
+    // Where a write step's reply text goes: a refusal's text into mErrMsg2 or mErrMsg; or the
+    // text of every reply taken, so that a good write empties the field.
+    enum class WriteText { RefusalInErrMsg2, RefusalInErrMsg, ReplyInErrMsg2, ReplyInErrMsg };
+    // A write step's reply: a failed exchange enters the step again; otherwise its text goes
+    // where text says and step next follows (step + 1 when next is negative), as after a write
+    // the valve took.
+    void takeWrite(const ValveResponseDto &dto, int step, WriteText text = WriteText::RefusalInErrMsg2, int next = -1);
     // For a read step: the step's reply puts its error text into mErrMsg (empty after a good
     // read); a failed or refused read enters the step again. True for a good read.
     bool takeReadReply(const ValveResponseDto &dto, int step);

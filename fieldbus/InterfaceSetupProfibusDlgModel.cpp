@@ -60,7 +60,8 @@ void Model::requestStep(int step)
 void Model::onCommandApply(int diFunction, int diMode, int diInput, int doFunction, int doMode, int doOutput,
                            int nodeAddr)
 {
-    if (takeApply({diFunction, diMode, diInput, doFunction, doMode, doOutput, nodeAddr}, 999))
+    if (checkRange(nodeAddr, 0, kMaxNodeAddr) &&
+        takeApply({diFunction, diMode, diInput, doFunction, doMode, doOutput, nodeAddr}, 999))
         setStep(0);
 }
 

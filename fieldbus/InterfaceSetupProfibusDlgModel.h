@@ -14,8 +14,9 @@
 //
 // Steps 0..2 write DI, DO (each only when changed or flagged) and the node address (always),
 // 3..5 read them back (after an Apply only what was written differently or is flagged), 6 is
-// "ready". The load at construction runs 3..6 and ends in signalEventCompletedLoad. A value
-// that does not fit its field on the wire stops the Apply with "value out of range".
+// "ready". The load at construction runs 3..6 and ends in signalEventCompletedLoad. A node
+// address outside 0..125, or a value that does not fit its field on the wire, stops the Apply
+// with "value out of range".
 class InterfaceSetupProfibusDlgModel : public FieldbusSetupDlgModel
 {
     Q_OBJECT
@@ -24,6 +25,7 @@ class InterfaceSetupProfibusDlgModel : public FieldbusSetupDlgModel
 public:
     static constexpr int kReadStep = 3;
     static constexpr int kReadyStep = 6;
+    static constexpr int kMaxNodeAddr = 125;
 
     explicit InterfaceSetupProfibusDlgModel(QObject *parent = nullptr);
     ~InterfaceSetupProfibusDlgModel() override;

@@ -60,6 +60,7 @@ void InterfaceTraceDlgModel::emitTraceRow(int insertRowIdx, const QString &row)
 void InterfaceTraceDlgModel::appendRow(const QString &row)
 {
     mRows.append(row);
+    setTotalCount(mRows.size());
     emitTraceRow(mRows.size() - 1, row);
 }
 
@@ -100,6 +101,7 @@ void InterfaceTraceDlgModel::onCmdClear()
     setFoundIdx(-1);
     mRows.clear();
     mHeldRows.clear();
+    setTotalCount(0);
     emit signalEventClear();
 }
 
@@ -231,6 +233,7 @@ void InterfaceTraceDlgModel::onCmdOpenFile(QString fileName)
     }
     onCmdClear();
     mRows = std::move(loaded);
+    setTotalCount(mRows.size());
     for (int i = windowStart(); i < mRows.size(); ++i)
         emitTraceRow(i, mRows.at(i));
     if (skipped > 0)

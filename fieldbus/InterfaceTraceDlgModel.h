@@ -17,12 +17,14 @@
     X(int, SortMode, sortMode, 0) \
     X(int, FoundIdx, foundIdx, -1) \
     X(int, FoundCount, foundCount, 0) \
+    X(int, TotalCount, totalCount, 0) \
     X(int, Mode, mode, 0)
 // clang-format on
 
 // The interface trace window: while recording, the valve runs in trace mode and each line it
 // reports becomes a row stamped with the PC's time. Every row since the last clear is kept; the
-// window shows the newest mMaxRowCnt of them, and the search covers only those.
+// window shows the newest mMaxRowCnt of them, and the search covers only those. mTotalCount is
+// the number of rows kept, shown as the window's "total count".
 class InterfaceTraceDlgModel : public DialogModelBase
 {
     Q_OBJECT

@@ -157,6 +157,11 @@ void ControlLearnDlgModel::onCommandLearn(int pressureLimit)
         qWarning() << "[ControlLearnDlgModel]no sensor full scale, learn not started";
         return;
     }
+    // The input takes 0.0001 to the full scale, which the view turns into millionths of it.
+    if (pressureLimit < 0 || pressureLimit > kFullScaleLimit) {
+        showOutOfRange(0.0001, mSensorFullScale);
+        return;
+    }
     mPendingLimit = pressureLimit;
     setStep(StateWriting);
     setErrMsg2(QString());

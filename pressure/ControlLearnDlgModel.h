@@ -25,13 +25,16 @@
 //
 // States: 0 constructed; 1 loading (the first showing reads the status); 2 monitoring a run;
 // 3 writing the learn command; 4 terminating; 5 finished (a run was seen to end); 6 ready.
-// The limit is in millionths of the sensor's full scale (1000000 = the full scale).
+// The limit is in millionths of the sensor's full scale (1000000 = the full scale); one beyond
+// the full scale is refused and nothing is sent.
 class ControlLearnDlgModel : public DialogModelBase
 {
     Q_OBJECT
     CONTROL_LEARN_DLG_PROPERTIES(DLG_PROPERTY)
 
 public:
+    static constexpr int kFullScaleLimit = 1000000;
+
     enum State {
         StateConstructed,
         StateLoading,

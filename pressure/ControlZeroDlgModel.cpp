@@ -125,31 +125,20 @@ void ControlZeroDlgModel::requestStep(int step)
     }
 }
 
-bool ControlZeroDlgModel::takeWrite(const ValveResponseDto &dto, int step)
-{
-    if (!takeWriteReply(dto, step))
-        return false;
-    if (step == StepOpen)
-        setErrMsg2(dto.mErrMsg);
-    else
-        setErrMsg(dto.mErrMsg);
-    setStep(StepReadConfig);
-    return true;
-}
-
 void ControlZeroDlgModel::onValveWrittenOpenPosition(ValveResponseDto dto)
 {
-    takeWrite(dto, StepOpen);
+    // Every command resumes the monitoring with its read.
+    takeWrite(dto, StepOpen, WriteText::ReplyInErrMsg2, StepReadConfig);
 }
 
 void ControlZeroDlgModel::onValveWrittenSensorConfig(ValveResponseDto dto)
 {
-    takeWrite(dto, StepZeroEnable);
+    takeWrite(dto, StepZeroEnable, WriteText::ReplyInErrMsg, StepReadConfig);
 }
 
 void ControlZeroDlgModel::onValveWrittenSensorZero(ValveResponseDto dto)
 {
-    takeWrite(dto, StepZero);
+    takeWrite(dto, StepZero, WriteText::ReplyInErrMsg, StepReadConfig);
 }
 
 void ControlZeroDlgModel::onValveReadedSensorConfig(ValveResponseSensorConfigDto dto)

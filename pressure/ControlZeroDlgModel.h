@@ -71,8 +71,6 @@ protected:
 private:
     CONTROL_ZERO_DLG_PROPERTIES(DLG_SETTER)
     void command(int step);
-    // True when the write reply was taken (the machine then reads again from step 3).
-    bool takeWrite(const ValveResponseDto &dto, int step);
     // The offset read of that step; true for a good one.
     bool takeOffset(const ValveResponseSensorOffsetDto &dto, int step);
     void showPassEnd();

@@ -129,6 +129,17 @@ void Model::sendRead(int n)
     }
 }
 
+bool Model::isWithinRange(int n, const QString &text)
+{
+    // The ranges the dialog's labels name; only a value this Apply sends is checked.
+    if (!isMarkedOrFlagged(n))
+        return true;
+    const double max = n == IdxAdapSensorDelay                                     ? 1
+        : n == IdxAdapRampTime || n == IdxFixed1RampTime || n == IdxFixed2RampTime ? 10000
+                                                                                   : 100;
+    return checkRange(decimalTextValue(text), 0, max);
+}
+
 bool Model::errFlag(int n) const
 {
     switch (n) {
@@ -207,9 +218,15 @@ void Model::onCommandApply(int selControl, QString adapGainFactor, QString adapD
                            QString fixed1RampTime, int fixed1RampMode, int fixed1CtrlDir, QString fixed2PGain,
                            QString fixed2IGain, QString fixed2RampTime, int fixed2RampMode, int fixed2CtrlDir)
 {
-    mWritten = {selControl,  adapGainFactor, adapDeltaFactor, adapSensorDelay, adapRampTime,  adapRampMode,
-                fixed1PGain, fixed1IGain,    fixed1RampTime,  fixed1RampMode,  fixed1CtrlDir, fixed2PGain,
-                fixed2IGain, fixed2RampTime, fixed2RampMode,  fixed2CtrlDir};
+    const Written applied = {selControl,  adapGainFactor, adapDeltaFactor, adapSensorDelay, adapRampTime,  adapRampMode,
+                             fixed1PGain, fixed1IGain,    fixed1RampTime,  fixed1RampMode,  fixed1CtrlDir, fixed2PGain,
+                             fixed2IGain, fixed2RampTime, fixed2RampMode,  fixed2CtrlDir};
+#define PC_FLOAT_CHECK(X, type, name, ...) \
+    if (!isWithinRange(Idx##name, applied.name)) \
+        return;
+    PC_FLOAT_VALUES(PC_FLOAT_CHECK, _)
+#undef PC_FLOAT_CHECK
+    mWritten = applied;
     mIsApplied = true;
     forgetPendingReplies();
     setErrMsg2(QString());

@@ -53,7 +53,8 @@
 //
 // Steps 0..15 write value n, 16..31 read it, 32 is "ready", one step every 70 ms. The load at
 // construction reads all sixteen. An Apply writes and reads back only what is edited or was
-// flagged by the previous Apply; every other step is passed over at once. A read-back that
+// flagged by the previous Apply; every other step is passed over at once; one of them outside
+// its range refuses the whole Apply, which then sends nothing. A read-back that
 // differs raises the value's error flag, and the shown values stay those of the load. A valve
 // that refuses the control-mode read does not know this dialog's commands: the model emits
 // signalEventOccurErr and stops, and the main window opens the basic setup instead.
@@ -100,6 +101,10 @@ private:
     void setStep(int step, bool atOnce);
     bool isMarkedOrFlagged(int n) const { return mEditMarks.at(n) || errFlag(n); }
     bool errFlag(int n) const;
+    // False, with the range shown, when value n goes out with this Apply and lies outside its
+    // range (gains 0 to 100, sensor delay 0 to 1 s, ramp times 0 to 10000 s); lists have none.
+    bool isWithinRange(int n, const QString &text);
+    bool isWithinRange(int, int) { return true; }
     bool anyErrFlag() const;
     void sendWrite(int n);
     void sendRead(int n);

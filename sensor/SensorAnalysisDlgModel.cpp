@@ -4,8 +4,8 @@
 #include "base/PressureUnitTable.h"
 #include "command/ValveSProvider.h"
 
-#include <QDateTime>
 #include <QDebug>
+#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -183,9 +183,8 @@ void SensorAnalysisDlgModel::onValveReadedSensorValue(ValveResponseSensorValueDt
     setStrS02MeasuredValue(general(displayValue(mS02OriValue + mS02OffsetOriValue, mS02FullScale, mS02Unit)));
     setStrResultingPressure(general(displayValue(mResultingOriPressure, highFullScale, highUnit)));
     updateProcessing();
-    // Milliseconds since the epoch, as the main window's chart keys its samples: a time of day
-    // would step back at midnight.
-    emit signalEventAddSensorValue(QDateTime::currentMSecsSinceEpoch(), mS01OriValue, mS02OriValue);
+    // The local time of day; the chart places it on its running clock, midnight included.
+    emit signalEventAddSensorValue(QTime::currentTime().msecsSinceStartOfDay(), mS01OriValue, mS02OriValue);
     setStep(StepValue + 1);
 }
 

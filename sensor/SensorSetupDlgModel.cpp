@@ -75,9 +75,9 @@ void SensorSetupDlgModel::onCommandApply(bool sensor01Selction, int sensor01Unit
                                          bool sensor02Selction, int sensor02Unit, QString strSensor02FullScale,
                                          bool isEnableZero)
 {
-    // An input the valve does not have is never used.
-    const bool s02 = sensor02Selction && mIsSensor02Support;
-    if (!sensor01Selction && !s02) {
+    // Sensor 2 alone needs the input; beside sensor 1 it is written as chosen, and a valve with
+    // one input refuses it as it refuses anything.
+    if (!sensor01Selction && !(sensor02Selction && mIsSensor02Support)) {
         setErrMsg(QStringLiteral("No sensor select"));
         setErrSensorSelction(true);
         return;
@@ -101,7 +101,7 @@ void SensorSetupDlgModel::onCommandApply(bool sensor01Selction, int sensor01Unit
     const double fs2 = v2 * units.factorAt(sensor02Unit, dpUnit);
     int op = 0;
     double ratio = kNoRatio;
-    if (sensor01Selction && !s02) {
+    if (!sensor02Selction) {
         op = ValveEnumDef::SENSOROP_01_SENSOR_01_INPUT;
     } else if (!sensor01Selction) {
         op = ValveEnumDef::SENSOROP_01_SENSOR_02_INPUT;
@@ -132,15 +132,6 @@ void SensorSetupDlgModel::onCommandApply(bool sensor01Selction, int sensor01Unit
     mIsApply = true;
     setErrMsg2(QString());
     setStep(StepWriteConfig);
-}
-
-void SensorSetupDlgModel::takeWrite(const ValveResponseDto &dto, int step)
-{
-    if (!takeWriteReply(dto, step))
-        return;
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(step + 1);
 }
 
 void SensorSetupDlgModel::onValveWrittenSensorConfig(ValveResponseDto dto)

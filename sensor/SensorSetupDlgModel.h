@@ -75,8 +75,6 @@ protected:
 private:
     enum Step { StepWriteConfig, StepWriteScale, StepReadConfig, StepReadScale, StepReady };
 
-    void takeWrite(const ValveResponseDto &dto, int step);
-
     SENSOR_SETUP_PROPERTIES(DLG_SETTER)
     SENSOR_SETUP_PROPERTIES(DLG_MEMBER)
 

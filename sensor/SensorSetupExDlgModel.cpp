@@ -1,5 +1,6 @@
 #include "sensor/SensorSetupExDlgModel.h"
 
+#include "base/NumberHelpers.h"
 #include "command/ValveSProvider.h"
 #include "sensor/SensorSetupExValues.h"
 
@@ -118,6 +119,11 @@ void SensorSetupExDlgModel::onCommandApply(
     QString s02LogSensorVoltPerDecade, QString s02LogSensorVoltAtFullScale, int crossoverModIdx, QString crossoverLow,
     QString crossoverHigh, QString crossoverDela)
 {
+    if (!offsetWithinLimits(ItemS01ZeroAdjOffsetValue, s01ZeroAdjOffsetValue, s01ZeroAdjOffsetLimMin,
+                            s01ZeroAdjOffsetLimMax) ||
+        !offsetWithinLimits(ItemS02ZeroAdjOffsetValue, s02ZeroAdjOffsetValue, s02ZeroAdjOffsetLimMin,
+                            s02ZeroAdjOffsetLimMax))
+        return;
     // A new run: a late reply of the interrupted one must not stand in for one of this run.
     provider()->releaseRequester(this);
     mIsApply = true;
@@ -125,12 +131,18 @@ void SensorSetupExDlgModel::onCommandApply(
     mWriteNumber[ItemSelection] = selectionBits(s01Selection, s02Selection);
     SENSOR_SETUP_EX_GROUPS(SSX_STAGE_ROW, unused)
 
-    // A value the valve did not take is written and checked again, not just forgotten.
-    for (int item = 0; item < ItemCount; ++item)
-        mEdited[item] = mEdited[item] || isFlagged(item);
+    // Only what the user edited goes out; the flags of an earlier Apply are cleared, not replayed.
     clearFlags();
     setErrMsg2(QString());
     setStep(0, false);
+}
+
+bool SensorSetupExDlgModel::offsetWithinLimits(Item value, const QString &offset, const QString &min,
+                                               const QString &max)
+{
+    // The value's item follows its two limits in the plan.
+    const bool edited = mEdited[value] || mEdited[value - 1] || mEdited[value - 2];
+    return !edited || checkRange(decimalTextValue(offset), decimalTextValue(min), decimalTextValue(max));
 }
 
 void SensorSetupExDlgModel::onValveChangedSensorVersion()
@@ -151,7 +163,7 @@ void SensorSetupExDlgModel::onValveChangedSensorVersion()
     { \
         qDebug() << "[mivu_debug][" << "void SensorSetupExDlgModel::onValveWritten" #provider "(ValveResponseDto)" \
                  << "]"; \
-        takeWrite(Item##item, dto); \
+        takeWrite(dto, Item##item); \
     }
 SENSOR_SETUP_EX_PLAN(SSX_REPLY_DEF)
 #undef SSX_REPLY_DEF
@@ -205,16 +217,6 @@ void SensorSetupExDlgModel::requestStep(int step)
         return;
     }
     (p->*planItem(item).read)(requester(), 0);
-}
-
-void SensorSetupExDlgModel::takeWrite(int item, const ValveResponseDto &dto)
-{
-    if (!takeWriteReply(dto, item))
-        return;
-    // A refusal is shown; the read-back then flags what the valve kept.
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(item + 1, false);
 }
 
 void SensorSetupExDlgModel::takeRead(int item, const ValveResponseSimpleValueDto &dto)

@@ -136,8 +136,10 @@ private:
 
     // Shows the step; at once runs its request in this call, otherwise after the step period.
     void setStep(int step, bool atOnce);
-    void takeWrite(int item, const ValveResponseDto &dto);
     void takeRead(int item, const ValveResponseSimpleValueDto &dto);
+    // False, with the limits shown, when a port's zero-adjust offset or one of its limits is
+    // edited and the offset lies outside the limits.
+    bool offsetWithinLimits(Item value, const QString &offset, const QString &min, const QString &max);
     void loadItem(int item, const QString &r);
     void checkItem(int item, const QString &r);
     bool isFlagged(int item) const;

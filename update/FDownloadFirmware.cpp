@@ -85,6 +85,8 @@ void FDownloadFirmware::withLogin(std::function<void()> next, std::function<void
     FileServerSettings::read(this, [this, serial, next, failed](const FileServerLogin &login, const QString &problem) {
         if (serial != mRequestSerial)
             return;
+        emit signalEventAskPassword(!login.host.isEmpty() && !login.user.isEmpty() &&
+                                    (login.password.isEmpty() || login.passwordOfRun));
         if (!problem.isEmpty()) {
             qDebug() << "[FDownloadFirmware] no request:" << qUtf8Printable(problem);
             emit signalEventLoginProblem(problem);

@@ -60,6 +60,9 @@ signals:
     // No request was sent: the login is incomplete (problem names what is missing). The request's
     // own end signal follows.
     void signalEventLoginProblem(QString problem);
+    // After each read of the login: whether the password is the user's to type (no secret store
+    // gave one), with host and user set.
+    void signalEventAskPassword(bool ask);
 
 public slots:
     void readyReadVer();

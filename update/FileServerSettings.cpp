@@ -19,8 +19,10 @@ namespace {
 const QString kService = QStringLiteral("ravelto TIBR file server");
 const QString kKey = QStringLiteral("password");
 
-QMutex gTestMutex;
+QMutex gMutex;
 std::optional<FileServerLogin> gTestLogin;
+// Typed in the firmware dialog where no secret store gave a password; this run only.
+QString gRunPassword;
 
 QString howToSet()
 {
@@ -29,7 +31,7 @@ QString howToSet()
 
 std::optional<FileServerLogin> loginForTest()
 {
-    QMutexLocker lock(&gTestMutex);
+    QMutexLocker lock(&gMutex);
     return gTestLogin;
 }
 
@@ -57,13 +59,43 @@ QString noServerText()
 
 QString noPasswordText()
 {
-    return QStringLiteral("no file-server password is stored") + howToSet();
+    return QStringLiteral("no file-server password is stored: type it in the password field");
 }
 
 QString noSecretStoreText()
 {
-    return QStringLiteral("the file-server password cannot be read: no secret store is running");
+    return QStringLiteral("no secret store is running: type the file-server password in the password field; it is "
+                          "kept until the program ends");
 }
+
+void setRunPassword(const QString &password)
+{
+    QMutexLocker lock(&gMutex);
+    gRunPassword = password;
+}
+
+bool hasRunPassword()
+{
+    QMutexLocker lock(&gMutex);
+    return !gRunPassword.isEmpty();
+}
+
+namespace {
+
+// A login whose store gave no password takes the one typed in this run, if any.
+QString completeFromRun(FileServerLogin *login, const QString &problem)
+{
+    if (problem.isEmpty())
+        return problem;
+    QMutexLocker lock(&gMutex);
+    if (gRunPassword.isEmpty())
+        return problem;
+    login->password = gRunPassword;
+    login->passwordOfRun = true;
+    return QString();
+}
+
+} // namespace
 
 void read(QObject *context, std::function<void(const FileServerLogin &, const QString &)> done)
 {
@@ -87,7 +119,7 @@ void read(QObject *context, std::function<void(const FileServerLogin &, const QS
         return;
     }
     if (test) {
-        answer(login, login.password.isEmpty() ? noPasswordText() : QString());
+        answer(login, completeFromRun(&login, login.password.isEmpty() ? noPasswordText() : QString()));
         return;
     }
     auto *job = new QKeychain::ReadPasswordJob(kService);
@@ -106,6 +138,7 @@ void read(QObject *context, std::function<void(const FileServerLogin &, const QS
             problem = noPasswordText();
         // The keychain's own error text is not logged: only what it means here.
         qDebug() << "[FileServerSettings][read] password" << (problem.isEmpty() ? "read" : qUtf8Printable(problem));
+        problem = completeFromRun(&complete, problem);
         done(complete, problem);
     });
     job->start();
@@ -143,21 +176,21 @@ bool parseHostPort(const QString &text, QString *host, int *port)
     return true;
 }
 
-bool store(const QString &hostPort, const QString &user, const QString &password, QString *error)
+Stored store(const QString &hostPort, const QString &user, const QString &password, QString *note)
 {
     QString host;
     int port = kDefaultPort;
     if (!parseHostPort(hostPort, &host, &port)) {
-        *error = QStringLiteral("not a host with an optional port: %1").arg(hostPort);
-        return false;
+        *note = QStringLiteral("not a host with an optional port: %1").arg(hostPort);
+        return Stored::Nothing;
     }
     if (user.isEmpty()) {
-        *error = QStringLiteral("no user name given");
-        return false;
+        *note = QStringLiteral("no user name given");
+        return Stored::Nothing;
     }
     if (password.isEmpty()) {
-        *error = QStringLiteral("no password given");
-        return false;
+        *note = QStringLiteral("no password given");
+        return Stored::Nothing;
     }
     auto *job = new QKeychain::WritePasswordJob(kService);
     configureJob(job);
@@ -170,24 +203,26 @@ bool store(const QString &hostPort, const QString &user, const QString &password
     });
     job->start();
     loop.exec();
-    if (!kept) {
-        *error = QStringLiteral("the password cannot be kept: no secret store is running, nothing was stored");
-        return false;
-    }
     LocalSettingSProvider *settings = settingsStore();
     settings->setFileServerHost(host);
     settings->setFileServerPort(port);
     settings->setFileServerUser(user);
-    return true;
+    if (kept)
+        return Stored::All;
+    *note = QStringLiteral("no secret store is running, so the password was not kept: host, port and user are "
+                           "stored, and the firmware update asks for the password when it downloads");
+    return Stored::WithoutPassword;
 }
 
 void setLoginForTest(const FileServerLogin *login)
 {
-    QMutexLocker lock(&gTestMutex);
-    if (login)
+    QMutexLocker lock(&gMutex);
+    if (login) {
         gTestLogin = *login;
-    else
+    } else {
         gTestLogin.reset();
+        gRunPassword.clear();
+    }
 }
 
 } // namespace FileServerSettings

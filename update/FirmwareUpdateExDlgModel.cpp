@@ -7,6 +7,7 @@
 #include "link/SerialPortList.h"
 #include "link/ValveFirmwareUpgradeDef.h"
 #include "update/FDownloadFirmware.h"
+#include "update/FileServerSettings.h"
 
 #include <QDebug>
 
@@ -48,6 +49,7 @@ FirmwareUpdateExDlgModel::FirmwareUpdateExDlgModel(QObject *parent)
     connect(mDownloader, &FDownloadFirmware::signalEventChangedDownloadStep, this, &M::onChangedDownloadStep);
     connect(mDownloader, &FDownloadFirmware::signalEventCompleted, this, &M::onResultDownload);
     connect(mDownloader, &FDownloadFirmware::signalEventLoginProblem, this, &M::onLoginProblem);
+    connect(mDownloader, &FDownloadFirmware::signalEventAskPassword, this, &M::setIsAskPassword);
 
     // What the provider knows already; mIsReboot waits for a load completed from now on.
     const int step = uiStepOf(p->dFUStep());
@@ -144,6 +146,16 @@ void FirmwareUpdateExDlgModel::onLoginProblem(QString problem)
 {
     // The dialog shows it beside the version or in the update's result.
     setErrMsg(problem);
+}
+
+void FirmwareUpdateExDlgModel::onCommandSetPassword(QString password)
+{
+    if (password.isEmpty())
+        return;
+    FileServerSettings::setRunPassword(password);
+    // What failed for want of the password may work now.
+    setErrMsg(QString());
+    setIsErrVersion(false);
 }
 
 void FirmwareUpdateExDlgModel::onCommandUpdateFromNetwork(QString comport, QString verName)

@@ -31,6 +31,7 @@ class FDownloadFirmware;
     X(bool, IsErrVersion, isErrVersion, false) \
     X(int, DnPctCpu1App, dnPctCpu1App, 0) \
     X(int, DnPctCpu2App, dnPctCpu2App, 0) \
+    X(bool, IsAskPassword, isAskPassword, false) \
     FW_UPDATE_DFU_PHASES(FW_UPDATE_DFU_ROW, X)
 // clang-format on
 
@@ -79,6 +80,9 @@ public slots:
     void onCommandUpdateFromInternalFile(QString comport);
     void onCommandUpdateFromLocal(QString comport, QString cpu1AppFile, QString cpu2AppFile);
     void onCommandFactoryReset();
+    // The file server's password typed by the user, where no secret store gives one: kept in
+    // memory until the program ends, never written.
+    void onCommandSetPassword(QString password);
     void searchValve();
 
     void onValveChangedLoadProgress(int value);

@@ -96,25 +96,19 @@ void Model::onValveChangedLoadProgress(int value)
         setStep(StepRead);
 }
 
-void Model::takeBracketReply(const ValveResponseDto &dto, int step)
-{
-    if (takeAnsweredWrite(dto, step))
-        setStep(step + 1);
-}
-
 void Model::onValveWrittenValveParamStart(ValveResponseDto dto)
 {
-    takeBracketReply(dto, StepStart);
+    takeWrite(dto, StepStart);
 }
 
 void Model::onValveWrittenValveParam(ValveResponseDto dto)
 {
-    takeBracketReply(dto, StepWrite);
+    takeWrite(dto, StepWrite);
 }
 
 void Model::onValveWrittenValveParamEnd(ValveResponseDto dto)
 {
-    takeBracketReply(dto, StepEnd);
+    takeWrite(dto, StepEnd);
 }
 
 void Model::onValveReadedValveParam(ValveResponseValveParamDto dto)

@@ -57,9 +57,6 @@ private:
     DISK_HORI_CALIB_DLG_PROPERTIES(DLG_SETTER)
     DISK_HORI_CALIB_DLG_PROPERTIES(DLG_MEMBER)
 
-    // A bracket command's reply: a refusal shows in mErrMsg2 and the sequence goes on.
-    void takeBracketReply(const ValveResponseDto &dto, int step);
-
     bool mIsFirstLoad = true;
     QString mSyncOffsetText;
 };

@@ -71,15 +71,6 @@ void Model::onCommandApply(int pos01, int pos02, int pos03, int pos04, int pos05
     setStep(0);
 }
 
-void Model::takeWrite(int n, const ValveResponseDto &dto)
-{
-    if (!takeWriteReply(dto, n - 1))
-        return;
-    if (!dto.mIsSucc)
-        setErrMsg2(dto.mErrMsg);
-    setStep(n);
-}
-
 void Model::takeRead(int n, const ValveResponseSetPointDto &dto)
 {
     if (!takeReadReply(dto, kReadStep + n - 1))
@@ -137,7 +128,7 @@ bool Model::anyErrFlag() const
     } \
     void Model::onValveWrittenSetPoint##k(ValveResponseDto dto) \
     { \
-        takeWrite(n, dto); \
+        takeWrite(dto, n - 1); \
     }
 SET_POINT_NUMBERS(SET_POINT_SLOT_DEFS)
 #undef SET_POINT_SLOT_DEFS

@@ -90,7 +90,6 @@ private:
     SET_POINT_DLG_PROPERTIES(DLG_SETTER)
 
     void takeRead(int n, const ValveResponseSetPointDto &dto);
-    void takeWrite(int n, const ValveResponseDto &dto);
     void showSetPoint(int n, int position, int pressure);
     void flagSetPoint(int n, bool position, bool pressure);
     bool anyErrFlag() const;

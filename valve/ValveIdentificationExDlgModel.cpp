@@ -142,12 +142,6 @@ void Model::onCommandApply(int valveModelIdx, int valveTypeIdx, int sealingTypeI
     setStep(StepWriteStart);
 }
 
-void Model::takeWrite(const ValveResponseDto &dto, int step)
-{
-    if (takeAnsweredWrite(dto, step))
-        setStep(step + 1);
-}
-
 void Model::onValveWrittenValveParamStart(ValveResponseDto dto)
 {
     takeWrite(dto, StepWriteStart);

@@ -112,8 +112,6 @@ private:
     VALVE_IDENTIFICATION_DLG_PROPERTIES(DLG_SETTER)
     VALVE_IDENTIFICATION_DLG_PROPERTIES(DLG_MEMBER)
 
-    // A write step's reply: a refusal shows in mErrMsg2 and the sequence goes on.
-    void takeWrite(const ValveResponseDto &dto, int step);
     void setField(int param, int value);
     void setFieldErr(int param, bool value);
     bool anyErr() const;

@@ -1,6 +1,5 @@
 #include "valve/ValveSetupDlgModel.h"
 
-#include "command/ValveCommandText.h"
 #include "command/ValveSProvider.h"
 
 ValveSetupDlgModel::ValveSetupDlgModel(QObject *parent) : DialogModelBase(parent)
@@ -19,16 +18,14 @@ ValveSetupDlgModel::ValveSetupDlgModel(QObject *parent) : DialogModelBase(parent
     setStep(StepCheckSpeed);
 }
 
-QString ValveSetupDlgModel::speedCommand(qint64 speed)
-{
-    bool fits = false;
-    const QString digits = ValveCommandText::number(speed, 4, &fits);
-    return QStringLiteral("V:00") + (fits ? digits : QString::number(speed));
-}
-
 void ValveSetupDlgModel::onCommandApply(int speed, int targetPosSync, int eventSync, int syncMode, int strokeLimit,
                                         int targetPosPowerFail, int targetPosNetworkFail)
 {
+    // The speed goes out in the four digits of its command; beyond the valve's maximum (once
+    // the valve has reported one) or that field, nothing of this Apply is sent.
+    if ((mValveMaxSpeed > 0 && !checkRange(speed, 0, mValveMaxSpeed)) ||
+        !checkFits(speed >= 0 && ValveSProvider::setValveSpeedFits(speed)))
+        return;
     mAppliedSpeed = speed;
     mApplied.mTargetPosSync = targetPosSync;
     mApplied.mEventSync = eventSync;
@@ -38,8 +35,8 @@ void ValveSetupDlgModel::onCommandApply(int speed, int targetPosSync, int eventS
     mApplied.mTargetPosPowerFail = provider()->isSupportPFO() ? targetPosPowerFail : 0;
     mApplied.mTargetPosNetworkFail = targetPosNetworkFail;
     mIsApply = true;
-    mWriteRefusal.clear();
     setErrMsg(QString());
+    setErrMsg2(QString());
     setStep(StepWriteSpeed);
 }
 
@@ -79,9 +76,7 @@ void ValveSetupDlgModel::requestStep(int step)
 {
     ValveSProvider *p = provider();
     switch (step) {
-    case StepWriteSpeed:
-        p->sendWrite(speedCommand(mAppliedSpeed), &ValveSProvider::staticProcWrittenValveSpeed, true, requester(), 0);
-        break;
+    case StepWriteSpeed: p->setValveSpeed(mAppliedSpeed, requester(), 0); break;
     case StepWriteSetup:
         p->setValveSetup(mApplied.mTargetPosSync, mApplied.mEventSync, mApplied.mSyncMode, mApplied.mStrokeLimitation,
                          mApplied.mTargetPosPowerFail, mApplied.mTargetPosNetworkFail, requester(), 0);
@@ -92,25 +87,14 @@ void ValveSetupDlgModel::requestStep(int step)
     }
 }
 
-void ValveSetupDlgModel::takeWrite(const ValveResponseDto &dto, int step)
-{
-    if (!takeWriteReply(dto, step))
-        return;
-    if (!dto.mIsSucc) {
-        mWriteRefusal = dto.mErrMsg;
-        setErrMsg(dto.mErrMsg);
-    }
-    setStep(step + 1);
-}
-
 void ValveSetupDlgModel::onValveWrittenValveSpeed(ValveResponseDto dto)
 {
-    takeWrite(dto, StepWriteSpeed);
+    takeWrite(dto, StepWriteSpeed, WriteText::RefusalInErrMsg);
 }
 
 void ValveSetupDlgModel::onValveWrittenValveSetup(ValveResponseDto dto)
 {
-    takeWrite(dto, StepWriteSetup);
+    takeWrite(dto, StepWriteSetup, WriteText::RefusalInErrMsg);
 }
 
 void ValveSetupDlgModel::onValveReadedValveSpeed()
@@ -130,8 +114,8 @@ void ValveSetupDlgModel::onValveReadedValveSetup(ValveResponseValveSetupDto dto)
 {
     if (!isReplyTo(dto, StepReadSetup))
         return;
-    // A good read-back clears a read error, not the refusal of this Apply's own writes.
-    setErrMsg(dto.mIsSucc ? mWriteRefusal : dto.mErrMsg);
+    // A good read-back clears an earlier refusal text too: the flags show what did not take.
+    setErrMsg(dto.mErrMsg);
     if (!dto.mIsSucc) {
         setStep(StepReadSetup);
         return;

@@ -35,7 +35,8 @@
 // 4 done. Opening loads with steps 2 and 3 (the speed comes from the status line the provider
 // keeps) and ends in signalEventCompletedLoad; an Apply runs 0 to 4, compares the read-back with
 // what was written and flags with the mErr... properties what the valve did not take. A write
-// the valve refuses keeps its text in mErrMsg through the read-back of that Apply.
+// the valve refuses shows its text in mErrMsg until the read-back succeeds. A speed above the
+// valve's maximum is refused in the dialog and nothing is sent.
 class ValveSetupDlgModel : public DialogModelBase
 {
     Q_OBJECT
@@ -47,9 +48,6 @@ public:
     explicit ValveSetupDlgModel(QObject *parent = nullptr);
 
     VALVE_SETUP_DLG_PROPERTIES(DLG_GETTER)
-
-    // "V:00" and the speed in at least four digits; a longer one is written whole.
-    static QString speedCommand(qint64 speed);
 
 signals:
     VALVE_SETUP_DLG_PROPERTIES(DLG_SIGNAL)
@@ -73,7 +71,6 @@ protected:
 
 private:
     VALVE_SETUP_DLG_PROPERTIES(DLG_SETTER)
-    void takeWrite(const ValveResponseDto &dto, int step);
 
     VALVE_SETUP_DLG_PROPERTIES(DLG_MEMBER)
 
@@ -86,6 +83,4 @@ private:
         VALVE_SETUP_FIELDS(VALVE_SETUP_FIELD_MEMBER)
 #undef VALVE_SETUP_FIELD_MEMBER
     } mApplied;
-    // The valve's refusal of a write of this Apply, shown until the next Apply.
-    QString mWriteRefusal;
 };

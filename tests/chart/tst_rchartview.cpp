@@ -80,6 +80,8 @@ private slots:
     void ringKeepsTheWindow();
     void ringKeepsNewest29999();
     void keyThatStepsBackRestartsTheWindow();
+    void timeOfDayRunsOnAcrossMidnight_data();
+    void timeOfDayRunsOnAcrossMidnight();
     void pauseCollectsAndReplays();
     void factorChangeRebuildsCurves_data();
     void factorChangeRebuildsCurves();
@@ -151,6 +153,31 @@ void TestRChartView::ringKeepsNewest29999()
     QCOMPARE(chart->liveRing().oldest().key, 1.0);
     QCOMPARE(chart->liveRing().newest().key, 29999.0);
     QCOMPARE(chart->liveRing().newest().y01, 29999.0);
+}
+
+void TestRChartView::timeOfDayRunsOnAcrossMidnight_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QTime>("stamp");
+    QTest::addColumn<QDateTime>("placed");
+    const QDate day(2026, 12, 29);
+    const QDate next = day.addDays(1);
+    QTest::newRow("same day") << QDateTime(day, QTime(12, 0, 0, 300)) << QTime(12, 0, 0, 250)
+                              << QDateTime(day, QTime(12, 0, 0, 250));
+    QTest::newRow("stamped before midnight, placed after")
+        << QDateTime(next, QTime(0, 0, 0, 200)) << QTime(23, 59, 59, 900) << QDateTime(day, QTime(23, 59, 59, 900));
+    QTest::newRow("stamped after midnight, placed before")
+        << QDateTime(day, QTime(23, 59, 59, 990)) << QTime(0, 0, 0, 10) << QDateTime(next, QTime(0, 0, 0, 10));
+    QTest::newRow("midnight") << QDateTime(next, QTime(0, 0, 1)) << QTime(0, 0) << QDateTime(next, QTime(0, 0));
+}
+
+void TestRChartView::timeOfDayRunsOnAcrossMidnight()
+{
+    // samples stamped with the time of day keep growing when the day turns, so the trace goes on
+    QFETCH(QDateTime, now);
+    QFETCH(QTime, stamp);
+    QFETCH(QDateTime, placed);
+    QCOMPARE(RChartView::timeOfDayKey(stamp.msecsSinceStartOfDay(), now), placed.toMSecsSinceEpoch() / 1000.0);
 }
 
 void TestRChartView::keyThatStepsBackRestartsTheWindow()

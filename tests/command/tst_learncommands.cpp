@@ -1,4 +1,5 @@
 #include "support/ScriptedValve.h"
+#include "support/ValveSProviderTestAccess.h"
 
 #include <QtTest>
 
@@ -178,8 +179,8 @@ private slots:
     {
         QSignalSpy read(p, &ValveSProvider::signalEventReadedLearnPressureLimit);
         const auto request = [this](const QString &command) {
-            return p->makeRequest(&ValveSProvider::staticProcReadLearnPressureLimit, nullptr, command, command, 8,
-                                  &token, 0);
+            return ValveSProviderTestAccess::makeRequest(p, &ValveSProvider::staticProcReadLearnPressureLimit, nullptr,
+                                                         command, command, 8, &token, 0);
         };
         p->onResponseData(answer(request("i:33"), true, "i:33 00012500 "));
         p->onResponseData(answer(request("i:33"), true, "E:000020"));

@@ -1,6 +1,7 @@
 #include "command/ValveSProvider.h"
 #include "link/ReqCommandUserData.h"
 #include "support/ScriptedValve.h"
+#include "support/ValveSProviderTestAccess.h"
 
 #include <QMetaMethod>
 #include <QtTest>
@@ -111,7 +112,8 @@ private slots:
         else if (kind == "read")
             p->readValveID(requester, 0);
         else
-            p->sendWrite(QStringLiteral("O:"), &ValveSProvider::staticProcWrittenOpenPosition, true, requester, 0);
+            ValveSProviderTestAccess::sendWrite(p, QStringLiteral("O:"), &ValveSProvider::staticProcWrittenOpenPosition,
+                                                true, requester, 0);
         QCOMPARE(requests.count(), 1);
         if (who == "replaced")
             p->releaseRequester(token);
@@ -192,7 +194,8 @@ private slots:
         QFETCH(bool, withStatus);
         QSignalSpy requests(p, &ValveSProvider::signalCommandRequest);
         QSignalSpy written(p, &ValveSProvider::signalEventWrittenOpenPosition);
-        p->sendWrite(QStringLiteral("O:"), &ValveSProvider::staticProcWrittenOpenPosition, withStatus, this, 0);
+        ValveSProviderTestAccess::sendWrite(p, QStringLiteral("O:"), &ValveSProvider::staticProcWrittenOpenPosition,
+                                            withStatus, this, 0);
         const ValveRequestDto r = lastRequest(requests);
         QCOMPARE(r.mRespPrefix, QString());
         QCOMPARE(r.mRespLen, 0);
@@ -211,7 +214,8 @@ private slots:
     {
         QSignalSpy requests(p, &ValveSProvider::signalCommandRequest);
         QSignalSpy written(p, &ValveSProvider::signalEventWrittenOpenPosition);
-        p->sendWrite(QStringLiteral("O:"), &ValveSProvider::staticProcWrittenOpenPosition, true, this, 0);
+        ValveSProviderTestAccess::sendWrite(p, QStringLiteral("O:"), &ValveSProvider::staticProcWrittenOpenPosition,
+                                            true, this, 0);
         p->onResponseData(replyTo(lastRequest(requests), true, QStringLiteral("E:000020")));
         QCOMPARE(written.count(), 1);
         const auto reply = written.first().at(0).value<ValveResponseDto>();

@@ -47,6 +47,8 @@ private slots:
         QSignalSpy received(m.get(), &InterfaceTraceDlgModel::signalEventReceived);
         m->onCmdRecord(true);
         QTRY_VERIFY_WITH_TIMEOUT(received.count() >= 3, 10000);
+        // the window's "total count" follows the lines as they are taken
+        QCOMPARE(m->totalCount(), received.count());
         const QList<QVariant> row = received.at(0);
         QVERIFY2(QRegularExpression("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3}$").match(row.at(1).toString()).hasMatch(),
                  qPrintable(row.at(1).toString()));

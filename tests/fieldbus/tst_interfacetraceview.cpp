@@ -19,6 +19,7 @@ class TestInterfaceTraceView : public QObject
     QPointer<QObject> mDialog;
 
     int viewIndexOf(int rowIdx) { return call(mDialog, "viewIndexOf", rowIdx, true).toInt(); }
+    QString totalCountText() { return findAny(mDialog, "totalCount")->property("text").toString(); }
 
 private slots:
     void initTestCase()
@@ -43,6 +44,29 @@ private slots:
         mQml.cleanup();
     }
 
+    // "total count" counts every row taken, also those beyond the view; held rows count when
+    // they are shown, and a clear starts it again.
+    void totalCountFollowsTheRows()
+    {
+        auto *m = qobject_cast<InterfaceTraceDlgModel *>(mDialog->property("model").value<QObject *>());
+        QVERIFY(m);
+        QCOMPARE(totalCountText(), QStringLiteral("total count : 0"));
+        m->onCmdRecord(true);
+        m->onValveRecevedTraceData(QStringLiteral("10 R0 TX"));
+        m->onValveRecevedTraceData(QStringLiteral("10 R1 TX"));
+        QCOMPARE(totalCountText(), QStringLiteral("total count : 2"));
+        m->onCmdHold(true);
+        m->onValveRecevedTraceData(QStringLiteral("10 R2 TX"));
+        QCOMPARE(totalCountText(), QStringLiteral("total count : 2"));
+        m->onCmdHold(false);
+        QCOMPARE(totalCountText(), QStringLiteral("total count : 3"));
+        m->onCmdSearch(0, QStringLiteral("R1 "));
+        QCOMPARE(totalCountText(), QStringLiteral("total count : 3"));
+        m->onCmdClear();
+        QCOMPARE(totalCountText(), QStringLiteral("total count : 0"));
+        m->onCmdRecord(false);
+    }
+
     void keepsNewestRowsAndCentresTheHit()
     {
         auto *m = qobject_cast<InterfaceTraceDlgModel *>(mDialog->property("model").value<QObject *>());
@@ -52,6 +76,7 @@ private slots:
         for (int i = 0; i < 600; ++i)
             m->onValveRecevedTraceData(QStringLiteral("10 R%1 TX").arg(i));
         QCOMPARE(rows->property("count").toInt(), 500);
+        QCOMPARE(totalCountText(), QStringLiteral("total count : 600"));
         QCOMPARE(viewIndexOf(599), 0);
         QCOMPARE(viewIndexOf(100), 499);
         QCOMPARE(viewIndexOf(99), -1);

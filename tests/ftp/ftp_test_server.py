@@ -25,7 +25,8 @@ Fault switches (NAME is a file's name without its folder):
   --no-size            the server has no SIZE command
 
 A session idle for --idle-seconds (default 300) is closed by the server, as real servers do.
-It ends when its standard input closes or after --max-seconds (default 3600).
+It runs until it is interrupted (Ctrl+C, SIGTERM) or, with --seconds S, for S seconds at most,
+whatever its standard input is, so it can be started in the background.
 """
 import argparse
 import errno
@@ -33,6 +34,7 @@ import logging
 import os
 import select
 import shutil
+import signal
 import sys
 import tempfile
 import threading
@@ -175,7 +177,7 @@ def main():
     parser.add_argument("--throttle", type=int, default=0)
     parser.add_argument("--no-size", action="store_true")
     parser.add_argument("--idle-seconds", type=float, default=300)
-    parser.add_argument("--max-seconds", type=float, default=3600)
+    parser.add_argument("--seconds", type=float, default=None)
     args = parser.parse_args()
 
     root = args.root if args.root else lay_out(args.images)
@@ -208,17 +210,12 @@ def main():
     server = FTPServer(("127.0.0.1", 0), Handler)
     say(str(server.address[1]))
 
-    def watch_stdin():
-        try:
-            while sys.stdin.buffer.read(1):
-                pass
-        finally:
-            leave()
-
-    threading.Thread(target=watch_stdin, daemon=True).start()
-    timer = threading.Timer(args.max_seconds, leave)
-    timer.daemon = True
-    timer.start()
+    for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+        signal.signal(number, lambda *_: leave())
+    if args.seconds is not None:
+        timer = threading.Timer(args.seconds, leave)
+        timer.daemon = True
+        timer.start()
     server.serve_forever(timeout=0.2, handle_exit=False)
 
 

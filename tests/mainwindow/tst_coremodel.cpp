@@ -5,6 +5,7 @@
 #include "support/ScriptedValve.h"
 #include "support/StatusLine.h"
 #include "support/TestEnvironment.h"
+#include "support/ValveSProviderTestAccess.h"
 
 #include <QtTest>
 
@@ -302,8 +303,9 @@ private slots:
 
         QSignalSpy points(f.model.get(), &QmlCoreModel::signalEventAddGraphPoint);
         QSignalSpy chartPoints(f.model.get(), &QmlCoreModel::signalEventAddChartPoint);
-        ValveRequestDto poll = p->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr,
-                                              QStringLiteral("x:10"), QStringLiteral("x:10"), 37, p, 0);
+        ValveRequestDto poll =
+            ValveSProviderTestAccess::makeRequest(p, &ValveSProvider::staticProcReadValveStatus, nullptr,
+                                                  QStringLiteral("x:10"), QStringLiteral("x:10"), 37, p, 0);
         const qint64 t = localMs(26, 12, 0, 0, 250);
         p->onResponseData(replyTo(poll, true, StatusLine {position, 123456, 40000, mode}.text(), t));
 

@@ -121,9 +121,13 @@ private slots:
         QTest::newRow("a half rounds up") << 2000000.0 << 0 << "1"
                                           << "L:00000001"
                                           << "pa";
-        QTest::newRow("above the full scale is the full scale") << 10.0 << 7 << "20"
-                                                                << "L:01000000"
-                                                                << "psi";
+        QTest::newRow("the full scale") << 10.0 << 7 << "10"
+                                        << "L:01000000"
+                                        << "psi";
+        // Refused and named, never clamped to the full scale.
+        QTest::newRow("above the full scale") << 10.0 << 7 << "20"
+                                              << ""
+                                              << "psi";
     }
     void limitConversion()
     {
@@ -140,10 +144,16 @@ private slots:
         QTRY_VERIFY(enabled(dialog, "startLearnButton"));
         QObject *limit = findAny(dialog, "limitInput");
         QCOMPARE(limit->property("value").toDouble(), fullScale);
-        QCOMPARE(limit->property("maxValue").toDouble(), fullScale);
         QCOMPARE(findAny(dialog, "limitUnit")->property("text").toString(), unitText);
         limit->property("textField").value<QObject *>()->setProperty("text", input);
         click(findAny(dialog, "startLearnButton"));
+        if (command.isEmpty()) {
+            answerAll();
+            QVERIFY(mValve->sent.filter("L:").isEmpty());
+            QCOMPARE(dialog->property("errMsg2").toString(),
+                     QStringLiteral("value out of range: 0.0001 \u2026 %1").arg(fullScale));
+            return;
+        }
         QVERIFY(answerOne());
         QCOMPARE(mValve->sent.last(), command);
     }

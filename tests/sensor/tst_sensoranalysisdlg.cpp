@@ -51,7 +51,7 @@ private slots:
     void cleanup() { mFix.cleanup(); }
 
     // The configuration, the crossover, the scale and the offsets are read once; then only the
-    // live values, each sample on the chart with the time since the epoch.
+    // live values, each sample on the chart with the time of day.
     void readsOnceThenScans()
     {
         auto m = std::make_unique<Model>();
@@ -60,8 +60,9 @@ private slots:
         QVERIFY(m->isSensor02Support());
         QSignalSpy progress(m.get(), &Model::signalEventChangedProgress);
         QSignalSpy added(m.get(), &Model::signalEventAddSensorValue);
-        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        const int before = QTime::currentTime().msecsSinceStartOfDay();
         QVERIFY(answerUntil(*mFix.valve, [&] { return added.count() >= 3; }));
+        const int after = QTime::currentTime().msecsSinceStartOfDay();
         QCOMPARE(mFix.valve->sent.mid(0, 8),
                  QStringList({"i:01", "i:12004", "i:12003", "j:00", "x:06", "x:03", "x:03", "x:03"}));
         QCOMPARE(progress.count(), 4);
@@ -70,7 +71,9 @@ private slots:
         QCOMPARE(m->step(), 5);
         QCOMPARE(m->crossoverLowPct(), 2.0);
         QCOMPARE(m->crossoverHighPct(), 5.0);
-        QVERIFY(added.at(0).at(0).toLongLong() >= before);
+        // stamped with the time of day (a run across midnight cannot tell)
+        const qint64 stamp = added.at(0).at(0).toLongLong();
+        QVERIFY2(after < before || (stamp >= before && stamp <= after), qPrintable(QString::number(stamp)));
         QCOMPARE(added.at(0).at(1).toDouble(), 250000.0);
         QCOMPARE(added.at(0).at(2).toDouble(), 750000.0);
         QCOMPARE(m->s01OffsetOriValue(), 12.0);

@@ -126,8 +126,11 @@ private slots:
         QTest::newRow("zero divisor") << both(4, "1000", 4, "0") << 4 << 2 << 2 << 100000 << "" << false << false;
         QTest::newRow("no sensor") << none << 4 << 2 << -1 << 0 << "No sensor select" << false << true;
         QTest::newRow("sensor 2 without input") << only2 << 4 << 1 << -1 << 0 << "No sensor select" << false << true;
-        QTest::newRow("both without second input")
-            << both(4, "10", 4, "1000") << 4 << 1 << 1 << 100000 << "" << false << false;
+        // Both chosen on a valve with one input: written as chosen, for the valve to judge.
+        QTest::newRow("both without second input, sensor 2 higher")
+            << both(4, "10", 4, "1000") << 4 << 1 << 4 << 100000 << "" << false << false;
+        QTest::newRow("both without second input, sensor 1 higher")
+            << both(4, "1000", 4, "100") << 4 << 1 << 2 << 10000 << "" << false << false;
         QTest::newRow("negative full scale")
             << both(4, "-5", 4, "1000") << 4 << 2 << -1 << 0 << "Invalid full scale" << true << false;
         QTest::newRow("exponent of two digits")

@@ -172,9 +172,9 @@ private slots:
         QCOMPARE(Shown(*m).s01FullScale, QStringLiteral("1000.0000"));
     }
 
-    // A value the valve keeps unchanged is flagged, keeps the dialog in edit mode and is written
-    // again by the next Apply without a new edit; nothing edited and nothing flagged sends nothing.
-    void keptValueIsWrittenAgain()
+    // A value the valve keeps unchanged is flagged and keeps the dialog in edit mode; an Apply
+    // with nothing edited sends nothing, even then: it clears the flags and passes every step.
+    void applyWithoutEditSendsNothing()
     {
         auto m = loaded();
         QVERIFY(m);
@@ -190,23 +190,26 @@ private slots:
         QVERIFY(m->isEdit());
         QCOMPARE(m->s01UnitIdx(), 4);
 
-        // The valve takes it now: the same Apply, no new edit.
-        mValve->model.addHandler("s:12110", [](SimValveState &s, const QByteArray &line) {
-            s.config.sensorEx["12110"] = line.mid(7);
-            return line;
-        });
+        QSignalSpy status(m.get(), &Model::signalEventChangedStrStatus);
+        QSignalSpy completed(m.get(), &Model::signalEventCompletedLoad);
         shown.applyTo(*m);
         QVERIFY(flagged(*m).isEmpty()); // cleared when the Apply starts
-        QTRY_VERIFY(isReady(*m));
-        QCOMPARE(itemRequests(), (QStringList {"s:121102", "i:12110"}));
-        QVERIFY(flagged(*m).isEmpty());
-        QVERIFY(!m->isEdit());
-
-        shown.applyTo(*m);
         QCOMPARE(m->strStatus(), QStringLiteral("writting"));
         QTRY_VERIFY(isReady(*m));
         QCOMPARE(itemRequests(), QStringList());
+        QStringList shownStatus;
+        for (const QList<QVariant> &s : qAsConst(status))
+            shownStatus << s.at(0).toString();
+        QCOMPARE(shownStatus, (QStringList {"writting", "loading", "ready"}));
         QCOMPARE(m->progress(), 100);
+        QVERIFY(!m->isEdit());
+        QCOMPARE(completed.count(), 0);
+
+        // Edited again, the item goes out again.
+        m->onCommandSetEditS01UnitIdx();
+        shown.applyTo(*m);
+        QTRY_VERIFY(isReady(*m));
+        QCOMPARE(itemRequests(), (QStringList {"s:121102", "i:12110"}));
     }
 
     // A refused write shows the valve's text and goes on; the read-back flags what it kept.

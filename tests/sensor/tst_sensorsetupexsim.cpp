@@ -74,8 +74,8 @@ private slots:
         QVERIFY(flagged(*m).isEmpty());
         QVERIFY(!m->isEdit());
 
-        // A unit the valve answers but keeps: flagged, still in edit mode, and written again by
-        // the next Apply without a new edit.
+        // A unit the valve answers but keeps: flagged and still in edit mode; an Apply with
+        // nothing edited sends nothing and clears the flag; edited again, the unit goes out again.
         mSim->setReplyOverride("s:12110", "s:121102");
         m->onCommandSetEditS01UnitIdx();
         shown.s01UnitIdx = 2;
@@ -89,9 +89,15 @@ private slots:
         before = mSim->requestCount();
         shown.applyTo(*m);
         QTRY_VERIFY_WITH_TIMEOUT(isReady(*m), 10000);
-        QCOMPARE(itemRequests(before), (QStringList {"s:121102", "i:12110"}));
+        QCOMPARE(itemRequests(before), QStringList());
         QVERIFY(flagged(*m).isEmpty());
         QVERIFY(!m->isEdit());
+        m->onCommandSetEditS01UnitIdx();
+        before = mSim->requestCount();
+        shown.applyTo(*m);
+        QTRY_VERIFY_WITH_TIMEOUT(isReady(*m), 10000);
+        QCOMPARE(itemRequests(before), (QStringList {"s:121102", "i:12110"}));
+        QVERIFY(flagged(*m).isEmpty());
         QCOMPARE(completed.count(), 1);
 
         // Closing reloads the provider's cache.

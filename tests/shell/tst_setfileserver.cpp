@@ -1,5 +1,5 @@
 // "quorvane --set-file-server HOST[:PORT] USER" run as a child process, the password on its
-// standard input. Here no secret store runs, so nothing may be stored.
+// standard input. Here no secret store runs: host, port and user are stored, the password never.
 #include "support/TestEnvironment.h"
 #include "update/FileServerSettings.h"
 
@@ -50,8 +50,6 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QString>("why");
         const QString set = "--set-file-server";
-        QTest::newRow("no secret store") << QStringList({set, "127.0.0.1:2121", "eng"}) << QByteArray("s3cr3t-pw\n")
-                                         << "no secret store is running";
         QTest::newRow("no user") << QStringList({set, "127.0.0.1:2121"}) << QByteArray("s3cr3t-pw\n")
                                  << "HOST[:PORT] USER";
         QTest::newRow("bad port") << QStringList({set, "127.0.0.1:99999", "eng"}) << QByteArray("s3cr3t-pw\n")
@@ -66,6 +64,40 @@ private slots:
         QFETCH(QString, why);
         TestEnvironment base;
         QTemporaryDir config;
+        QString out;
+        QCOMPARE(run(base, config, args, input, &out), 1);
+        QVERIFY2(out.contains(why), qPrintable(out));
+        QVERIFY(!out.contains("s3cr3t"));
+        QSettings store(settingsFile(config), QSettings::IniFormat);
+        QVERIFY2(!store.contains("file_server/host"), qPrintable(store.fileName()));
+    }
+
+    // Without a secret store the server is still set: the password is dropped, and the output
+    // says that the firmware update will ask for it.
+    void noSecretStoreKeepsTheRest()
+    {
+        TestEnvironment base;
+        QTemporaryDir config;
+        QString out;
+        QCOMPARE(run(base, config, {"--set-file-server", "127.0.0.1:2121", "eng"}, "s3cr3t-pw\n", &out), 0);
+        QVERIFY2(out.contains("no secret store is running") && out.contains("asks for the password"), qPrintable(out));
+        QVERIFY(!out.contains("s3cr3t"));
+        QSettings store(settingsFile(config), QSettings::IniFormat);
+        QCOMPARE(store.value("file_server/host").toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(store.value("file_server/port").toInt(), 2121);
+        QCOMPARE(store.value("file_server/user").toString(), QStringLiteral("eng"));
+        QFile file(settingsFile(config));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains("s3cr3t"));
+    }
+
+private:
+    static QString settingsFile(const QTemporaryDir &config) { return config.path() + "/ravelto/TIBR.conf"; }
+
+    // The program's exit code; out gets what it printed.
+    static int run(const TestEnvironment &base, const QTemporaryDir &config, const QStringList &args,
+                   const QByteArray &input, QString *out)
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VALVE_APP_DIR", base.baseDir());
         env.insert("XDG_CONFIG_HOME", config.path());
@@ -74,17 +106,14 @@ private slots:
         QProcess process;
         process.setProcessEnvironment(env);
         process.start(QCoreApplication::applicationDirPath() + "/quorvane", args);
-        QVERIFY(process.waitForStarted());
+        if (!process.waitForStarted())
+            return -1;
         process.write(input);
         process.closeWriteChannel();
-        QVERIFY(process.waitForFinished(30000));
-        const QString out = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 1);
-        QVERIFY2(out.contains(why), qPrintable(out));
-        QVERIFY(!out.contains("s3cr3t"));
-        QSettings store(config.path() + "/ravelto/TIBR.conf", QSettings::IniFormat);
-        QVERIFY2(!store.contains("file_server/host"), qPrintable(store.fileName()));
+        if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+            return -1;
+        *out = QString::fromLocal8Bit(process.readAllStandardOutput() + process.readAllStandardError());
+        return process.exitCode();
     }
 };
 

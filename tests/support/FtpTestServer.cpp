@@ -55,10 +55,12 @@ bool FtpTestServer::start(const QStringList &faults)
         QStringLiteral(VALVE_TESTS_SOURCE_DIR "/ftp/ftp_test_server.py"), QStringLiteral("--root"), mRoot.path(),
         QStringLiteral("--user"), mLogin.user, QStringLiteral("--password"), mLogin.password,
         // Qt keeps a connection whose request it aborted until the server closes it.
-        QStringLiteral("--idle-seconds"), QStringLiteral("2"), QStringLiteral("--max-seconds"), QStringLiteral("280")};
+        QStringLiteral("--idle-seconds"), QStringLiteral("2"), QStringLiteral("--seconds"), QStringLiteral("280")};
     args << faults;
     mOutput.clear();
     mProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // As when started in the background: the server must not take the closed input as its end.
+    mProcess.setStandardInputFile(QProcess::nullDevice());
     mProcess.start(python(), args);
     if (!mProcess.waitForStarted(10000))
         return false;
@@ -82,8 +84,7 @@ void FtpTestServer::stop()
     if (mProcess.state() == QProcess::NotRunning)
         return;
     waitUntilIdle();
-    // The launcher ends when its input closes.
-    mProcess.closeWriteChannel();
+    mProcess.terminate();
     if (!mProcess.waitForFinished(3000)) {
         mProcess.kill();
         mProcess.waitForFinished(3000);

@@ -1,4 +1,5 @@
 #include "support/ScriptedValve.h"
+#include "support/ValveSProviderTestAccess.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -165,8 +166,9 @@ void ScriptedValve::tick(DialogModelBase &model)
 
 void ScriptedValve::pollStatus()
 {
-    process(mProvider->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr, QStringLiteral("x:10"),
-                                   QStringLiteral("x:10"), VALVE_STATUS_PAYLOAD_LENGTH, mProvider, 0),
+    process(ValveSProviderTestAccess::makeRequest(mProvider, &ValveSProvider::staticProcReadValveStatus, nullptr,
+                                                  QStringLiteral("x:10"), QStringLiteral("x:10"),
+                                                  VALVE_STATUS_PAYLOAD_LENGTH, mProvider, 0),
             false);
 }
 
@@ -223,8 +225,8 @@ void ScriptedValve::release(int index)
 
 void ScriptedValve::poll()
 {
-    const ValveRequestDto request =
-        mProvider->makeRequest(&ValveSProvider::staticProcReadValveStatus, nullptr, QStringLiteral("x:10"),
-                               QStringLiteral("x:10"), VALVE_STATUS_PAYLOAD_LENGTH, mProvider, 0);
+    const ValveRequestDto request = ValveSProviderTestAccess::makeRequest(
+        mProvider, &ValveSProvider::staticProcReadValveStatus, nullptr, QStringLiteral("x:10"), QStringLiteral("x:10"),
+        VALVE_STATUS_PAYLOAD_LENGTH, mProvider, 0);
     mProvider->onResponseData(replyTo(request, true, QString::fromLatin1(model.reply("x:10", ++mNowMs))));
 }

@@ -408,7 +408,7 @@ private slots:
     }
 
     // No secret store runs here: the run reports the missing password and asks the server
-    // nothing (the server sees only the connection of the valid request after it).
+    // nothing, until the user has typed the password (the server sees only that request).
     void noSecretStore()
     {
         qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
@@ -430,11 +430,18 @@ private slots:
         QCOMPARE(w.versions.at(0).at(0).toStringList(), QStringList());
         QCOMPARE(w.problems.size(), 2);
 
-        useLogin(mFtp);
+        // the password typed in the firmware dialog completes the login for this run
+        QSignalSpy ask(&d, &FDownloadFirmware::signalEventAskPassword);
+        FileServerSettings::setRunPassword(mFtp.login().password);
         d.getVerList();
         QVERIFY(w.versions.wait(10000));
         QCOMPARE(w.versions.at(1).at(0).toStringList(), QStringList({"R007", "R006", ""}));
         QCOMPARE(mFtp.events().count("connect"), connects + 1);
+        QCOMPARE(w.problems.size(), 2);
+        QCOMPARE(ask.size(), 1);
+        QVERIFY(ask.at(0).at(0).toBool());
+        FileServerSettings::setLoginForTest(nullptr);
+        QVERIFY(!FileServerSettings::hasRunPassword());
     }
 
     // Neither the password nor the user info reaches the log, in any spelling.

@@ -142,6 +142,39 @@ private slots:
         dlg->setProperty("step", 0);
     }
 
+    // Where no secret store gives the file server's password, the version page asks for it in a
+    // masked field; the typed password goes to this run's memory and leaves the field, and the
+    // version is asked for again with it.
+    void passwordPrompt()
+    {
+        FileServerLogin noPassword;
+        noPassword.host = QStringLiteral("127.0.0.1");
+        noPassword.port = 1; // nothing listens: the login with the password fails at once
+        noPassword.user = QStringLiteral("eng");
+        FileServerSettings::setLoginForTest(&noPassword);
+        QObject *dlg = open("network", "/dev/pts/9");
+        QVERIFY(dlg);
+        press(dlg, "readyButton");
+        QCOMPARE(dlg->property("step").toInt(), 2);
+        QTRY_COMPARE(text(dlg, "loginProblem"), FileServerSettings::noPasswordText());
+        QVERIFY(findAny(dlg, "passwordRow")->property("visible").toBool());
+        QObject *input = findAny(dlg, "passwordInput");
+        QObject *field = findAny(input, "textField");
+        QCOMPARE(field->property("echoMode").toInt(), 2); // TextInput.Password
+
+        field->setProperty("text", QStringLiteral("typed-pw"));
+        QVERIFY(QMetaObject::invokeMethod(input, "enterClicked"));
+        settle();
+        QVERIFY(FileServerSettings::hasRunPassword());
+        QCOMPARE(field->property("text").toString(), QString());
+        QCOMPARE(text(dlg, "loginProblem"), QString());
+        QObject *model = dlg->property("model").value<QObject *>();
+        QTRY_VERIFY_WITH_TIMEOUT(!model->property("mIsVersionProc").toBool(), 20000);
+        // asked with the typed password this time: the server is what failed, not the login
+        QCOMPARE(text(dlg, "loginProblem"), QString());
+        QVERIFY(findAny(dlg, "passwordRow")->property("visible").toBool());
+    }
+
     // The version choices: "LATEST" and then the list as it came.
     void versionChoices()
     {

@@ -4,6 +4,7 @@
 #include "command/ValveSProvider.h"
 #include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
+#include "support/ValveSProviderTestAccess.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
 
@@ -53,7 +54,8 @@ class TestSequencer : public QObject
     {
         mValve->model.state().access = access;
         mValve->model.state().mode = mode;
-        p->sendRead(QStringLiteral("x:10"), 37, &ValveSProvider::staticProcReadValveStatus, p, 0);
+        ValveSProviderTestAccess::sendRead(p, QStringLiteral("x:10"), 37, &ValveSProvider::staticProcReadValveStatus, p,
+                                           0);
         mValve->pumpAll();
         QCOMPARE(p->access(), access);
         QCOMPARE(p->mode(), mode);

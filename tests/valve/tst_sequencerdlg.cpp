@@ -5,6 +5,7 @@
 #include "qmlkit/QmlKitFixture.h"
 #include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
+#include "support/ValveSProviderTestAccess.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
 
@@ -87,7 +88,8 @@ class TestSequencerDlg : public QObject
     void setAccess(int access)
     {
         mValve->model.state().access = access;
-        p->sendRead(QStringLiteral("x:10"), 37, &ValveSProvider::staticProcReadValveStatus, p, 0);
+        ValveSProviderTestAccess::sendRead(p, QStringLiteral("x:10"), 37, &ValveSProvider::staticProcReadValveStatus, p,
+                                           0);
         mValve->pumpAll();
         QCOMPARE(p->access(), access);
         mValve->sent.clear();

@@ -5,6 +5,7 @@
 #include "sim/ValveSimulator.h"
 #include "support/SimChain.h"
 #include "support/TestEnvironment.h"
+#include "support/ValveSProviderTestAccess.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
 
@@ -61,7 +62,8 @@ private slots:
         mSim->withState([](SimValveState &s) { s.access = ValveEnumDef::ACCESS_LOCAL; });
         QVERIFY(startAndLoad(p, *mSim));
         QSignalSpy status(p, &ValveSProvider::signalEventReadedValveStatus);
-        p->sendRead(QStringLiteral("x:10"), 37, &ValveSProvider::staticProcReadValveStatus, p, 0);
+        ValveSProviderTestAccess::sendRead(p, QStringLiteral("x:10"), 37, &ValveSProvider::staticProcReadValveStatus, p,
+                                           0);
         QVERIFY(status.wait(5000));
         QCOMPARE(p->access(), int(ValveEnumDef::ACCESS_LOCAL));
     }

@@ -54,7 +54,8 @@ private slots:
         mSim.stop();
     }
 
-    // Load, an Apply the valve takes, then a speed it refuses: the refusal stays shown.
+    // Load, an Apply the valve takes, then a speed it refuses: the refusal shows until the
+    // read-back, the flag after it; a speed above the maximum never leaves the dialog.
     void valveSetup()
     {
         ValveSetupDlgModel model;
@@ -74,16 +75,24 @@ private slots:
         QVERIFY(!model.isEdit());
         QCOMPARE(model.errMsg(), QString());
 
-        // Written whole, the five digits are more than the valve's field takes.
-        const int from = mSim.requests().size();
-        model.onCommandApply(12345, 0, 2, 0, 0, 1, 2);
+        int from = mSim.requests().size();
+        QSignalSpy errors(&model, &ValveSetupDlgModel::signalEventChangedErrMsg);
+        model.onCommandApply(0, 0, 2, 0, 0, 1, 2);
         QVERIFY(applied.wait(5000));
-        QCOMPARE(received(from).first(), QStringLiteral("V:0012345"));
-        QCOMPARE(model.errMsg(), QStringLiteral("E:000002"));
+        QCOMPARE(received(from).first(), QStringLiteral("V:000000"));
+        QCOMPARE(errors.count(), 2);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("E:000002"));
+        QCOMPARE(model.errMsg(), QString());
         QVERIFY(model.errValveSpeed());
         QVERIFY(!model.errSyncMode());
         QVERIFY(model.isEdit());
         QCOMPARE(mSim.state().valveSpeed, 800);
+
+        from = mSim.requests().size();
+        model.onCommandApply(12345, 0, 2, 0, 0, 1, 2);
+        QCOMPARE(model.errMsg2(), QStringLiteral("value out of range: 0 \u2026 2500"));
+        QVERIFY(!model.isStepTimerActive());
+        QVERIFY(received(from).isEmpty());
         QCOMPARE(loaded.count(), 1);
     }
 

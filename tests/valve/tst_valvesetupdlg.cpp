@@ -41,6 +41,15 @@ class TestValveSetupDlg : public QObject
         QTRY_COMPARE(mProvider->isSupportPFO(), on);
     }
 
+    // The maximum speed as the valve reports it ("i:69"), which bounds the speed an Apply takes.
+    void setMaxSpeed(int speed)
+    {
+        mValve->model.state().config.maxSpeed = speed;
+        mValve->answer("i:69", 1);
+        mProvider->readValveMaxSpeed(nullptr, 0);
+        QTRY_COMPARE(mProvider->valveMaxSpeed(), speed);
+    }
+
     void apply(ValveSetupDlgModel &m, int speed, const Setup &s)
     {
         m.onCommandApply(speed, s.targetPosSync, s.eventSync, s.syncMode, s.strokeLimit, s.targetPosPowerFail,
@@ -67,6 +76,7 @@ private slots:
         // The valve answers the speed write with its status line, as the provider's status handler expects.
         mValve->model.state().config.statusReplyToActions = true;
         setPowerFailOption(true);
+        setMaxSpeed(2500);
         mValve->poll();
         mValve->sent.clear();
     }
@@ -105,8 +115,9 @@ private slots:
     }
 
     // Apply writes the speed and the setup, reads both back and flags what the valve did not
-    // take; a refused write keeps its text through the read-back (a failed read shows its own
-    // text meanwhile), and the dialog stays edited while anything differs.
+    // take; a refused write shows its text until the read-back succeeds, which clears it (a
+    // failed read shows its own text meanwhile), and the dialog stays edited while anything
+    // differs.
     void applyWritesReadsBackAndFlags_data()
     {
         QTest::addColumn<bool>("powerFail");
@@ -128,14 +139,14 @@ private slots:
             << QList<bool> {false, false, false, false, true, false, false} << QStringList();
         QTest::newRow("speed refused") << true << QByteArray("V:00") << false << false << "s:0401002020"
                                        << QList<bool> {true, false, false, false, false, false, false}
-                                       << QStringList {"E:000031"};
+                                       << QStringList {"E:000031", ""};
         QTest::newRow("speed refused, read-back fails once")
             << true << QByteArray("V:00") << false << true << "s:0401002020"
             << QList<bool> {true, false, false, false, false, false, false}
-            << QStringList {"E:000031", "protocol error", "E:000031"};
+            << QStringList {"E:000031", "protocol error", ""};
         QTest::newRow("setup refused") << true << QByteArray("s:04") << false << false << "s:0401002020"
                                        << QList<bool> {false, true, true, true, true, true, true}
-                                       << QStringList {"E:000031"};
+                                       << QStringList {"E:000031", ""};
     }
     void applyWritesReadsBackAndFlags()
     {
@@ -185,7 +196,7 @@ private slots:
         for (const QList<QVariant> &e : errors)
             shown << e.at(0).toString();
         QCOMPARE(shown, errMsgs);
-        QCOMPARE(model->errMsg(), errMsgs.isEmpty() ? QString() : errMsgs.last());
+        QCOMPARE(model->errMsg(), QString());
         QCOMPARE(model->progress(), 100);
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(applied.count(), 1);
@@ -193,23 +204,21 @@ private slots:
         QCOMPARE(model->targetPosSync(), 1);
     }
 
-    // Failed exchanges repeat their step until the valve answers; a new Apply clears the
-    // refusal text of the last one, not its flags.
-    void failedExchangesRepeatAndApplyClearsTheText()
+    // Failed exchanges repeat their step until the valve answers; a new Apply keeps the flags
+    // of the last one until its own read-back.
+    void failedExchangesRepeat()
     {
         auto model = loadedModel();
         QVERIFY(model);
         mValve->refuse("V:00", "E:000031", 1);
         apply(*model, kAppliedSpeed, kApplied);
         QTRY_VERIFY(isDone(*model));
-        QCOMPARE(model->errMsg(), QStringLiteral("E:000031"));
         QVERIFY(model->errValveSpeed());
 
         for (const char *head : {"V:00", "s:04", "i:04"})
             mValve->fail(head, 1);
         mValve->sent.clear();
         apply(*model, kAppliedSpeed, kApplied);
-        QCOMPARE(model->errMsg(), QString());
         QVERIFY(model->errValveSpeed());
         QTRY_VERIFY(isDone(*model));
         QCOMPARE(mValve->sent, (QStringList {"V:001500", "V:001500", "s:0401002020", "s:0401002020", "i:04", "i:04"}));
@@ -264,21 +273,24 @@ private slots:
         mValve->hold("i:04", false);
     }
 
-    // The speed goes out in at least four digits; a longer one is written whole.
-    void speedCommandText_data()
+    // The speed goes out through its command row: four digits at most, whatever maximum the
+    // valve reports; a wider one is refused in the dialog and nothing is sent.
+    void speedWiderThanItsFieldIsRefused()
     {
-        QTest::addColumn<qlonglong>("speed");
-        QTest::addColumn<QString>("command");
-        QTest::newRow("1000") << 1000LL << "V:001000";
-        QTest::newRow("50") << 50LL << "V:000050";
-        QTest::newRow("0") << 0LL << "V:000000";
-        QTest::newRow("five digits") << 12345LL << "V:0012345";
-    }
-    void speedCommandText()
-    {
-        QFETCH(qlonglong, speed);
-        QFETCH(QString, command);
-        QCOMPARE(ValveSetupDlgModel::speedCommand(speed), command);
+        setMaxSpeed(20000);
+        auto model = loadedModel();
+        QVERIFY(model);
+        mValve->sent.clear();
+        apply(*model, 12000, kApplied);
+        QCOMPARE(model->errMsg2(), QStringLiteral("value out of range"));
+        apply(*model, 20001, kApplied);
+        QCOMPARE(model->errMsg2(), QStringLiteral("value out of range: 0 \u2026 20000"));
+        QVERIFY(isDone(*model));
+        QVERIFY(!model->isStepTimerActive());
+        apply(*model, 9999, kApplied);
+        QCOMPARE(model->errMsg2(), QString());
+        QTRY_VERIFY(isDone(*model));
+        QCOMPARE(mValve->sent.value(0), QStringLiteral("V:009999"));
     }
 };
 

@@ -14,6 +14,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -52,8 +53,8 @@ class TestFirmwareUpdateSim : public QObject
 
     QString port() const { return mSim->devicePath(); }
 
-    // The window with the valve connected and loaded.
-    void connectedWindow()
+    // The window as it starts, its device search open.
+    void startWindow()
     {
         mEngine = std::make_unique<QQmlApplicationEngine>();
         mEngine->load(QUrl("qrc:/ui/BaseWindow.qml"));
@@ -63,6 +64,14 @@ class TestFirmwareUpdateSim : public QObject
         mCore = findAny(mWindow, "coreModel");
         QVERIFY(mCore);
         QTRY_VERIFY(findAny(mWindow, "searchDeviceDlg"));
+    }
+
+    // The window with the valve connected and loaded.
+    void connectedWindow()
+    {
+        startWindow();
+        if (QTest::currentTestFailed())
+            return;
         QMetaObject::invokeMethod(findAny(mWindow, "searchDeviceDlg"), "close");
         QVERIFY(QMetaObject::invokeMethod(mCore, "onCommandConnect", Q_ARG(QString, "Serial"), Q_ARG(QString, port())));
         QTRY_VERIFY_WITH_TIMEOUT(mCore->property("mIsValveConnect").toBool(), 10000);
@@ -144,6 +153,11 @@ private slots:
         mSim = std::make_unique<ValveSimulator>();
         QVERIFY(mSim->start());
         qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(port()));
+        if (QByteArray(QTest::currentTestFunction()) == "bootLoaderBeforeTheProgram") {
+            enterBootLoader();
+            startWindow();
+            return;
+        }
         connectedWindow();
     }
 
@@ -206,6 +220,69 @@ private slots:
         QTRY_VERIFY(!QFile::exists(mEnv.baseDir() + "/ftp/VALVE_CPU1_R007_FLASH.txt"));
         QVERIFY(!QFile::exists(mEnv.baseDir() + "/ftp/VALVE_CPU2_R007_FLASH.txt"));
         FileServerSettings::setLoginForTest(nullptr);
+    }
+
+    // A valve in its boot loader when the program starts: the device search finds no valve on
+    // its port, so "From files" opens the update without the backup question and without a port;
+    // "Next step", the port, "Update start", and after the reboot the valve is connected.
+    void bootLoaderBeforeTheProgram()
+    {
+        QSignalSpy searched(ValveSProvider::getInstance(), &ValveSProvider::signalEventSearchedDevice);
+        const QString noValve = QStringLiteral("Serial:D:") + port();
+        auto foundNoValve = [&] {
+            for (const QList<QVariant> &args : searched)
+                for (const QString &entry : args.at(0).toStringList())
+                    if (entry.startsWith(noValve))
+                        return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(foundNoValve(), 20000);
+        QMetaObject::invokeMethod(findAny(mWindow, "searchDeviceDlg"), "close");
+        QVERIFY(!mCore->property("mIsValveConnect").toBool());
+
+        QMetaObject::invokeMethod(findAny(mWindow, "navigationPanel"), "clickToolFuSelectMethod");
+        QObject *select = nullptr;
+        QTRY_VERIFY((select = findAny(mWindow, "fuSelectMethodDlg")) != nullptr);
+        press(findAny(select, "localButton"));
+        QObject *dlg = nullptr;
+        QTRY_VERIFY((dlg = findAny(mWindow, "firmwareUpdateExDlg")) != nullptr);
+        QVERIFY(!findAny(mWindow, "fuQuestionBox"));
+        QCOMPARE(dlg->property("portName").toString(), QString());
+        QCOMPARE(findAny(dlg, "readyButton")->property("text").toString(), QString("Next step"));
+        press(findAny(dlg, "readyButton"));
+        QCOMPARE(dlg->property("step").toInt(), 1);
+
+        QVERIFY(QMetaObject::invokeMethod(dlg, "refreshPorts"));
+        QObject *combo = findAny(dlg, "portCombo");
+        int index = -1;
+        QVERIFY(QMetaObject::invokeMethod(combo, "find", Q_RETURN_ARG(int, index), Q_ARG(QString, port())));
+        QVERIFY(index >= 0);
+        QVERIFY(QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index)));
+        QCOMPARE(dlg->property("portName").toString(), port());
+        QCOMPARE(findAny(dlg, "portButton")->property("text").toString(), QString("Update start"));
+        press(findAny(dlg, "portButton"));
+        QCOMPARE(dlg->property("step").toInt(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(lastMessage(dlg), QString("The firmware has been successfully written to the valve."),
+                                  60000);
+        rebootAndExit(dlg);
+    }
+
+    // For scripts/screenshot.sh: the update's first page, with its notes and pictures.
+    void screenshot()
+    {
+        const QString target = qEnvironmentVariable("VALVE_SCREENSHOT");
+        if (target.isEmpty())
+            QSKIP("set VALVE_SCREENSHOT to take the picture");
+        QObject *dlg = openUpdate("localButton");
+        QVERIFY(dlg);
+        auto *window = qobject_cast<QQuickWindow *>(dlg);
+        QVERIFY(window && QTest::qWaitForWindowExposed(window));
+        settle();
+        QTest::qWait(300); // the pictures are drawn
+        const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY2(picture.save(target), qPrintable(target));
+        QVERIFY(QMetaObject::invokeMethod(dlg, "close"));
     }
 
     // A transfer the valve breaks off: its text is shown, nothing searches or reconnects, and

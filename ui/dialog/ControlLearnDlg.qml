@@ -58,7 +58,6 @@ BaseSetupWindow {
 
     onVisibleChanged: {
         if (visible) {
-            limitInput.maxValue = dlgModel.mSensorFullScale
             limitInput.value = dlgModel.mSensorFullScale
             limitInput.setTextByValue(dlgModel.mSensorFullScale)
             dlgModel.onCommandDlgOpened()
@@ -101,7 +100,6 @@ BaseSetupWindow {
                 anchors.top: readyTitle.bottom
                 anchors.topMargin: GUISetting.line_margin
                 width: parent.width * 0.6
-                minValue: 0.0001
                 fixedN: 4
                 stepValue: 1
                 enabled: dialog.canLearn

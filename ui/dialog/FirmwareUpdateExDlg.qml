@@ -72,6 +72,14 @@ RWindow {
         return box
     }
 
+    // The typed password goes to the model and leaves the field at once.
+    function takePassword() {
+        if (passwordInput.textField.text === "")
+            return
+        dlgModel.onCommandSetPassword(passwordInput.textField.text)
+        passwordInput.textField.text = ""
+    }
+
     function searchVersion() {
         dialog.versionName = "LATEST"
         dlgModel.onCommandSearchVersion()
@@ -364,6 +372,29 @@ RWindow {
                             color: dlgModel.mIsErrVersion ? "#FF0000" : "#24A7FF"
                         }
                     }
+                    // No secret store gave the file server's password: the user types it, masked;
+                    // the model keeps it for this run only.
+                    Row {
+                        objectName: "passwordRow"
+                        visible: dlgModel.mIsAskPassword
+                        spacing: GUISetting.line_margin
+                        RText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("password")
+                            color: "#24292E"
+                        }
+                        RInputText {
+                            id: passwordInput
+                            objectName: "passwordInput"
+                            width: 220 * GUISetting.scale
+                            textField.echoMode: TextInput.Password
+                            textField.inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText
+                            onEnterClicked: {
+                                dialog.takePassword()
+                                dialog.searchVersion()
+                            }
+                        }
+                    }
                     // Why nothing could be asked: the file server's login is incomplete.
                     RText {
                         objectName: "loginProblem"
@@ -380,6 +411,7 @@ RWindow {
                     enabled: dialog.versionName !== ""
                     text: qsTr("Update start")
                     onClick: {
+                        dialog.takePassword()
                         dlgModel.onCommandUpdateFromNetwork(dialog.portName, dialog.versionName)
                         dialog.step = 3
                     }

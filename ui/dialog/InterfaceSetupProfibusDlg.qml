@@ -122,8 +122,6 @@ BaseSetupWindow {
                 label: qsTr("node address")
                 enabled: dialog.progress === 100
                 isError: dlgModel.mErrNodeAddr
-                field.minValue: 0
-                field.maxValue: 125
                 field.stepValue: 1
                 field.fixedN: 0
                 onEdited: dlgModel.onEditItem(true)

@@ -153,10 +153,10 @@ BaseSetupWindow {
                     onClick: dlgModel.onCmdSearchNext(dlgModel.mSortMode, searchInput.textField.text)
                 }
                 RText {
-                    objectName: "foundCount"
+                    objectName: "totalCount"
                     height: GUISetting.btn_nor_height
                     verticalAlignment: Text.AlignVCenter
-                    text: qsTr("total count : ") + dlgModel.mFoundCount
+                    text: qsTr("total count : ") + dlgModel.mTotalCount
                 }
                 BarButton {
                     objectName: "openButton"

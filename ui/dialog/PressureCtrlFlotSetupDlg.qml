@@ -122,17 +122,14 @@ BaseSetupWindow {
         }
     }
 
-    // A number field of the fixed decimals, range 0 to max.
+    // A number field of the fixed decimals; its range is the model's rule, named in its label.
     component Field: RLabeledInputNumber {
         property int decimals: 4
-        property real max: 100
         width: parent ? parent.width : 0
         labelAbove: true
         enabled: dialog.fieldsEnabled
         field.fixedN: decimals
         field.stepValue: Math.pow(10, -decimals)
-        field.minValue: 0
-        field.maxValue: max
     }
 
     component Choice: RLabeledComboBox {
@@ -182,7 +179,6 @@ BaseSetupWindow {
                     objectName: "adapSensorDelayField"
                     label: qsTr("sensor delay(0.00 sec ~ 1.00 sec)")
                     decimals: 2
-                    max: 1
                     isError: dlgModel.mErrAdapSensorDelay
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapSensorDelay() }
                 }
@@ -191,7 +187,6 @@ BaseSetupWindow {
                     objectName: "adapRampTimeField"
                     label: qsTr("ramp time(0.00 sec ~ 10000.00 sec)")
                     decimals: 2
-                    max: 10000
                     isError: dlgModel.mErrAdapRampTime
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapRampTime() }
                 }
@@ -231,7 +226,6 @@ BaseSetupWindow {
                     objectName: "fixed1RampTimeField"
                     label: qsTr("ramp time(0.00 sec ~ 10000.00 sec)")
                     decimals: 2
-                    max: 10000
                     isError: dlgModel.mErrFixed1RampTime
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed1RampTime() }
                 }
@@ -279,7 +273,6 @@ BaseSetupWindow {
                     objectName: "fixed2RampTimeField"
                     label: qsTr("ramp time(0.00 sec ~ 10000.00 secs)")
                     decimals: 2
-                    max: 10000
                     isError: dlgModel.mErrFixed2RampTime
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed2RampTime() }
                 }

@@ -63,7 +63,8 @@ BaseSetupWindow {
         target: dlgModel
         function onSignalEventAddSensorValue(msec, sensor01Value, sensor02Value) {
             if (dialog.chartReady)
-                chartView.onCommandAddPoint(msec, sensor01Value, sensor01Value, sensor02Value, sensor02Value)
+                chartView.onCommandAddTimeOfDayPoint(msec, sensor01Value, sensor01Value, sensor02Value,
+                                                     sensor02Value)
         }
         function onSignalEventChangedProgress(value) {
             if (value === 100)

@@ -83,8 +83,7 @@ BaseSetupWindow {
                 label: qsTr("valve speed")
                 enabled: dialog.progress === 100
                 isError: dlgModel.mErrValveSpeed
-                field.minValue: 1
-                field.maxValue: dlgModel.mValveMaxSpeed
+                // No clamp: the model refuses a speed above the valve's maximum and says so.
                 field.stepValue: 1
                 field.fixedN: 0
                 onEdited: dlgModel.onCommandSetEdit(true)
