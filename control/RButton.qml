@@ -13,7 +13,8 @@ Rectangle {
     signal click()
     signal rightClick()
 
-    implicitWidth: 100 * GUISetting.scale
+    // Wide enough for its label where the user of the button sets no width.
+    implicitWidth: Math.max(100 * GUISetting.scale, label.implicitWidth + GUISetting.line_margin * 2)
     implicitHeight: GUISetting.btn_nor_height
     color: "transparent"
     opacity: enabled ? 1.0 : 0.4
@@ -49,6 +50,9 @@ Rectangle {
         anchors.rightMargin: GUISetting.line_margin / 2
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A label too long for its button is set smaller before it is elided.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: GUISetting.basic_font_size * 0.7
         elide: Text.ElideRight
         color: "#24292E"
         font.family: FontManager.nanumGothicName

@@ -10,7 +10,8 @@ RPopup {
     property alias msgIcon: icon
 
     contentWidth: 500 * GUISetting.scale
-    contentHeight: 200 * GUISetting.scale
+    // As tall as its text needs: nothing of it runs over the page below.
+    contentHeight: Math.max(200 * GUISetting.scale, titleBar.height + textItem.implicitHeight + GUISetting.margin * 2)
 
     Item {
         anchors.fill: parent
@@ -43,6 +44,7 @@ RPopup {
                 source: "/image/icon-info.png"
             }
             RText {
+                id: textItem
                 objectName: "contentText"
                 anchors.left: icon.right
                 anchors.leftMargin: GUISetting.margin

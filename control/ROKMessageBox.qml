@@ -5,6 +5,7 @@ import GUISetting 1.0
 RPopup {
     id: dialog
 
+    property string titleText: "Message box"
     property string contentText: "Message box content"
     property string okText: "Ok"
     property string noText: "No"
@@ -12,17 +13,21 @@ RPopup {
     signal result(bool bOk)
 
     contentWidth: 400 * GUISetting.scale
-    contentHeight: 170 * GUISetting.scale
+    // As tall as its text needs: nothing of it runs over the page below.
+    contentHeight: Math.max(170 * GUISetting.scale, frame.titleBar.height + textItem.implicitHeight + GUISetting.margin * 3 +
+                                                    GUISetting.popup_btnbox_btn_height)
 
-    Rectangle {
+    RMessageFrame {
+        id: frame
         anchors.fill: parent
-        color: "#FFFFFF"
+        title: dialog.titleText
 
         RText {
+            id: textItem
             objectName: "contentText"
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: parent.top
+            anchors.top: frame.titleBar.bottom
             anchors.bottom: buttons.top
             anchors.margins: GUISetting.margin
             text: dialog.contentText

@@ -13,7 +13,11 @@ Rectangle {
     property string connectInfo: ""
     property string valveID: ""
 
-    height: GUISetting.status_bar_height
+    // A connection text wider than half the bar gets a line of its own above the status.
+    readonly property bool stacked: connectionBox.visible &&
+        connectionMetrics.advanceWidth + GUISetting.line_margin * 2 > width * 0.5
+
+    height: stacked ? connectionBox.height + 4 + GUISetting.status_bar_height : GUISetting.status_bar_height
     color: "#FFFFFF"
 
     Rectangle {
@@ -21,11 +25,12 @@ Rectangle {
         objectName: "connectionBox"
         anchors.left: parent.left
         anchors.top: parent.top
-        anchors.bottom: parent.bottom
         anchors.margins: 2
         visible: control.connectInfo !== "" || control.valveID !== ""
-        // In a narrow dialog the connection gives way, so the status and errors stay readable.
-        width: visible ? Math.min(connectionMetrics.advanceWidth + GUISetting.line_margin * 2, control.width * 0.4) : 0
+        width: !visible ? 0 : control.stacked ? control.width - 4 : connectionMetrics.advanceWidth + GUISetting.line_margin * 2
+        // Stacked, the text may take a second line (the valve ID under the connection).
+        height: control.stacked ? Math.max(GUISetting.status_bar_height - 4, connectionText.implicitHeight + 4)
+                                : GUISetting.status_bar_height - 4
         color: "#E4E4E4"
 
         // Measured apart from the shown text, whose width follows the box.
@@ -43,6 +48,7 @@ Rectangle {
             anchors.leftMargin: GUISetting.line_margin
             anchors.rightMargin: GUISetting.line_margin
             horizontalAlignment: Text.AlignHCenter
+            wrapMode: control.stacked ? Text.WordWrap : Text.NoWrap
             elide: Text.ElideRight
             text: control.valveID === "" ? control.connectInfo : control.connectInfo + "  " + control.valveID
             color: "#24292E"
@@ -51,12 +57,21 @@ Rectangle {
         }
     }
 
+    // The status line: beside the connection, or below it when stacked.
+    Item {
+        id: statusLine
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: GUISetting.status_bar_height
+    }
+
     Row {
-        anchors.left: connectionBox.right
+        anchors.left: control.stacked ? parent.left : connectionBox.right
         anchors.leftMargin: GUISetting.line_margin
         anchors.right: progressTrack.left
         anchors.rightMargin: GUISetting.line_margin
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: statusLine.verticalCenter
         spacing: GUISetting.line_margin / 2
         clip: true
 
@@ -69,7 +84,7 @@ Rectangle {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             visible: control.errMsg !== ""
-            width: control.height * 0.5
+            width: statusLine.height * 0.5
             height: width
             source: "/image/icon-alret.png"
         }
@@ -83,7 +98,7 @@ Rectangle {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             visible: control.errMsg2 !== ""
-            width: control.height * 0.5
+            width: statusLine.height * 0.5
             height: width
             source: "/image/icon-alret.png"
         }
@@ -100,9 +115,9 @@ Rectangle {
         id: progressTrack
         anchors.right: parent.right
         anchors.rightMargin: GUISetting.line_margin
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenter: statusLine.verticalCenter
         width: 100 * GUISetting.scale
-        height: Math.max(4, control.height * 0.3)
+        height: Math.max(4, statusLine.height * 0.3)
         color: "#E4E4E4"
 
         Rectangle {

@@ -96,7 +96,8 @@ Slider {
         isRightMode: true
         from: control.axisFrom
         to: control.axisTo
-        fixedN: control.fixedN
+        // The labels take the decimals their spacing needs, not the value's: they stay narrow.
+        fixedN: -1
         isLogType: control.logUsable
         minGapHeight: control.minGapHeight
         minLabelGapHeight: control.minLabelGapHeight

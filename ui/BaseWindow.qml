@@ -350,6 +350,7 @@ Window {
         ROKMessageBox {
             property string method: ""
             objectName: "fuQuestionBox"
+            titleText: qsTr("Firmware update")
             contentText: qsTr("When the firmware is updated, all settings are initialized.<br>Would you like to back up your settings before updating the firmware?")
             okText: qsTr("Backup")
             noText: qsTr("Skip")

@@ -92,8 +92,17 @@ Rectangle {
 
         Item {
             width: parent.width
-            height: actualText.height
-            RText { id: actualText; width: parent.width - actualTextValue.width - GUISetting.line_margin / 2; text: qsTr("actual pressure") }
+            height: actualTextValue.height
+            // Beside a long value the label is set smaller rather than cut.
+            RText {
+                id: actualText
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - actualTextValue.width - GUISetting.line_margin / 2
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: GUISetting.basic_font_size * 0.7
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("actual pressure")
+            }
             RText {
                 id: actualTextValue
                 objectName: "currPressureText"
@@ -104,8 +113,17 @@ Rectangle {
         }
         Item {
             width: parent.width
-            height: targetText.height
-            RText { id: targetText; width: parent.width - targetTextValue.width - GUISetting.line_margin / 2; text: qsTr("target pressure"); color: "#FF7F27" }
+            height: targetTextValue.height
+            RText {
+                id: targetText
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - targetTextValue.width - GUISetting.line_margin / 2
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: GUISetting.basic_font_size * 0.7
+                verticalAlignment: Text.AlignVCenter
+                text: qsTr("target pressure")
+                color: "#FF7F27"
+            }
             RText {
                 id: targetTextValue
                 objectName: "targetPressureText"

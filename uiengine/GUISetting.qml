@@ -27,6 +27,10 @@ Item {
     property real popup_nor_width: 500 * scale
     property real popup_btnbox_height: 60 * scale
     property real popup_btnbox_btn_height: 34 * scale
+    // No dialog is larger than the main window at its smallest (1024 x 705).
+    property real dialog_max_width: 1024 * scale
+    property real dialog_max_height: 705 * scale
+    property real scrollbar_width: 10 * scale
 
     property real title_panel_height: 60 * scale
     property real title_btn_access_width: 100 * scale

@@ -657,7 +657,8 @@ private slots:
         QCOMPARE(root->property("title").value<QObject *>()->property("title").toString(), QString("Port Selection"));
     }
 
-    // A long connection text in a narrow dialog leaves room for the status and the errors.
+    // A long connection text in a narrow dialog takes a line of its own above the status and the
+    // errors: none of them is cut, and all lie whole inside the bar.
     void statusBarKeepsStatusVisible()
     {
         std::unique_ptr<QObject> root(
@@ -673,12 +674,16 @@ private slots:
         auto *status = bar->findChild<QQuickItem *>("statusText");
         auto *err = bar->findChild<QQuickItem *>("errText");
         QVERIFY(box && status && err);
-        QVERIFY(box->width() > 0 && box->width() <= bar->width() * 0.4);
-        // Both texts lie whole inside the bar, right of the connection box.
         const QRectF barRect(0, 0, bar->width(), bar->height());
-        for (QQuickItem *text : {status, err}) {
-            const QRectF r = text->mapRectToItem(bar, QRectF(0, 0, text->width(), text->height()));
-            QVERIFY2(r.left() >= box->width() && barRect.contains(r), qPrintable(text->objectName()));
+        const QRectF boxRect = box->mapRectToItem(bar, QRectF(0, 0, box->width(), box->height()));
+        QVERIFY(barRect.contains(boxRect));
+        const QList<QQuickItem *> texts = box->findChildren<QQuickItem *>() << status << err;
+        for (QQuickItem *text : texts) {
+            QVERIFY2(!text->property("truncated").toBool(), qPrintable(text->property("text").toString()));
+            if (text == status || text == err) {
+                const QRectF r = text->mapRectToItem(bar, QRectF(0, 0, text->width(), text->height()));
+                QVERIFY2(r.top() >= boxRect.bottom() && barRect.contains(r), qPrintable(text->objectName()));
+            }
         }
     }
 

@@ -291,7 +291,7 @@ private slots:
         QVERIFY(dlg);
         settle();
         auto *window = qobject_cast<QQuickWindow *>(dlg.data());
-        auto *view = qobject_cast<QQuickItem *>(findAny(dlg, "rowsView"));
+        auto *view = qobject_cast<QQuickItem *>(findAny(dlg, "bodyView"));
         auto *rows = qobject_cast<QQuickItem *>(findAny(dlg, "rows"));
         auto *apply = qobject_cast<QQuickItem *>(findAny(dlg, "applyButton"));
         QVERIFY(window && view && rows && apply);

@@ -24,7 +24,7 @@ BaseSetupWindow {
     isEdit: false
     titleText: qsTr("Backup and restore")
     bodyWidth: 500 * GUISetting.scale
-    bodyHeight: 230 * GUISetting.scale
+    bodyHeight: sections.height + 2 * GUISetting.margin
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -130,7 +130,10 @@ BaseSetupWindow {
         color: "#E4E4E4"
 
         Column {
-            anchors.fill: parent
+            id: sections
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             anchors.margins: GUISetting.margin
             spacing: GUISetting.margin
 

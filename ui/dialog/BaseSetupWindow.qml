@@ -1,12 +1,16 @@
 import QtQuick 2.12
+import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import "../../control/."
 import GUISetting 1.0
 import DialogAccess 1.0
 import ValveEnumDef 1.0
 
-// Frame of every setup window: title bar, body area, status bar, the access check
+// Frame of every setup window: title bar, body area, button bar, status bar, the access check
 // before a write and the questions before closing. A derived window defines commit().
+// The window is never larger than the main window at its smallest: a body taller than that
+// scrolls (bodyHeight is its natural height) above the fixed button bar, into which a derived
+// window puts its buttons (parent: dialog.buttonBar).
 RWindow {
     id: dialog
 
@@ -25,13 +29,15 @@ RWindow {
     property alias titleBox: titleBar
     property alias contentBody: contentArea
     property alias body: contentArea
+    property alias bodyView: bodyFlick
+    property alias buttonBar: buttonArea
     property alias changeAccessDlg: changeAccessComponent
     // The action of a write button waiting for the access check, or null: commit() then.
     property var pendingAction: null
 
     titleText: "title"
-    width: bodyWidth
-    height: titleBar.height + bodyHeight + statusBar.height
+    width: Math.min(bodyWidth, GUISetting.dialog_max_width)
+    height: Math.min(titleBar.height + bodyHeight + buttonArea.height + statusBar.height, GUISetting.dialog_max_height)
 
     // Overridden by the derived window: its write.
     function commit() {
@@ -132,13 +138,42 @@ RWindow {
         onClickMinimized: dialog.showMinimized()
     }
 
-    Item {
-        id: contentArea
-        objectName: "contentBody"
+    Flickable {
+        id: bodyFlick
+        objectName: "bodyView"
+        readonly property bool scrolls: contentHeight > height + 0.5
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: titleBar.bottom
+        anchors.bottom: buttonArea.top
+        clip: true
+        contentWidth: width
+        contentHeight: contentArea.height
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: scrolls
+        ScrollBar.vertical: ScrollBar {
+            objectName: "bodyScrollBar"
+            width: GUISetting.scrollbar_width
+            policy: bodyFlick.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        // Beside the scroll bar, never under it.
+        Item {
+            id: contentArea
+            objectName: "contentBody"
+            width: bodyFlick.width - (bodyFlick.scrolls ? GUISetting.scrollbar_width : 0)
+            height: Math.max(bodyFlick.height, dialog.bodyHeight)
+        }
+    }
+
+    Rectangle {
+        id: buttonArea
+        objectName: "buttonBar"
+        color: "#FFFFFF"
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: statusBar.top
+        height: visibleChildren.length > 0 ? GUISetting.btn_nor_height + 2 * GUISetting.line_margin : 0
     }
 
     RPopupStatusBar {

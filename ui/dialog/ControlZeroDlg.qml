@@ -16,7 +16,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Sensor zero")
     bodyWidth: 520 * GUISetting.scale
-    bodyHeight: 420 * GUISetting.scale
+    bodyHeight: 366 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -172,6 +172,7 @@ BaseSetupWindow {
 
         RButton {
             objectName: "zeroButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

@@ -19,7 +19,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Valve recovery")
     bodyWidth: 640 * GUISetting.scale
-    bodyHeight: 400 * GUISetting.scale
+    bodyHeight: rows.height + 2 * GUISetting.line_margin
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -46,6 +46,7 @@ BaseSetupWindow {
         anchors.fill: parent
 
         Column {
+            id: rows
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -113,6 +114,7 @@ BaseSetupWindow {
 
         RButton {
             objectName: "recoveryButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

@@ -534,6 +534,6 @@ RWindow {
         }
     }
 
-    Component { id: confirmComponent; RConfirmMsgBox { objectName: "confirmBox" } }
+    Component { id: confirmComponent; RConfirmMsgBox { objectName: "confirmBox"; titleText: qsTr("Firmware update") } }
     Component { id: waitComponent; RMessageBox { objectName: "waitBox" } }
 }

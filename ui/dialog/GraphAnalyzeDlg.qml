@@ -25,8 +25,9 @@ RWindow {
     property alias saveDialog: saveFileDialog
 
     titleText: qsTr("Graph analyze")
-    width: 1100 * GUISetting.scale
-    height: 720 * GUISetting.scale
+    // As large as a dialog may be: the main window at its smallest.
+    width: GUISetting.dialog_max_width
+    height: GUISetting.dialog_max_height
 
     GraphAnalyzeDlgModel { id: dlgModel }
 

@@ -19,7 +19,7 @@ BaseSetupWindow {
     titleText: qsTr("Interface setup(D-Net)")
     isModal: false
     bodyWidth: 1100 * GUISetting.scale
-    bodyHeight: 560 * GUISetting.scale
+    bodyHeight: 506 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -124,8 +124,13 @@ BaseSetupWindow {
             Item { width: parent.unit; height: 1 }
             RText { width: parent.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: qsTr("index") }
             RText { width: parent.unit * 1.5; horizontalAlignment: Text.AlignHCenter; text: qsTr("length") }
-            RText { width: parent.unit * 4; text: qsTr("object") }
-            RText { width: parent.unit * 4; text: qsTr("addinational information") }
+            RText { width: parent.unit * 3.5; text: qsTr("object") }
+            RText {
+                width: parent.unit * 4.5
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                text: qsTr("addinational information")
+            }
         }
         Repeater {
             model: list.count
@@ -151,7 +156,7 @@ BaseSetupWindow {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.bottom: buttons.top
+            anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin
             spacing: GUISetting.margin
 
@@ -339,6 +344,7 @@ BaseSetupWindow {
 
         Row {
             id: buttons
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

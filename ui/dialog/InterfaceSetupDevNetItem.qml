@@ -44,14 +44,23 @@ Item {
     RText {
         objectName: "nameText"
         x: row.unit * 4
-        width: row.unit * 4
-        anchors.verticalCenter: parent.verticalCenter
+        width: row.unit * 3.5
+        height: row.height
+        verticalAlignment: Text.AlignVCenter
+        // Long names and notes take a second line rather than being cut.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSize: GUISetting.basic_font_size * 0.9
         text: row.item ? row.item.mName : ""
     }
     RText {
-        x: row.unit * 8
-        width: row.unit * 4
-        anchors.verticalCenter: parent.verticalCenter
+        x: row.unit * 7.5
+        width: row.width - x
+        height: row.height
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSize: GUISetting.basic_font_size * 0.85
         text: row.item ? row.item.mAddInfo : ""
     }
 }

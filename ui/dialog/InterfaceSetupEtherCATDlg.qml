@@ -20,7 +20,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Interface setup(EtherCAT)")
     bodyWidth: 640 * GUISetting.scale
-    bodyHeight: 720 * GUISetting.scale
+    bodyHeight: rows.height + 2 * GUISetting.line_margin
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -68,6 +68,7 @@ BaseSetupWindow {
         anchors.fill: parent
 
         Column {
+            id: rows
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -154,6 +155,7 @@ BaseSetupWindow {
 
         RButton {
             objectName: "exportButton"
+            parent: dialog.buttonBar
             anchors.left: parent.left
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin
@@ -164,6 +166,7 @@ BaseSetupWindow {
 
         RApplyButton {
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

@@ -13,7 +13,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Interface setup(Ethernet)")
     bodyWidth: 940 * GUISetting.scale
-    bodyHeight: 480 * GUISetting.scale
+    bodyHeight: 426 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -199,6 +199,7 @@ BaseSetupWindow {
 
         RApplyButton {
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

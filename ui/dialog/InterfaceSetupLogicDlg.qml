@@ -14,7 +14,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Interface setup(Logic)")
     bodyWidth: 500 * GUISetting.scale
-    bodyHeight: 380 * GUISetting.scale
+    bodyHeight: 326 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -104,6 +104,7 @@ BaseSetupWindow {
 
         RApplyButton {
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

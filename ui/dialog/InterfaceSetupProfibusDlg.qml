@@ -13,7 +13,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Interface setup(Profibus)")
     bodyWidth: 560 * GUISetting.scale
-    bodyHeight: 470 * GUISetting.scale
+    bodyHeight: 416 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -137,6 +137,7 @@ BaseSetupWindow {
 
         RApplyButton {
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

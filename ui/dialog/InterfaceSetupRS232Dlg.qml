@@ -14,7 +14,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Interface setup(RS232/RS485)")
     bodyWidth: 880 * GUISetting.scale
-    bodyHeight: 480 * GUISetting.scale
+    bodyHeight: 426 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -146,6 +146,7 @@ BaseSetupWindow {
 
         RApplyButton {
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

@@ -16,7 +16,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Interface status(Logic)")
     bodyWidth: 560 * GUISetting.scale
-    bodyHeight: 660 * GUISetting.scale
+    bodyHeight: rows.height + 2 * GUISetting.line_margin
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -49,6 +49,7 @@ BaseSetupWindow {
         anchors.fill: parent
 
         Column {
+            id: rows
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

@@ -22,7 +22,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Pressure control setup")
     bodyWidth: 900 * GUISetting.scale
-    bodyHeight: 430 * GUISetting.scale
+    bodyHeight: 376 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -298,6 +298,7 @@ BaseSetupWindow {
         RButton {
             id: applyButton
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

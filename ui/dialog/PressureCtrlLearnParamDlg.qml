@@ -18,7 +18,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Learn parameters")
     bodyWidth: 820 * GUISetting.scale
-    bodyHeight: 480 * GUISetting.scale
+    bodyHeight: 426 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -115,7 +115,7 @@ BaseSetupWindow {
             id: timeConstant
             objectName: "timeConstantText"
             anchors.left: listFrame.left
-            anchors.bottom: buttons.top
+            anchors.bottom: parent.bottom
             anchors.bottomMargin: GUISetting.line_margin
             height: GUISetting.keyvalue_nor_height
             verticalAlignment: Text.AlignVCenter
@@ -127,15 +127,16 @@ BaseSetupWindow {
             anchors.left: listFrame.right
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.bottom: buttons.top
+            anchors.bottom: parent.bottom
             anchors.margins: GUISetting.margin
         }
 
         Row {
             id: buttons
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.margin
+            anchors.margins: GUISetting.line_margin
             spacing: GUISetting.line_margin
 
             RButton {

@@ -16,7 +16,7 @@ BaseSetupWindow {
     titleText: qsTr("Pressure control setup")
     isModal: false
     bodyWidth: 460 * GUISetting.scale
-    bodyHeight: 260 * GUISetting.scale
+    bodyHeight: 206 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -114,6 +114,7 @@ BaseSetupWindow {
         RButton {
             id: applyButton
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin
@@ -126,6 +127,7 @@ BaseSetupWindow {
         }
         RCircleIndicator {
             objectName: "editIndicator"
+            parent: dialog.buttonBar
             anchors.right: applyButton.left
             anchors.rightMargin: GUISetting.line_margin / 2
             anchors.verticalCenter: applyButton.verticalCenter

@@ -97,7 +97,8 @@ RWindow {
                 delegate: RButton {
                     objectName: "option" + index
                     anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                    width: 120 * GUISetting.scale
+                    // All settings side by side, none cut off at the box's edge.
+                    width: (optList.width - optList.spacing * (optList.count - 1)) / Math.max(1, optList.count)
                     height: GUISetting.btn_nor_height
                     text: optName
                     onClick: dialog.selectPotion(index)

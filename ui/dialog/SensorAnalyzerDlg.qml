@@ -16,7 +16,8 @@ BaseSetupWindow {
     titleText: qsTr("Sensor analysis")
     isModal: false
     bodyWidth: 980 * GUISetting.scale
-    bodyHeight: 640 * GUISetting.scale
+    // The chart takes what the status column leaves: the dialog fits unless both ports show.
+    bodyHeight: Math.max(580 * GUISetting.scale, left.height + 2 * GUISetting.line_margin)
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -83,7 +84,8 @@ BaseSetupWindow {
             anchors.left: parent.left
             anchors.leftMargin: GUISetting.margin
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width * 0.5
+            // Whatever the value leaves free.
+            width: parent.width - GUISetting.margin * 2 - valueText.width - GUISetting.line_margin
         }
         RText {
             id: valueText
@@ -106,7 +108,8 @@ BaseSetupWindow {
         RGroupTitle { text: parent.title }
         Item {
             width: parent.width
-            height: rows.height
+            // An unsupported port shows only its notice.
+            height: parent.supported ? rows.height : notice.height + GUISetting.margin * 2
             Column {
                 id: rows
                 width: parent.width
@@ -119,6 +122,7 @@ BaseSetupWindow {
                 ValueRow { label: qsTr("value(offset considered)") + " " + dialog.unitLabel; value: rows.parent.parent.value }
             }
             Row {
+                id: notice
                 anchors.centerIn: parent
                 spacing: GUISetting.margin
                 visible: !parent.parent.supported
@@ -193,12 +197,14 @@ BaseSetupWindow {
             anchors.margins: GUISetting.line_margin
 
             RGroupTitle { text: qsTr("graph settings") }
-            Row {
+            // Two settings a line, so every label and value has room.
+            Grid {
                 width: parent.width
+                columns: 2
                 ChoiceRow {
                     id: unitChoice
                     objectName: "graphUnitChoice"
-                    width: parent.width / 3
+                    width: parent.width / 2
                     label: qsTr("unit")
                     choices: dialog.unitNames
                     onEdited: dlgModel.onCommandSetIsEditDpUnit(true)
@@ -206,7 +212,7 @@ BaseSetupWindow {
                 ChoiceRow {
                     id: intervalChoice
                     objectName: "timeIntervalChoice"
-                    width: parent.width / 3
+                    width: parent.width / 2
                     label: qsTr("time interval")
                     choices: [qsTr("30 seconds"), qsTr("1 minute"), qsTr("2 minutes"), qsTr("5 minutes")]
                     onEdited: dlgModel.onCommandSetIsEditXMsec(true)
@@ -214,18 +220,19 @@ BaseSetupWindow {
                 ChoiceRow {
                     id: scaleChoice
                     objectName: "scaleChoice"
-                    width: parent.width / 3
+                    width: parent.width / 2
                     label: qsTr("scale")
                     choices: [qsTr("auto"), qsTr("fixed")]
                     onEdited: dlgModel.onCommandSetIsEditAutoScale(true)
                 }
-            }
-            Row {
-                width: parent.width
+                Item {
+                    width: parent.width / 2
+                    height: GUISetting.btn_nor_height
+                }
                 NumberRow {
                     id: s01Min
                     objectName: "sensor01MinRow"
-                    width: parent.width / 5
+                    width: parent.width / 2
                     label: qsTr("sensor 01 min")
                     field.fixedN: 6
                     isError: dlgModel.mIsErrSensor01MinMax
@@ -234,7 +241,7 @@ BaseSetupWindow {
                 NumberRow {
                     id: s01Max
                     objectName: "sensor01MaxRow"
-                    width: parent.width / 5
+                    width: parent.width / 2
                     label: qsTr("sensor 01 max")
                     field.fixedN: 6
                     isError: dlgModel.mIsErrSensor01MinMax
@@ -243,7 +250,7 @@ BaseSetupWindow {
                 NumberRow {
                     id: s02Min
                     objectName: "sensor02MinRow"
-                    width: parent.width / 5
+                    width: parent.width / 2
                     label: qsTr("sensor 02 min")
                     field.fixedN: 6
                     isError: dlgModel.mIsErrSensor02MinMax
@@ -252,7 +259,7 @@ BaseSetupWindow {
                 NumberRow {
                     id: s02Max
                     objectName: "sensor02MaxRow"
-                    width: parent.width / 5
+                    width: parent.width / 2
                     label: qsTr("sensor 02 max")
                     field.fixedN: 6
                     isError: dlgModel.mIsErrSensor02MinMax
@@ -260,6 +267,10 @@ BaseSetupWindow {
                 }
                 RApplyButton {
                     objectName: "applyButton"
+                    parent: dialog.buttonBar
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: GUISetting.line_margin
                     isEdit: dlgModel.mIsEdit
                     onClick: dlgModel.onCommandSetGraphSetting(unitChoice.currentIndex, intervalChoice.currentIndex,
                                                                scaleChoice.currentIndex === 0, s01Min.field.value,

@@ -15,7 +15,7 @@ BaseSetupWindow {
     titleText: qsTr("Sensor setup")
     isModal: false
     bodyWidth: 520 * GUISetting.scale
-    bodyHeight: 420 * GUISetting.scale
+    bodyHeight: form.height + 2 * GUISetting.line_margin
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -107,11 +107,13 @@ BaseSetupWindow {
             }
 
             RGroupTitle { text: qsTr("sensor port 2") }
+            // The notice stands above the faded rows, not over them.
             Item {
                 width: parent.width
-                height: s02Column.height
+                height: s02Column.y + s02Column.height
                 Column {
                     id: s02Column
+                    y: s02Notice.visible ? s02Notice.height + GUISetting.line_margin / 2 : 0
                     width: parent.width
                     spacing: GUISetting.line_margin / 2
                     opacity: dlgModel.mIsSensor02Support ? 1 : 0.3
@@ -138,8 +140,9 @@ BaseSetupWindow {
                     }
                 }
                 Row {
+                    id: s02Notice
                     objectName: "sensor02NotSupported"
-                    anchors.centerIn: parent
+                    anchors.horizontalCenter: parent.horizontalCenter
                     spacing: GUISetting.margin
                     visible: !dlgModel.mIsSensor02Support
                     Image {
@@ -167,6 +170,7 @@ BaseSetupWindow {
 
         RApplyButton {
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

@@ -21,7 +21,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Sensor setup")
     bodyWidth: 920 * GUISetting.scale
-    bodyHeight: 660 * GUISetting.scale
+    bodyHeight: content ? content.rowsHeight + 2 * GUISetting.line_margin : 0
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -247,6 +247,7 @@ BaseSetupWindow {
 
         RPanel {
             id: page
+            readonly property real rowsHeight: rows.height
             anchors.fill: parent
 
             // Shows what was loaded; the edit mode is cleared afterwards.
@@ -306,188 +307,152 @@ BaseSetupWindow {
                 function onSignalEventCompletedLoad() { page.showModel() }
             }
 
-            Flickable {
-                id: rowsView
-                objectName: "rowsView"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: buttonBar.top
-                clip: true
-                contentWidth: width
-                contentHeight: rows.height + 2 * GUISetting.line_margin
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {
-                    policy: rowsView.contentHeight > rowsView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            Column {
+                id: rows
+                objectName: "rows"
+                y: GUISetting.line_margin
+                width: page.width - GUISetting.line_margin
+                spacing: GUISetting.line_margin
+                enabled: dialog.progress === 100
+
+                Row {
+                    width: parent.width
+                    spacing: GUISetting.line_margin
+
+                    PortColumn {
+                        id: port1
+                        objectName: "port1"
+                        dlg: dlgModel
+                        width: (parent.width - parent.spacing) / 2
+                        title: qsTr("Sensor port 1")
+                        errs: ({
+                            "analActive": dlgModel.mErrS01AnalActive, "selection": dlgModel.mErrS01Selection,
+                            "source": dlgModel.mErrS01SourceIdx, "unit": dlgModel.mErrS01UnitIdx,
+                            "fullScale": dlgModel.mErrS01FullScale, "digiValue": dlgModel.mErrS01DigiValue,
+                            "zeroEnable": dlgModel.mErrS01ZeroAdjEnable,
+                            "offsetMin": dlgModel.mErrS01ZeroAdjOffsetLimMin,
+                            "offsetMax": dlgModel.mErrS01ZeroAdjOffsetLimMax,
+                            "offsetValue": dlgModel.mErrS01ZeroAdjOffsetValue,
+                            "scaleOffset": dlgModel.mErrS01ScaleOffset, "scale": dlgModel.mErrS01Scale,
+                            "zeroPoint": dlgModel.mErrS01ScaleZeroPoint, "filterSec": dlgModel.mErrS01FilterSec,
+                            "linearize": dlgModel.mErrS01LogSensorLinearize,
+                            "voltPerDecade": dlgModel.mErrS01LogSensorVoltPerDecade,
+                            "voltAtFullScale": dlgModel.mErrS01LogSensorVoltAtFullScale
+                        })
+                        marks: ({
+                            "analActive": dlgModel.onCommandSetEditS01AnalActive,
+                            "selection": dlgModel.onCommandSetEditSelection,
+                            "source": dlgModel.onCommandSetEditS01SourceIdx,
+                            "unit": dlgModel.onCommandSetEditS01UnitIdx,
+                            "fullScale": dlgModel.onCommandSetEditS01FullScale,
+                            "digiValue": dlgModel.onCommandSetEditS01DigiValue,
+                            "zeroEnable": dlgModel.onCommandSetEditS01ZeroAdjEnable,
+                            "offsetMin": dlgModel.onCommandSetEditS01ZeroAdjOffsetLimMin,
+                            "offsetMax": dlgModel.onCommandSetEditS01ZeroAdjOffsetLimMax,
+                            "offsetValue": dlgModel.onCommandSetEditS01ZeroAdjOffsetValue,
+                            "scaleOffset": dlgModel.onCommandSetEditS01ScaleOffset,
+                            "scale": dlgModel.onCommandSetEditS01Scale,
+                            "zeroPoint": dlgModel.onCommandSetEditS01ScaleZeroPoint,
+                            "filterSec": dlgModel.onCommandSetEditS01FilterSec,
+                            "linearize": dlgModel.onCommandSetEditS01LogSensorLinearize,
+                            "voltPerDecade": dlgModel.onCommandSetEditS01LogSensorVoltPerDecade,
+                            "voltAtFullScale": dlgModel.onCommandSetEditS01LogSensorVoltAtFullScale
+                        })
+                    }
+                    PortColumn {
+                        id: port2
+                        objectName: "port2"
+                        dlg: dlgModel
+                        width: (parent.width - parent.spacing) / 2
+                        // A valve without a second sensor input has nothing to set here.
+                        enabled: dlgModel.mIsSensor02Support
+                        title: qsTr("Sensor port 2")
+                        errs: ({
+                            "analActive": dlgModel.mErrS02AnalActive, "selection": dlgModel.mErrS02Selection,
+                            "source": dlgModel.mErrS02SourceIdx, "unit": dlgModel.mErrS02UnitIdx,
+                            "fullScale": dlgModel.mErrS02FullScale, "digiValue": dlgModel.mErrS02DigiValue,
+                            "zeroEnable": dlgModel.mErrS02ZeroAdjEnable,
+                            "offsetMin": dlgModel.mErrS02ZeroAdjOffsetLimMin,
+                            "offsetMax": dlgModel.mErrS02ZeroAdjOffsetLimMax,
+                            "offsetValue": dlgModel.mErrS02ZeroAdjOffsetValue,
+                            "scaleOffset": dlgModel.mErrS02ScaleOffset, "scale": dlgModel.mErrS02Scale,
+                            "zeroPoint": dlgModel.mErrS02ScaleZeroPoint, "filterSec": dlgModel.mErrS02FilterSec,
+                            "linearize": dlgModel.mErrS02LogSensorLinearize,
+                            "voltPerDecade": dlgModel.mErrS02LogSensorVoltPerDecade,
+                            "voltAtFullScale": dlgModel.mErrS02LogSensorVoltAtFullScale
+                        })
+                        marks: ({
+                            "analActive": dlgModel.onCommandSetEditS02AnalActive,
+                            "selection": dlgModel.onCommandSetEditSelection,
+                            "source": dlgModel.onCommandSetEditS02SourceIdx,
+                            "unit": dlgModel.onCommandSetEditS02UnitIdx,
+                            "fullScale": dlgModel.onCommandSetEditS02FullScale,
+                            "digiValue": dlgModel.onCommandSetEditS02DigiValue,
+                            "zeroEnable": dlgModel.onCommandSetEditS02ZeroAdjEnable,
+                            "offsetMin": dlgModel.onCommandSetEditS02ZeroAdjOffsetLimMin,
+                            "offsetMax": dlgModel.onCommandSetEditS02ZeroAdjOffsetLimMax,
+                            "offsetValue": dlgModel.onCommandSetEditS02ZeroAdjOffsetValue,
+                            "scaleOffset": dlgModel.onCommandSetEditS02ScaleOffset,
+                            "scale": dlgModel.onCommandSetEditS02Scale,
+                            "zeroPoint": dlgModel.onCommandSetEditS02ScaleZeroPoint,
+                            "filterSec": dlgModel.onCommandSetEditS02FilterSec,
+                            "linearize": dlgModel.onCommandSetEditS02LogSensorLinearize,
+                            "voltPerDecade": dlgModel.onCommandSetEditS02LogSensorVoltPerDecade,
+                            "voltAtFullScale": dlgModel.onCommandSetEditS02LogSensorVoltAtFullScale
+                        })
+                    }
                 }
 
                 Column {
-                    id: rows
-                    objectName: "rows"
-                    y: GUISetting.line_margin
-                    width: rowsView.width - GUISetting.line_margin
-                    spacing: GUISetting.line_margin
-                    enabled: dialog.progress === 100
+                    id: crossover
+                    objectName: "crossover"
+                    width: (parent.width - GUISetting.line_margin) / 2
+                    spacing: 2
 
-                    Row {
-                        width: parent.width
-                        spacing: GUISetting.line_margin
-
-                        PortColumn {
-                            id: port1
-                            objectName: "port1"
-                            dlg: dlgModel
-                            width: (parent.width - parent.spacing) / 2
-                            title: qsTr("Sensor port 1")
-                            errs: ({
-                                "analActive": dlgModel.mErrS01AnalActive, "selection": dlgModel.mErrS01Selection,
-                                "source": dlgModel.mErrS01SourceIdx, "unit": dlgModel.mErrS01UnitIdx,
-                                "fullScale": dlgModel.mErrS01FullScale, "digiValue": dlgModel.mErrS01DigiValue,
-                                "zeroEnable": dlgModel.mErrS01ZeroAdjEnable,
-                                "offsetMin": dlgModel.mErrS01ZeroAdjOffsetLimMin,
-                                "offsetMax": dlgModel.mErrS01ZeroAdjOffsetLimMax,
-                                "offsetValue": dlgModel.mErrS01ZeroAdjOffsetValue,
-                                "scaleOffset": dlgModel.mErrS01ScaleOffset, "scale": dlgModel.mErrS01Scale,
-                                "zeroPoint": dlgModel.mErrS01ScaleZeroPoint, "filterSec": dlgModel.mErrS01FilterSec,
-                                "linearize": dlgModel.mErrS01LogSensorLinearize,
-                                "voltPerDecade": dlgModel.mErrS01LogSensorVoltPerDecade,
-                                "voltAtFullScale": dlgModel.mErrS01LogSensorVoltAtFullScale
-                            })
-                            marks: ({
-                                "analActive": dlgModel.onCommandSetEditS01AnalActive,
-                                "selection": dlgModel.onCommandSetEditSelection,
-                                "source": dlgModel.onCommandSetEditS01SourceIdx,
-                                "unit": dlgModel.onCommandSetEditS01UnitIdx,
-                                "fullScale": dlgModel.onCommandSetEditS01FullScale,
-                                "digiValue": dlgModel.onCommandSetEditS01DigiValue,
-                                "zeroEnable": dlgModel.onCommandSetEditS01ZeroAdjEnable,
-                                "offsetMin": dlgModel.onCommandSetEditS01ZeroAdjOffsetLimMin,
-                                "offsetMax": dlgModel.onCommandSetEditS01ZeroAdjOffsetLimMax,
-                                "offsetValue": dlgModel.onCommandSetEditS01ZeroAdjOffsetValue,
-                                "scaleOffset": dlgModel.onCommandSetEditS01ScaleOffset,
-                                "scale": dlgModel.onCommandSetEditS01Scale,
-                                "zeroPoint": dlgModel.onCommandSetEditS01ScaleZeroPoint,
-                                "filterSec": dlgModel.onCommandSetEditS01FilterSec,
-                                "linearize": dlgModel.onCommandSetEditS01LogSensorLinearize,
-                                "voltPerDecade": dlgModel.onCommandSetEditS01LogSensorVoltPerDecade,
-                                "voltAtFullScale": dlgModel.onCommandSetEditS01LogSensorVoltAtFullScale
-                            })
-                        }
-                        PortColumn {
-                            id: port2
-                            objectName: "port2"
-                            dlg: dlgModel
-                            width: (parent.width - parent.spacing) / 2
-                            // A valve without a second sensor input has nothing to set here.
-                            enabled: dlgModel.mIsSensor02Support
-                            title: qsTr("Sensor port 2")
-                            errs: ({
-                                "analActive": dlgModel.mErrS02AnalActive, "selection": dlgModel.mErrS02Selection,
-                                "source": dlgModel.mErrS02SourceIdx, "unit": dlgModel.mErrS02UnitIdx,
-                                "fullScale": dlgModel.mErrS02FullScale, "digiValue": dlgModel.mErrS02DigiValue,
-                                "zeroEnable": dlgModel.mErrS02ZeroAdjEnable,
-                                "offsetMin": dlgModel.mErrS02ZeroAdjOffsetLimMin,
-                                "offsetMax": dlgModel.mErrS02ZeroAdjOffsetLimMax,
-                                "offsetValue": dlgModel.mErrS02ZeroAdjOffsetValue,
-                                "scaleOffset": dlgModel.mErrS02ScaleOffset, "scale": dlgModel.mErrS02Scale,
-                                "zeroPoint": dlgModel.mErrS02ScaleZeroPoint, "filterSec": dlgModel.mErrS02FilterSec,
-                                "linearize": dlgModel.mErrS02LogSensorLinearize,
-                                "voltPerDecade": dlgModel.mErrS02LogSensorVoltPerDecade,
-                                "voltAtFullScale": dlgModel.mErrS02LogSensorVoltAtFullScale
-                            })
-                            marks: ({
-                                "analActive": dlgModel.onCommandSetEditS02AnalActive,
-                                "selection": dlgModel.onCommandSetEditSelection,
-                                "source": dlgModel.onCommandSetEditS02SourceIdx,
-                                "unit": dlgModel.onCommandSetEditS02UnitIdx,
-                                "fullScale": dlgModel.onCommandSetEditS02FullScale,
-                                "digiValue": dlgModel.onCommandSetEditS02DigiValue,
-                                "zeroEnable": dlgModel.onCommandSetEditS02ZeroAdjEnable,
-                                "offsetMin": dlgModel.onCommandSetEditS02ZeroAdjOffsetLimMin,
-                                "offsetMax": dlgModel.onCommandSetEditS02ZeroAdjOffsetLimMax,
-                                "offsetValue": dlgModel.onCommandSetEditS02ZeroAdjOffsetValue,
-                                "scaleOffset": dlgModel.onCommandSetEditS02ScaleOffset,
-                                "scale": dlgModel.onCommandSetEditS02Scale,
-                                "zeroPoint": dlgModel.onCommandSetEditS02ScaleZeroPoint,
-                                "filterSec": dlgModel.onCommandSetEditS02FilterSec,
-                                "linearize": dlgModel.onCommandSetEditS02LogSensorLinearize,
-                                "voltPerDecade": dlgModel.onCommandSetEditS02LogSensorVoltPerDecade,
-                                "voltAtFullScale": dlgModel.onCommandSetEditS02LogSensorVoltAtFullScale
-                            })
-                        }
+                    GroupTitle { text: qsTr("crossover") }
+                    ChoiceRow {
+                        id: crossMod
+                        objectName: "crossoverMod"
+                        label: qsTr("mod")
+                        choices: [qsTr("soft switch"), qsTr("hard switch"), qsTr("target pressure"),
+                                  qsTr("high sensor disabled")]
+                        isError: dlgModel.mErrCrossoverModIdx
+                        onEdited: page.crossoverEdited(dlgModel.onCommandSetEditCrossoverModIdx)
                     }
-
-                    Column {
-                        id: crossover
-                        objectName: "crossover"
-                        width: (parent.width - GUISetting.line_margin) / 2
-                        spacing: 2
-
-                        GroupTitle { text: qsTr("crossover") }
-                        ChoiceRow {
-                            id: crossMod
-                            objectName: "crossoverMod"
-                            label: qsTr("mod")
-                            choices: [qsTr("soft switch"), qsTr("hard switch"), qsTr("target pressure"),
-                                      qsTr("high sensor disabled")]
-                            isError: dlgModel.mErrCrossoverModIdx
-                            onEdited: page.crossoverEdited(dlgModel.onCommandSetEditCrossoverModIdx)
-                        }
-                        TextRow {
-                            id: crossLow
-                            objectName: "crossoverLow"
-                            label: qsTr("low[% SFS Low Sensor]")
-                            isError: dlgModel.mErrCrossoverLow
-                            onEdited: page.crossoverEdited(dlgModel.onCommandSetEditCrossoverLow)
-                        }
-                        TextRow {
-                            id: crossHigh
-                            objectName: "crossoverHigh"
-                            label: qsTr("high[% SFS Low Sensor]")
-                            isError: dlgModel.mErrCrossoverHigh
-                            onEdited: page.crossoverEdited(dlgModel.onCommandSetEditCrossoverHigh)
-                        }
-                        TextRow {
-                            id: crossDela
-                            objectName: "crossoverDela"
-                            label: qsTr("dela[sec]")
-                            isError: dlgModel.mErrCrossoverDela
-                            onEdited: page.crossoverEdited(dlgModel.onCommandSetEditCrossoverDela)
-                        }
+                    TextRow {
+                        id: crossLow
+                        objectName: "crossoverLow"
+                        label: qsTr("low[% SFS Low Sensor]")
+                        isError: dlgModel.mErrCrossoverLow
+                        onEdited: page.crossoverEdited(dlgModel.onCommandSetEditCrossoverLow)
+                    }
+                    TextRow {
+                        id: crossHigh
+                        objectName: "crossoverHigh"
+                        label: qsTr("high[% SFS Low Sensor]")
+                        isError: dlgModel.mErrCrossoverHigh
+                        onEdited: page.crossoverEdited(dlgModel.onCommandSetEditCrossoverHigh)
+                    }
+                    TextRow {
+                        id: crossDela
+                        objectName: "crossoverDela"
+                        label: qsTr("dela[sec]")
+                        isError: dlgModel.mErrCrossoverDela
+                        onEdited: page.crossoverEdited(dlgModel.onCommandSetEditCrossoverDela)
                     }
                 }
             }
 
-            Item {
-                id: buttonBar
-                objectName: "buttonBar"
-                anchors.left: parent.left
+            RApplyButton {
+                id: applyButton
+                objectName: "applyButton"
+                parent: dialog.buttonBar
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                height: GUISetting.btn_nor_height + 2 * GUISetting.line_margin
-
-                RButton {
-                    id: applyButton
-                    objectName: "applyButton"
-                    anchors.right: parent.right
-                    anchors.rightMargin: GUISetting.line_margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 120 * GUISetting.scale
-                    text: qsTr("Apply")
-                    bgColor: "#24A7FF"
-                    textColor: "#FFFFFF"
-                    enabled: dialog.progress === 100
-                    onClick: dialog.apply()
-
-                    RCircleIndicator {
-                        objectName: "editIndicator"
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.margins: 4
-                        color: "#FF0000"
-                        visible: dialog.isEdit
-                    }
-                }
+                anchors.margins: GUISetting.line_margin
+                enabled: dialog.progress === 100
+                isEdit: dialog.isEdit
+                onClick: dialog.apply()
             }
         }
     }

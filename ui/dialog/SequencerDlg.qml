@@ -28,7 +28,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Sequence Test")
     bodyWidth: 640 * GUISetting.scale
-    bodyHeight: 600 * GUISetting.scale
+    bodyHeight: 546 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -384,7 +384,7 @@ BaseSetupWindow {
             id: statusArea
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.bottom: buttonRow.top
+            anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin
 
             GroupTitle { text: qsTr("Status") }
@@ -423,6 +423,7 @@ BaseSetupWindow {
 
         Row {
             id: buttonRow
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

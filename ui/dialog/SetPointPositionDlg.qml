@@ -31,7 +31,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Set-Points Adjustment")
     bodyWidth: 560 * GUISetting.scale
-    bodyHeight: 380 * GUISetting.scale
+    bodyHeight: 326 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -175,6 +175,7 @@ BaseSetupWindow {
         RButton {
             id: applyButton
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

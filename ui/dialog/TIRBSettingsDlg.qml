@@ -15,7 +15,7 @@ BaseSetupWindow {
 
     titleText: qsTr("KTD settings")
     bodyWidth: 560 * GUISetting.scale
-    bodyHeight: 620 * GUISetting.scale
+    bodyHeight: content ? content.rowsHeight + 2 * GUISetting.line_margin : 0
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -50,6 +50,7 @@ BaseSetupWindow {
             id: page
             anchors.fill: parent
 
+            readonly property real rowsHeight: rows.height
             readonly property var flagChoices: ["hide", "show"]
             readonly property var scaleChoices: ["fixed", "autoscale"]
 
@@ -96,179 +97,141 @@ BaseSetupWindow {
                 function onSignalEventCompletedLoad() { page.showModel() }
             }
 
-            // The rows scroll above the button bar when the window is too small for all of them.
-            Flickable {
-                id: rowsView
-                objectName: "rowsView"
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.bottom: buttonBar.top
-                clip: true
-                contentWidth: width
-                contentHeight: rows.height + 2 * GUISetting.line_margin
-                boundsBehavior: Flickable.StopAtBounds
-                ScrollBar.vertical: ScrollBar {
-                    objectName: "rowsScrollBar"
-                    policy: rowsView.contentHeight > rowsView.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            Column {
+                id: rows
+                objectName: "rows"
+                y: GUISetting.line_margin
+                width: page.width
+                spacing: 2
+                enabled: dialog.progress === 100
+
+                GroupTitle { text: qsTr("Position indicator") }
+                ChoiceRow {
+                    id: resolution
+                    objectName: "resolutionChoice"
+                    label: qsTr("displayed resolution")
+                    choices: ["10000", "1000", "100"]
+                    isError: dlgModel.mErrPosResolution
+                    onEdited: dlgModel.onCommandSetEdit(true)
                 }
 
-                Column {
-                    id: rows
-                    objectName: "rows"
-                    y: GUISetting.line_margin
-                    width: rowsView.width
-                    spacing: 2
-                    enabled: dialog.progress === 100
+                GroupTitle { text: qsTr("Pressure indicator") }
+                ChoiceRow {
+                    id: unit
+                    objectName: "unitChoice"
+                    label: qsTr("displayed unit")
+                    choices: ["Pa", "bar", "mbar", "ubar", "Torr", "mTorr", "atm", "psi", "psf"]
+                    isError: dlgModel.mErrPressureDpUnit
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
 
-                    GroupTitle { text: qsTr("Position indicator") }
-                    ChoiceRow {
-                        id: resolution
-                        objectName: "resolutionChoice"
-                        label: qsTr("displayed resolution")
-                        choices: ["10000", "1000", "100"]
-                        isError: dlgModel.mErrPosResolution
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
+                GroupTitle { text: qsTr("Chart position axis") }
+                ChoiceRow {
+                    id: currPos
+                    objectName: "currPosChoice"
+                    label: qsTr("actual position")
+                    choices: page.flagChoices
+                    isError: dlgModel.mErrIsDrawCurrPos
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
+                ChoiceRow {
+                    id: targetPos
+                    objectName: "targetPosChoice"
+                    label: qsTr("target position")
+                    choices: page.flagChoices
+                    isError: dlgModel.mErrIsDrawTargetPos
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
+                ChoiceRow {
+                    id: autoScalePos
+                    objectName: "autoScalePosChoice"
+                    label: qsTr("axis scaling")
+                    choices: page.scaleChoices
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
 
-                    GroupTitle { text: qsTr("Pressure indicator") }
-                    ChoiceRow {
-                        id: unit
-                        objectName: "unitChoice"
-                        label: qsTr("displayed unit")
-                        choices: ["Pa", "bar", "mbar", "ubar", "Torr", "mTorr", "atm", "psi", "psf"]
-                        isError: dlgModel.mErrPressureDpUnit
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
+                GroupTitle { text: qsTr("Chart pressure axis") }
+                ChoiceRow {
+                    id: currPressure
+                    objectName: "currPressureChoice"
+                    label: qsTr("actual pressure")
+                    choices: page.flagChoices
+                    isError: dlgModel.mErrIsDrawCurrPressure
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
+                ChoiceRow {
+                    id: targetPressure
+                    objectName: "targetPressureChoice"
+                    label: qsTr("target pressure")
+                    choices: page.flagChoices
+                    isError: dlgModel.mErrIsDrawTargetPressure
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
+                ChoiceRow {
+                    id: autoScalePressure
+                    objectName: "autoScalePressureChoice"
+                    label: qsTr("axis scaling")
+                    choices: page.scaleChoices
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
+                ChoiceRow {
+                    id: axisMapping
+                    objectName: "axisMappingChoice"
+                    label: qsTr("axis mapping")
+                    choices: ["linear", "logarithmic"]
+                    isError: dlgModel.mErrPressureAxisMapping
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
+                ChoiceRow {
+                    id: decades
+                    objectName: "decadesChoice"
+                    label: qsTr("decades")
+                    choices: ["1", "2", "3", "4", "5"]
+                    isError: dlgModel.mErrPressureDecades
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
+                NumberRow {
+                    id: precision
+                    objectName: "precisionField"
+                    label: qsTr("floating point precision")
+                    field.minValue: 0
+                    field.maxValue: 8
+                    field.stepValue: 1
+                    field.fixedN: 0
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
+                NumberRow {
+                    id: minMargin
+                    objectName: "minMarginField"
+                    label: qsTr("auto scale<br>minimum margin ratio")
+                    field.minValue: 0.1
+                    field.maxValue: 100
+                    field.stepValue: 0.1
+                    field.fixedN: 1
+                    onEdited: dlgModel.onCommandSetEdit(true)
+                }
 
-                    GroupTitle { text: qsTr("Chart position axis") }
-                    ChoiceRow {
-                        id: currPos
-                        objectName: "currPosChoice"
-                        label: qsTr("actual position")
-                        choices: page.flagChoices
-                        isError: dlgModel.mErrIsDrawCurrPos
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-                    ChoiceRow {
-                        id: targetPos
-                        objectName: "targetPosChoice"
-                        label: qsTr("target position")
-                        choices: page.flagChoices
-                        isError: dlgModel.mErrIsDrawTargetPos
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-                    ChoiceRow {
-                        id: autoScalePos
-                        objectName: "autoScalePosChoice"
-                        label: qsTr("axis scaling")
-                        choices: page.scaleChoices
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-
-                    GroupTitle { text: qsTr("Chart pressure axis") }
-                    ChoiceRow {
-                        id: currPressure
-                        objectName: "currPressureChoice"
-                        label: qsTr("actual pressure")
-                        choices: page.flagChoices
-                        isError: dlgModel.mErrIsDrawCurrPressure
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-                    ChoiceRow {
-                        id: targetPressure
-                        objectName: "targetPressureChoice"
-                        label: qsTr("target pressure")
-                        choices: page.flagChoices
-                        isError: dlgModel.mErrIsDrawTargetPressure
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-                    ChoiceRow {
-                        id: autoScalePressure
-                        objectName: "autoScalePressureChoice"
-                        label: qsTr("axis scaling")
-                        choices: page.scaleChoices
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-                    ChoiceRow {
-                        id: axisMapping
-                        objectName: "axisMappingChoice"
-                        label: qsTr("axis mapping")
-                        choices: ["linear", "logarithmic"]
-                        isError: dlgModel.mErrPressureAxisMapping
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-                    ChoiceRow {
-                        id: decades
-                        objectName: "decadesChoice"
-                        label: qsTr("decades")
-                        choices: ["1", "2", "3", "4", "5"]
-                        isError: dlgModel.mErrPressureDecades
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-                    NumberRow {
-                        id: precision
-                        objectName: "precisionField"
-                        label: qsTr("floating point precision")
-                        field.minValue: 0
-                        field.maxValue: 8
-                        field.stepValue: 1
-                        field.fixedN: 0
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-                    NumberRow {
-                        id: minMargin
-                        objectName: "minMarginField"
-                        label: qsTr("auto scale<br>minimum margin ratio")
-                        field.minValue: 0.1
-                        field.maxValue: 100
-                        field.stepValue: 0.1
-                        field.fixedN: 1
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
-
-                    GroupTitle { text: qsTr("displayed time interval") }
-                    ChoiceRow {
-                        id: timeInterval
-                        objectName: "timeIntervalChoice"
-                        label: qsTr("time interval")
-                        choices: ["30 seconds", "1 minute", "2 minute", "5 minute"]
-                        isError: dlgModel.mErrChartMSec
-                        onEdited: dlgModel.onCommandSetEdit(true)
-                    }
+                GroupTitle { text: qsTr("displayed time interval") }
+                ChoiceRow {
+                    id: timeInterval
+                    objectName: "timeIntervalChoice"
+                    label: qsTr("time interval")
+                    choices: ["30 seconds", "1 minute", "2 minute", "5 minute"]
+                    isError: dlgModel.mErrChartMSec
+                    onEdited: dlgModel.onCommandSetEdit(true)
                 }
             }
 
-            Item {
-                id: buttonBar
-                objectName: "buttonBar"
-                anchors.left: parent.left
+            RApplyButton {
+                id: applyButton
+                objectName: "applyButton"
+                parent: dialog.buttonBar
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                height: GUISetting.btn_nor_height + 2 * GUISetting.line_margin
-
-                RButton {
-                    id: applyButton
-                    objectName: "applyButton"
-                    anchors.right: parent.right
-                    anchors.rightMargin: GUISetting.line_margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 120 * GUISetting.scale
-                    text: qsTr("Apply")
-                    bgColor: "#24A7FF"
-                    textColor: "#FFFFFF"
-                    enabled: dialog.progress === 100
-                    onClick: dialog.apply()
-
-                    RCircleIndicator {
-                        objectName: "editIndicator"
-                        anchors.right: parent.right
-                        anchors.top: parent.top
-                        anchors.margins: 4
-                        color: "#FF0000"
-                        visible: dialog.isEdit
-                    }
-                }
+                anchors.margins: GUISetting.line_margin
+                enabled: dialog.progress === 100
+                isEdit: dialog.isEdit
+                onClick: dialog.apply()
             }
         }
     }

@@ -24,7 +24,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Valve identification")
     bodyWidth: 620 * GUISetting.scale
-    bodyHeight: 640 * GUISetting.scale
+    bodyHeight: 586 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -212,6 +212,8 @@ BaseSetupWindow {
                 enabled: dialog.ready
                 isError: dialog.serialInvalid || dlgModel.mErrSerialNumber
                 field.visible: dialog.unlock
+                // Room for every character of the long serial number.
+                field.width: width * 0.62
                 onFinished: dialog.takeSerialNumber()
 
                 RText {
@@ -399,6 +401,7 @@ BaseSetupWindow {
         }
 
         Row {
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

@@ -23,7 +23,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Valve parameters")
     bodyWidth: 760 * GUISetting.scale
-    bodyHeight: 520 * GUISetting.scale
+    bodyHeight: 466 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -202,9 +202,10 @@ BaseSetupWindow {
 
         Row {
             id: buttons
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.margin
+            anchors.margins: GUISetting.line_margin
             spacing: GUISetting.line_margin
 
             RButton {

@@ -18,7 +18,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Power fail status")
     bodyWidth: 640 * GUISetting.scale
-    bodyHeight: 480 * GUISetting.scale
+    bodyHeight: 426 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -92,7 +92,7 @@ BaseSetupWindow {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: status.bottom
-            anchors.bottom: controls.top
+            anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin
 
             mYAxis01Title: "battery voltage [V]"
@@ -126,6 +126,7 @@ BaseSetupWindow {
 
         Row {
             id: controls
+            parent: dialog.buttonBar
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: parent.bottom

@@ -16,7 +16,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Valve recovery")
     bodyWidth: 460 * GUISetting.scale
-    bodyHeight: 220 * GUISetting.scale
+    bodyHeight: 166 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -100,6 +100,7 @@ BaseSetupWindow {
 
         RButton {
             objectName: "resetButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin

@@ -14,7 +14,7 @@ BaseSetupWindow {
 
     titleText: qsTr("Valve setup")
     bodyWidth: 560 * GUISetting.scale
-    bodyHeight: 520 * GUISetting.scale
+    bodyHeight: 466 * GUISetting.scale
 
     progress: dlgModel.mProgress
     strStatus: dlgModel.mStrStatus
@@ -141,6 +141,7 @@ BaseSetupWindow {
 
         RApplyButton {
             objectName: "applyButton"
+            parent: dialog.buttonBar
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin
