@@ -37,7 +37,6 @@ BaseSetupWindow {
         doFunction.currentIndex = dlgModel.mDOFunction
         doMode.currentIndex = dlgModel.mDOMode
         doOutput.currentIndex = dlgModel.mDOOutput
-        nodeAddr.showValue(dlgModel.mNodeAddr)
         dlgModel.onCommandSetEdit(false)
     }
 
@@ -122,6 +121,7 @@ BaseSetupWindow {
                 label: qsTr("node address")
                 enabled: dialog.progress === 100
                 isError: dlgModel.mErrNodeAddr
+                applied: dlgModel.mNodeAddr
                 field.stepValue: 1
                 field.fixedN: 0
                 onEdited: dlgModel.onEditItem(true)

@@ -41,10 +41,13 @@ BaseSetupWindow {
     }
 
     // A field shows a valve text as a number with its own decimals.
-    function showText(row, text) {
-        var value = StrUtil.decimalValue(text)
-        row.field.value = value
+    function setText(row, text) {
+        row.field.value = StrUtil.decimalValue(text)
         row.field.textField.text = StrUtil.decimalText(text, row.field.fixedN)
+    }
+
+    function showText(row, text) {
+        setText(row, text)
         row.edited()
     }
 
@@ -124,7 +127,15 @@ BaseSetupWindow {
 
     // A number field of the fixed decimals; its range is the model's rule, named in its label.
     component Field: RLabeledInputNumber {
+        id: fieldRow
         property int decimals: 4
+        // The model's text, bound where the field follows it: shown again whenever the model
+        // announces it, unchanged too (as after a refused Apply), without counting as an edit.
+        property var applied
+        onAppliedChanged: {
+            if (applied !== undefined)
+                dialog.setText(fieldRow, applied)
+        }
         width: parent ? parent.width : 0
         labelAbove: true
         enabled: dialog.fieldsEnabled
@@ -164,6 +175,7 @@ BaseSetupWindow {
                     objectName: "adapGainFactorField"
                     label: qsTr("gain factor") + dialog.gainRange
                     isError: dlgModel.mErrAdapGainFactor
+                    applied: dlgModel.mAdapGainFactor
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapGainFactor() }
                 }
                 Field {
@@ -172,6 +184,7 @@ BaseSetupWindow {
                     label: qsTr("delta factor") + dialog.gainRange
                     enabled: dialog.fieldsEnabled && dlgModel.mEnableDeltaFactor
                     isError: dlgModel.mErrAdapDeltaFactor
+                    applied: dlgModel.mAdapDeltaFactor
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapDeltaFactor() }
                 }
                 Field {
@@ -180,6 +193,7 @@ BaseSetupWindow {
                     label: qsTr("sensor delay(0.00 sec ~ 1.00 sec)")
                     decimals: 2
                     isError: dlgModel.mErrAdapSensorDelay
+                    applied: dlgModel.mAdapSensorDelay
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapSensorDelay() }
                 }
                 Field {
@@ -188,6 +202,7 @@ BaseSetupWindow {
                     label: qsTr("ramp time(0.00 sec ~ 10000.00 sec)")
                     decimals: 2
                     isError: dlgModel.mErrAdapRampTime
+                    applied: dlgModel.mAdapRampTime
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapRampTime() }
                 }
                 Choice {
@@ -212,6 +227,7 @@ BaseSetupWindow {
                     objectName: "fixed1PGainField"
                     label: qsTr("P-gain") + dialog.gainRange
                     isError: dlgModel.mErrFixed1PGain
+                    applied: dlgModel.mFixed1PGain
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed1PGain() }
                 }
                 Field {
@@ -219,6 +235,7 @@ BaseSetupWindow {
                     objectName: "fixed1IGainField"
                     label: qsTr("I-gain") + dialog.gainRange
                     isError: dlgModel.mErrFixed1IGain
+                    applied: dlgModel.mFixed1IGain
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed1IGain() }
                 }
                 Field {
@@ -227,6 +244,7 @@ BaseSetupWindow {
                     label: qsTr("ramp time(0.00 sec ~ 10000.00 sec)")
                     decimals: 2
                     isError: dlgModel.mErrFixed1RampTime
+                    applied: dlgModel.mFixed1RampTime
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed1RampTime() }
                 }
                 Choice {
@@ -259,6 +277,7 @@ BaseSetupWindow {
                     objectName: "fixed2PGainField"
                     label: qsTr("P-gain") + dialog.gainRange
                     isError: dlgModel.mErrFixed2PGain
+                    applied: dlgModel.mFixed2PGain
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed2PGain() }
                 }
                 Field {
@@ -266,6 +285,7 @@ BaseSetupWindow {
                     objectName: "fixed2IGainField"
                     label: qsTr("I-gain") + dialog.gainRange
                     isError: dlgModel.mErrFixed2IGain
+                    applied: dlgModel.mFixed2IGain
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed2IGain() }
                 }
                 Field {
@@ -274,6 +294,7 @@ BaseSetupWindow {
                     label: qsTr("ramp time(0.00 sec ~ 10000.00 secs)")
                     decimals: 2
                     isError: dlgModel.mErrFixed2RampTime
+                    applied: dlgModel.mFixed2RampTime
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed2RampTime() }
                 }
                 Choice {
