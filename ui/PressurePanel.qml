@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "../control/."
 import GUISetting 1.0
+import UnitScale 1.0
 import ValveEnumDef 1.0
 import StrUtil 1.0
 
@@ -40,9 +41,7 @@ Rectangle {
     color: "#FFFFFF"
 
     function toRaw(value) {
-        if (convertedSensorFullScale === 0)
-            return 0
-        return Math.round(value / convertedSensorFullScale * stdFullScale)
+        return UnitScale.rawPressure(value, convertedSensorFullScale, stdFullScale)
     }
 
     // Every commit reaches the window, the same value again included.

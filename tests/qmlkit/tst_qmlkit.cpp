@@ -1,3 +1,4 @@
+#include "app/AccessCode.h"
 #include "base/PressureUnitTable.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
@@ -794,6 +795,10 @@ private slots:
         QTest::newRow("atm to Torr") << "UnitUtil.convert(6, 1, 4)" << QVariant(760.002);
         QTest::newRow("same unit") << "UnitUtil.convert(3, 5, 3)" << QVariant(5);
         QTest::newRow("volt not converted") << "UnitUtil.convert(9, 5, 0)" << QVariant(5);
+        QTest::newRow("Pa's name") << "UnitUtil.name(0)" << QVariant("pa");
+        QTest::newRow("Torr's name") << "UnitUtil.name(4)" << QVariant("Torr");
+        QTest::newRow("psf's name") << "UnitUtil.name(8)" << QVariant("psf");
+        QTest::newRow("volt has no name") << "UnitUtil.name(9)" << QVariant("");
         QTest::newRow("table is 9 by 9") << "UnitUtil.convertFactor.length * UnitUtil.convertFactor[8].length"
                                          << QVariant(81);
         QTest::newRow("log10") << "MathUtil.log10(1000)" << QVariant(3.0);
@@ -837,7 +842,7 @@ private slots:
             QCOMPARE(result.toString(), expected.toString());
     }
 
-    // QML converts with its own copy of the unit table: it must equal the native one cell by cell.
+    // QML reads the native unit table: it equals it cell by cell.
     void unitTableMatchesNative()
     {
         std::unique_ptr<QObject> root(

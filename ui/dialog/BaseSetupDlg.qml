@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "../../control/."
 import GUISetting 1.0
+import DialogAccess 1.0
 import ValveEnumDef 1.0
 
 // Popup form of the setup frame: the same access check and closing questions as
@@ -33,7 +34,7 @@ RPopup {
     function apply() {
         if (!isEdit)
             return
-        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test)
+        if (DialogAccess.needsAccessChange(access, isRS232Test))
             openChangeAccessDlg()
         else
             commit()

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import "../../control/."
 import GUISetting 1.0
+import DialogAccess 1.0
 import ValveEnumDef 1.0
 
 // Frame of every setup window: title bar, body area, button bar, status bar, the access check
@@ -50,7 +51,7 @@ RWindow {
     // Runs an action that changes the valve: at once with local access or the RS232 test,
     // otherwise once the change-access dialog has switched the valve to local access.
     function runChecked(action) {
-        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test) {
+        if (DialogAccess.needsAccessChange(access, isRS232Test)) {
             pendingAction = action
             openChangeAccessDlg()
         } else {

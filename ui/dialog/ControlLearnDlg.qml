@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 import QtQuick.Controls 2.12
 import "../../control/."
-import "../UnitName.js" as UnitName
+import UnitUtil 1.0
 import GUISetting 1.0
 import ValveEnumDef 1.0
 import ControlLearnDlgModel 1.0
@@ -109,7 +109,7 @@ BaseSetupWindow {
                 anchors.left: limitInput.right
                 anchors.leftMargin: GUISetting.line_margin
                 anchors.verticalCenter: limitInput.verticalCenter
-                text: UnitName.name(dlgModel.mSensorFullScaleUnit)
+                text: UnitUtil.name(dlgModel.mSensorFullScaleUnit)
             }
             RButton {
                 objectName: "startLearnButton"

@@ -30,7 +30,7 @@ BaseSetupWindow {
 
     ValvePowerFailStatusDlgModel {
         id: dlgModel
-        onSignalEventAddedVoltagePoint: chartView.onCommandAddPoint(msec / 1000, mvolt / 1000, 0, 0, 0)
+        onSignalEventAddedChartPoint: chartView.onCommandAddPoint(seconds, volts, 0, 0, 0)
     }
 
     // The plot is built once the chart has an area.
