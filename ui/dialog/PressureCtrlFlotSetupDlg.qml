@@ -12,7 +12,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "PressureCtrlFlotSetupDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     // The control mode the switches show and Apply writes.
     property int selControl: ValveEnumDef.PRESSURE_CTRL_ADAPTIVE
     readonly property bool fieldsEnabled: dlgModel.mProgress === 100
@@ -24,12 +24,6 @@ BaseSetupWindow {
     bodyWidth: 900 * GUISetting.scale
     bodyHeight: 376 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // The valve arbitrates its own access: Apply goes out in any access mode.
     access: ValveEnumDef.ACCESS_LOCAL
 
