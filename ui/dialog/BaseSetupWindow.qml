@@ -34,7 +34,7 @@ RWindow {
     property alias buttonBar: buttonArea
     // A window whose Apply writes what its body shows: the frame's Apply button in the bar.
     property bool hasApply: false
-    property alias applyButton: applyBtn
+    property alias applyButton: applyLoader.item
     property alias changeAccessDlg: changeAccessComponent
     // Set where the model reports each command's outcome (signalEventResult): the text shown
     // when one succeeds; a failure shows its error.
@@ -196,16 +196,19 @@ RWindow {
         anchors.bottom: statusBar.top
         height: visibleChildren.length > 0 ? GUISetting.btn_nor_height + 2 * GUISetting.line_margin : 0
 
-        RApplyButton {
-            id: applyBtn
-            objectName: dialog.hasApply ? "applyButton" : ""
+        Loader {
+            id: applyLoader
+            active: dialog.hasApply
             visible: dialog.hasApply
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: GUISetting.line_margin
-            enabled: dialog.progress === 100
-            isEdit: dialog.isEdit
-            onClick: dialog.apply()
+            sourceComponent: RApplyButton {
+                objectName: "applyButton"
+                enabled: dialog.progress === 100
+                isEdit: dialog.isEdit
+                onClick: dialog.apply()
+            }
         }
     }
 

@@ -1,15 +1,12 @@
 import QtQuick 2.12
 import "../../control/."
 
-// The digital input and output choices of a field-bus module's setup. showLoaded() puts the model's
-// loaded values in; chosen() gives the six as its apply takes them.
+// The digital input and output choices of a field-bus module's setup window. showLoaded()
+// puts the model's loaded values in; chosen() gives the six as its apply takes them.
 Column {
     id: block
 
     property QtObject model: null
-    property bool editable: false
-
-    signal edited()
 
     width: parent ? parent.width : 0
     spacing: 2
@@ -31,60 +28,48 @@ Column {
     }
 
     RGroupTitle { text: qsTr("Digital input") }
-    ChoiceRow {
+    SetupChoiceRow {
         id: diFunction
         objectName: "diFunctionChoice"
         label: qsTr("function")
         choices: ["interlock close", "interlock open"]
-        enabled: block.editable
         isError: !!block.model && block.model.mErrDIFunction
-        onEdited: block.edited()
     }
-    ChoiceRow {
+    SetupChoiceRow {
         id: diMode
         objectName: "diModeChoice"
         label: qsTr("inverted")
         choices: ["no", "yes"]
-        enabled: block.editable
         isError: !!block.model && block.model.mErrDIMode
-        onEdited: block.edited()
     }
-    ChoiceRow {
+    SetupChoiceRow {
         id: diInput
         objectName: "diInputChoice"
         label: qsTr("disable")
         choices: ["no", "yes"]
-        enabled: block.editable
         isError: !!block.model && block.model.mErrDIInput
-        onEdited: block.edited()
     }
 
     RGroupTitle { text: qsTr("Digital output") }
-    ChoiceRow {
+    SetupChoiceRow {
         id: doFunction
         objectName: "doFunctionChoice"
         label: qsTr("function")
         choices: ["close", "open", "On"]
-        enabled: block.editable
         isError: !!block.model && block.model.mErrDOFunction
-        onEdited: block.edited()
     }
-    ChoiceRow {
+    SetupChoiceRow {
         id: doMode
         objectName: "doModeChoice"
         label: qsTr("inverted")
         choices: ["no", "yes"]
-        enabled: block.editable
         isError: !!block.model && block.model.mErrDOMode
-        onEdited: block.edited()
     }
-    ChoiceRow {
+    SetupChoiceRow {
         id: doOutput
         objectName: "doOutputChoice"
         label: qsTr("disable")
         choices: ["no", "yes"]
-        enabled: block.editable
         isError: !!block.model && block.model.mErrDOOutput
-        onEdited: block.edited()
     }
 }

@@ -48,8 +48,6 @@ BaseSetupWindow {
         InterfaceSetupDigitalIO {
             id: digitalIO
             model: dlgModel
-            editable: dialog.progress === 100
-            onEdited: dlgModel.onEditItem(true)
         }
 
         RGroupTitle { text: qsTr("Device") }

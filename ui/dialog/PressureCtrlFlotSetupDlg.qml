@@ -23,6 +23,7 @@ BaseSetupWindow {
     titleText: qsTr("Pressure control setup")
     bodyWidth: 900 * GUISetting.scale
     bodyHeight: 376 * GUISetting.scale
+    hasApply: true
 
     // The valve arbitrates its own access: Apply goes out in any access mode.
     access: ValveEnumDef.ACCESS_LOCAL
@@ -286,30 +287,6 @@ BaseSetupWindow {
                     isError: dlgModel.mErrFixed2CtrlDir
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed2CtrlDir() }
                 }
-            }
-        }
-
-        RButton {
-            id: applyButton
-            objectName: "applyButton"
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            width: 120 * GUISetting.scale
-            text: qsTr("Apply")
-            bgColor: "#24A7FF"
-            textColor: "#FFFFFF"
-            enabled: dialog.fieldsEnabled
-            onClick: dialog.apply()
-
-            RCircleIndicator {
-                objectName: "editIndicator"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 4
-                color: "#FF0000"
-                visible: dialog.isEdit
             }
         }
     }
