@@ -119,6 +119,9 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/icon-ravelto.png")));
 
     auto *engine = new QQmlApplicationEngine();
+    // The program has no file-selector folders; the engine's selector would search for them on
+    // every file it loads, a tenth of the start.
+    engine->setUrlInterceptor(nullptr);
     int code = 0;
     {
         const QUrl url = mainWindowUrl();

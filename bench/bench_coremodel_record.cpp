@@ -1,6 +1,7 @@
 // Records one hour of status samples at 100 per second through the main window model, saves
 // the record and prints how long the save takes and the longest the GUI thread was held up
-// meanwhile (the largest gap between ticks of a 1 ms timer), each beside its bound.
+// meanwhile (the largest gap between ticks of a 1 ms timer), each beside its bound and the ratio.
+// Bounds: the whole save well under 2 s, the GUI thread never held up more than 50 ms.
 #include "command/CoreService.h"
 #include "command/ValveSProvider.h"
 #include "mainwindow/QmlCoreModel.h"
@@ -22,6 +23,8 @@ int main(int argc, char **argv)
     TestEnvironment env;
     env.installConfig();
     constexpr int kRows = 360000;
+    constexpr qint64 kSaveBoundMs = 2000;
+    constexpr qint64 kBlockBoundMs = 50;
 
     qint64 clock = QDateTime::currentMSecsSinceEpoch();
     QmlCoreModel model;
@@ -80,10 +83,11 @@ int main(int argc, char **argv)
     ticker.stop();
 
     std::printf("record %d samples: %lld ms\n", kRows, static_cast<long long>(recordMs));
-    std::printf("save %d rows (%lld bytes): %lld ms (bound 2000 ms)%s\n", kRows,
+    std::printf("save %d rows (%lld bytes): %lld ms   bound %lld ms   ratio %.3f%s\n", kRows,
                 static_cast<long long>(QFileInfo(path).size()), static_cast<long long>(saveMs),
-                ok ? "" : "  SAVE FAILED");
-    std::printf("GUI thread longest block during the save: %lld ms (bound 50 ms)\n",
-                static_cast<long long>(longestGap));
+                static_cast<long long>(kSaveBoundMs), double(saveMs) / kSaveBoundMs, ok ? "" : "  SAVE FAILED");
+    std::printf("GUI thread longest block during the save: %lld ms   bound %lld ms   ratio %.3f\n",
+                static_cast<long long>(longestGap), static_cast<long long>(kBlockBoundMs),
+                double(longestGap) / kBlockBoundMs);
     return ok ? 0 : 1;
 }

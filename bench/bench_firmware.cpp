@@ -1,6 +1,8 @@
 // A whole two-processor firmware update through ValveFirmwareUpgradeWorker and SerialValve,
 // against the simulated boot loader paced at 19200 baud 8N1, with the real pauses between steps.
-// Bound: every byte on the line, both ways, at 1920 B/s, plus the fixed pauses.
+// Bound: every byte on the line, both ways, at 1920 B/s, plus the fixed pauses. Each pause is
+// measured from the step that arms it to the step that it starts, against the worker's table of
+// pauses written out here: at least its period and at most 2 ms more.
 #include "link/ValveFirmwareUpgradeDef.h"
 #include "link/ValveFirmwareUpgradeWorker.h"
 #include "sim/SimFirmwareImage.h"
@@ -12,12 +14,41 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <QMutex>
+#include <QVector>
+
 #include <cstdio>
 
 namespace {
 
-void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg)
+// The pause before each step, in ms: 1000 after the command and after opening the port, 3006
+// after a kernel load, 2000 after every other step. Index: the step that the pause leads to.
+constexpr int kPauseBeforeMs[] = {0, 1000, 1000, 3006, 2000, 2000, 2000, 2000, 3006, 2000, 2000, 2000, 2000};
+constexpr int kSteps = int(sizeof(kPauseBeforeMs) / sizeof(kPauseBeforeMs[0]));
+constexpr double kPauseSlackMs = 2.0;
+
+// When each step was armed (its step signal) and when its timer fired (its first log line), in ms
+// of one clock; both are taken in the worker's thread.
+struct StepTimes
 {
+    QElapsedTimer clock;
+    QMutex mutex;
+    QVector<double> armed = QVector<double>(kSteps, -1);
+    QVector<double> fired = QVector<double>(kSteps, -1);
+};
+StepTimes *gTimes = nullptr;
+
+void timingHandler(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    static const QString timeout = QStringLiteral("ValveFirmwareUpgradeWorker::onTimeout()");
+    static const QString stepMark = QStringLiteral("step =");
+    if (gTimes && msg.contains(timeout) && msg.contains(stepMark)) {
+        const double now = gTimes->clock.nsecsElapsed() / 1e6;
+        const int step = msg.mid(msg.indexOf(stepMark) + stepMark.size()).trimmed().toInt();
+        QMutexLocker lock(&gTimes->mutex);
+        if (step > 0 && step < kSteps && gTimes->fired[step] < 0)
+            gTimes->fired[step] = now;
+    }
     if (type != QtDebugMsg && type != QtInfoMsg)
         std::fprintf(stderr, "%s\n", qPrintable(msg));
 }
@@ -27,7 +58,10 @@ void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    qInstallMessageHandler(quietHandler);
+    StepTimes times;
+    times.clock.start();
+    gTimes = &times;
+    qInstallMessageHandler(timingHandler);
 
     QTemporaryDir dir;
     SimImageSpec kernel;
@@ -51,6 +85,15 @@ int main(int argc, char **argv)
     auto *worker = new ValveFirmwareUpgradeWorker();
     worker->moveToThread(&thread);
     QObject::connect(&thread, &QThread::finished, worker, &QObject::deleteLater);
+    QObject::connect(
+        worker, &ValveFirmwareUpgradeWorker::signalEventChangedStep, worker,
+        [&times](int step) {
+            const double now = times.clock.nsecsElapsed() / 1e6;
+            QMutexLocker lock(&times.mutex);
+            if (step > 0 && step < kSteps)
+                times.armed[step] = now;
+        },
+        Qt::DirectConnection);
     thread.start();
 
     QEventLoop loop;
@@ -88,9 +131,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "update failed: %s\n", qPrintable(text));
         return 1;
     }
+    qInstallMessageHandler(nullptr);
+    gTimes = nullptr;
     double pauses = 0;
-    for (int step = ValveFirmwareUpgradeDef::READY; step < ValveFirmwareUpgradeDef::COMPLETE; ++step)
-        pauses += ValveFirmwareUpgradeWorker::pauseAfterMs(step) / 1000.0;
+    for (int step = 1; step < kSteps; ++step)
+        pauses += kPauseBeforeMs[step] / 1000.0;
     const double lineRate = 1920.0;
     const qint64 bytes = in + out;
     const double bound = bytes / lineRate + pauses;
@@ -98,9 +143,22 @@ int main(int argc, char **argv)
                 int(SimFirmwareImage::bytes(kernel).size()), int(SimFirmwareImage::bytes(cpu1).size()));
     std::printf("bytes on the line: %lld to the valve, %lld from it, %d checkpoints\n", (long long)in, (long long)out,
                 checkpoints);
-    std::printf("update: %.3f s   bound: %.3f s (%.3f s on the line + %.3f s of pauses)   %.2f %% over the bound\n",
-                seconds, bound, bytes / lineRate, pauses, (seconds / bound - 1) * 100);
+    std::printf("update: %.3f s   bound: %.3f s (%.3f s on the line + %.3f s of pauses)   ratio %.4f\n", seconds, bound,
+                bytes / lineRate, pauses, seconds / bound);
     std::printf("effective rate outside the pauses: %.1f B/s   line rate: %.1f B/s   (%.1f %%)\n",
                 bytes / (seconds - pauses), lineRate, bytes / (seconds - pauses) / lineRate * 100);
-    return 0;
+
+    std::printf("pauses (from the step signal to the step's timer; bound: the period, at most %.0f ms more):\n",
+                kPauseSlackMs);
+    int outside = 0;
+    for (int step = 1; step < kSteps; ++step) {
+        const double bound = kPauseBeforeMs[step];
+        const double measured = times.fired[step] - times.armed[step];
+        const bool within = measured >= bound && measured <= bound + kPauseSlackMs;
+        outside += within ? 0 : 1;
+        std::printf("  before step %2d: %8.3f ms   bound %4.0f to %4.0f ms   ratio %.4f   %s\n", step, measured, bound,
+                    bound + kPauseSlackMs, measured / bound, within ? "OK" : (measured < bound ? "EARLY" : "LATE"));
+    }
+    std::printf("pauses outside their bound: %d of %d\n", outside, kSteps - 1);
+    return outside == 0 ? 0 : 2;
 }

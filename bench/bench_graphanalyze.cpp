@@ -1,5 +1,6 @@
 // Reads an hour-long record (360 000 rows, one per 10 ms poll) into the graph analysis model and
-// a built chart, and prints the time beside the bound; then the first draw of what was loaded.
+// a built chart, and prints the time beside the bound (250 ms for an hour's record read to the
+// chart) and the ratio; then the first draw of what was loaded.
 // Two traces: a valve at work, and values that jump over the whole axis at every row.
 #include "chart/RChartGraph.h"
 #include "chart/RChartView.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int kRows = 360000;
-constexpr qint64 kBoundMs = 1000;
+constexpr qint64 kBoundMs = 250;
 
 struct Sample
 {
@@ -82,8 +83,9 @@ bool run(const char *name, const std::function<Sample(qint64)> &trace, const QSt
     const qint64 drawMs = timer.elapsed();
 
     const bool ok = error.isEmpty() && chart.graph(RChartView::GraphY01)->data()->size() == kRows;
-    std::printf("%-8s read %d rows into model and chart: %5lld ms (bound %lld ms)%s\n", name, kRows,
-                static_cast<long long>(loadMs), static_cast<long long>(kBoundMs), ok ? "" : "  LOAD FAILED");
+    std::printf("%-8s read %d rows into model and chart: %5lld ms   bound %lld ms   ratio %.3f%s\n", name, kRows,
+                static_cast<long long>(loadMs), static_cast<long long>(kBoundMs), double(loadMs) / kBoundMs,
+                ok ? "" : "  LOAD FAILED");
     std::printf("%-8s then the first draw:                %5lld ms (together %lld ms)\n", name,
                 static_cast<long long>(drawMs), static_cast<long long>(loadMs + drawMs));
     return ok;

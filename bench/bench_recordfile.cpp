@@ -1,5 +1,6 @@
-// Writes and reads an hour-long record (360 000 rows, one per 10 ms poll) and prints
-// each time beside its bound.
+// Writes and reads an hour-long record (360 000 rows, one per 10 ms poll) and prints each time
+// beside its bound and the ratio. Bounds: a whole save well under 2 s; the read is part of the
+// read to the chart, which has 250 ms.
 #include "record/RecordFileReader.h"
 #include "record/RecordFileWriter.h"
 
@@ -14,6 +15,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     constexpr int kRows = 360000;
+    constexpr qint64 kWriteBoundMs = 2000;
+    constexpr qint64 kReadBoundMs = 250;
 
     RecordData d;
     d.header.version = QStringLiteral("bench");
@@ -38,10 +41,11 @@ int main(int argc, char **argv)
     const RecordFileReader::Result r = RecordFileReader::readFile(path);
     const qint64 readMs = timer.elapsed();
 
-    std::printf("write %d rows (%lld bytes): %lld ms (bound 2000 ms)%s\n", kRows,
+    std::printf("write %d rows (%lld bytes): %lld ms   bound %lld ms   ratio %.3f%s\n", kRows,
                 static_cast<long long>(QFileInfo(path).size()), static_cast<long long>(writeMs),
-                saved ? "" : "  SAVE FAILED");
-    std::printf("read  %d rows: %lld ms (bound 1000 ms)%s\n", r.rowCount(), static_cast<long long>(readMs),
+                static_cast<long long>(kWriteBoundMs), double(writeMs) / kWriteBoundMs, saved ? "" : "  SAVE FAILED");
+    std::printf("read  %d rows: %lld ms   bound %lld ms   ratio %.3f%s\n", r.rowCount(), static_cast<long long>(readMs),
+                static_cast<long long>(kReadBoundMs), double(readMs) / kReadBoundMs,
                 r.error.isEmpty() && r.rowCount() == kRows ? "" : "  READ FAILED");
     return saved && r.error.isEmpty() && r.rowCount() == kRows ? 0 : 1;
 }

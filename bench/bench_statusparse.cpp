@@ -1,5 +1,6 @@
 // Status lines parsed per second by the provider on one thread, beside the poll rate a
-// 38400-baud line allows. Run by hand: bench_statusparse [lines]
+// 38400-baud line allows with the 10 ms monitoring cycle between polls. Run by hand:
+// bench_statusparse [lines]
 #include "command/ValveReplyParsers.h"
 #include "command/ValveSProvider.h"
 
@@ -63,10 +64,15 @@ int main(int argc, char **argv)
     }
     const double parserSec = timer.nsecsElapsed() / 1e9;
 
-    // 10 bits per character: "x:10" CR LF out, the reply line and CR LF back.
+    // 10 bits per character (7E1): "x:10" CR LF out, the reply line and CR LF back; then the
+    // monitoring cycle before the next poll.
+    constexpr double kBaud = 38400;
+    constexpr int kBitsPerChar = 10;
+    constexpr double kCycleMs = 10;
     const int requestChars = 4 + 2;
     const int replyChars = lines.first().length() + 2;
-    const double pollsPerSec = 38400.0 / (10.0 * (requestChars + replyChars));
+    const double lineMs = (requestChars + replyChars) * kBitsPerChar * 1000.0 / kBaud;
+    const double pollsPerSec = 1000.0 / (lineMs + kCycleMs);
     const double providerRate = count / providerSec;
 
     QTextStream out(stdout);
@@ -74,8 +80,11 @@ int main(int argc, char **argv)
         << QString::number(1e6 / providerRate, 'f', 2) << " us each, " << received << " published)\n";
     out << "pure parser alone:                   " << qRound64(count / parserSec) << " per second (checksum "
         << sink % 7 << ")\n";
-    out << "bound: polls a 38400-baud line allows: " << QString::number(pollsPerSec, 'f', 1) << " per second ("
-        << requestChars << " + " << replyChars << " characters)\n";
-    out << "parser share of one line's time: " << QString::number(100.0 * pollsPerSec / providerRate, 'f', 3) << " %\n";
+    out << "bound: polls a 38400-baud line allows: " << QString::number(pollsPerSec, 'f', 2) << " per second = 1 / (("
+        << requestChars << " + " << replyChars << ") characters x " << kBitsPerChar
+        << " bits = " << QString::number(lineMs, 'f', 2) << " ms, + " << kCycleMs << " ms cycle)\n";
+    out << "ratio of parsed lines to the bound: " << QString::number(providerRate / pollsPerSec, 'f', 0)
+        << " (parser share of one poll's time: " << QString::number(100.0 * pollsPerSec / providerRate, 'f', 3)
+        << " %)\n";
     return 0;
 }

@@ -1,7 +1,8 @@
 #include "chart/RChartGraph.h"
 
-#include <QImage>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -214,9 +215,106 @@ bool appendPieces(const QPointF *points, int count, const QPen &pen, const QRect
     return true;
 }
 
+// The pixels a curve covers, one bit each, column by column: every piece sets one run of rows per
+// column, and the union comes back as rectangles (a run that goes on unchanged in the next columns
+// widens its rectangle), so an opaque curve is a few hundred rectangle fills instead of an image of
+// its own that is cleared and blended over the whole plot.
+class ColumnMask
+{
+public:
+    ColumnMask(int width, int height)
+        : mWidth(width), mHeight(height), mWords((height + 63) / 64), mBits(std::size_t(width) * mWords, 0)
+    { }
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+
+    // rows [y0, y1) of column x
+    void setRun(int x, int y0, int y1)
+    {
+        quint64 *column = &mBits[std::size_t(x) * mWords];
+        while (y0 < y1) {
+            const int word = y0 / 64;
+            const int bit = y0 % 64;
+            const int count = std::min(64 - bit, y1 - y0);
+            const quint64 run = count == 64 ? ~quint64(0) : ((quint64(1) << count) - 1) << bit;
+            column[word] |= run;
+            y0 += count;
+        }
+    }
+
+    // Calls fill(QRect) once for each rectangle of the union, in mask coordinates.
+    template<typename Fill> void forEachRect(Fill fill) const
+    {
+        struct Open
+        {
+            int x0, y0, y1;
+        };
+        std::vector<Open> open, next;
+        std::vector<std::pair<int, int>> runs;
+        for (int x = 0; x <= mWidth; ++x) {
+            runs.clear();
+            if (x < mWidth)
+                columnRuns(x, &runs);
+            // runs of both columns come sorted by their first row: carry over the unchanged ones
+            next.clear();
+            std::size_t i = 0;
+            for (const auto &run : runs) {
+                while (i < open.size() && open[i].y0 < run.first) {
+                    const Open &o = open[i++];
+                    fill(QRect(o.x0, o.y0, x - o.x0, o.y1 - o.y0));
+                }
+                if (i < open.size() && open[i].y0 == run.first && open[i].y1 == run.second) {
+                    next.push_back(open[i++]);
+                    continue;
+                }
+                next.push_back({x, run.first, run.second});
+            }
+            for (; i < open.size(); ++i)
+                fill(QRect(open[i].x0, open[i].y0, x - open[i].x0, open[i].y1 - open[i].y0));
+            open.swap(next);
+        }
+    }
+
+private:
+    // the runs of set rows of column x, top to bottom
+    void columnRuns(int x, std::vector<std::pair<int, int>> *runs) const
+    {
+        const quint64 *column = &mBits[std::size_t(x) * mWords];
+        bool inRun = false;
+        int start = 0;
+        for (int word = 0; word < mWords; ++word) {
+            const quint64 w = column[word];
+            int bit = 0;
+            while (bit < 64) {
+                const quint64 rest = w >> bit;
+                if (!inRun) {
+                    if (rest == 0)
+                        break;
+                    bit += __builtin_ctzll(rest);
+                    start = word * 64 + bit;
+                    inRun = true;
+                } else {
+                    if (rest == ~quint64(0) >> bit)
+                        break; // runs on into the next word
+                    bit += __builtin_ctzll(~rest);
+                    runs->push_back({start, word * 64 + bit});
+                    inRun = false;
+                }
+            }
+        }
+        if (inRun)
+            runs->push_back({start, mHeight});
+    }
+
+    int mWidth;
+    int mHeight;
+    int mWords;
+    std::vector<quint64> mBits;
+};
+
 // Pixels whose centre lies inside a piece's stroke, column by column: the stroke is convex, so each
 // pixel column meets it in one run of rows.
-void fillPiece(QImage *image, const QPointF &origin, const Piece &piece, QRgb colour)
+void fillPiece(ColumnMask *mask, const QPointF &origin, const Piece &piece)
 {
     const QPointF d = piece.b - piece.a;
     const qreal len = lengthOf(d);
@@ -230,15 +328,13 @@ void fillPiece(QImage *image, const QPointF &origin, const Piece &piece, QRgb co
         maxX = qMax(maxX, p.x());
     }
     // Columns whose centre lies in [minX, maxX), half-open like the rows, so an upright stroke is
-    // as wide as the pen. Far-off ends are cut to the image before they become ints.
+    // as wide as the pen. Far-off ends are cut to the mask before they become ints.
     const qreal firstX = qMax(qreal(0), std::ceil(minX - 0.5));
-    const qreal lastX = qMin(qreal(image->width() - 1), std::ceil(maxX - 0.5) - 1);
+    const qreal lastX = qMin(qreal(mask->width() - 1), std::ceil(maxX - 0.5) - 1);
     if (!(firstX <= lastX))
         return;
     const int x0 = int(firstX);
     const int x1 = int(lastX);
-    auto *bits = reinterpret_cast<QRgb *>(image->bits());
-    const int stride = image->bytesPerLine() / 4;
     for (int x = x0; x <= x1; ++x) {
         const qreal cx = x + 0.5;
         qreal lo = std::numeric_limits<qreal>::max();
@@ -253,13 +349,10 @@ void fillPiece(QImage *image, const QPointF &origin, const Piece &piece, QRgb co
             hi = qMax(hi, p.x() == q.x() ? qMax(p.y(), q.y()) : y);
         }
         const qreal firstY = qMax(qreal(0), std::ceil(lo - 0.5));
-        const qreal endY = qMin(qreal(image->height()), std::ceil(hi - 0.5));
+        const qreal endY = qMin(qreal(mask->height()), std::ceil(hi - 0.5));
         if (!(firstY < endY))
             continue;
-        const int y0 = int(firstY);
-        const int y1 = int(endY);
-        for (int y = y0; y < y1; ++y)
-            bits[y * stride + x] = colour;
+        mask->setRun(x, int(firstY), int(endY));
     }
 }
 
@@ -286,13 +379,34 @@ void RChartGraph::applyDefaultAntialiasingHint(QCPPainter *painter) const
     painter->setRenderHint(QPainter::RenderHint(0x08), false);
 }
 
+bool RChartGraph::drawThinSegments(QCPPainter *painter, const QVector<QPointF> &lines) const
+{
+    // The library's fast polylines draw a thin solid curve one rounded segment per call, and each call
+    // sets up the raster engine's line drawer anew: the same segments in one call set the same pixels
+    // at a fraction of the cost.
+    const QPen pen = painter->pen();
+    if (!mParentPlot || !mParentPlot->plottingHints().testFlag(QCP::phFastPolylines) || pen.style() != Qt::SolidLine ||
+        painter->antialiasing() || painter->modes().testFlag(QCPPainter::pmVectorized) ||
+        painter->modes().testFlag(QCPPainter::pmNoCaching) || painter->paintEngine()->type() != QPaintEngine::Raster ||
+        !(pen.isCosmetic() || pen.widthF() <= 1.0))
+        return false;
+    QVector<QLine> segments;
+    segments.reserve(lines.size());
+    for (int i = 1; i < lines.size(); ++i) {
+        if (!isGap(lines.at(i - 1)) && !isGap(lines.at(i)))
+            segments.append(QLineF(lines.at(i - 1), lines.at(i)).toLine());
+    }
+    painter->drawLines(segments);
+    return true;
+}
+
 void RChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const
 {
     // The library strokes a wide pen's polyline into one outline and fills that, at a cost that grows
     // much faster than the outline: a 2 px curve reaching over the whole plot in every pixel column took
     // seconds, and even a calm one milliseconds. Here the polyline is cut into straight pieces (the dashes
-    // of a dotted pen, bevel joins, square caps) that are set column by column into an image of the
-    // curve's own, blended once. Pixel centres inside the stroke are set, as the aliased rasteriser does.
+    // of a dotted pen, bevel joins, square caps) that are set column by column into a mask of the
+    // curve's own, filled as rectangles. Pixel centres inside the stroke are set, as the aliased rasteriser does.
     // Only opaque pens drawn over without antialiasing on a painter that does not scale or rotate; thin
     // pens (drawn cosmetic by the library), vector output and every other case keep the library's path.
     const QPen pen = painter->pen();
@@ -303,7 +417,11 @@ void RChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
         !painter->modes().testFlag(QCPPainter::pmVectorized) && !painter->testRenderHint(QPainter::Antialiasing) &&
         tx.type() <= QTransform::TxTranslate && tx.dx() == std::floor(tx.dx()) && tx.dy() == std::floor(tx.dy());
     if (!fast) {
-        QCPGraph::drawLinePlot(painter, lines);
+        if (pen.style() == Qt::NoPen || pen.color().alpha() == 0)
+            return;
+        applyDefaultAntialiasingHint(painter);
+        if (!drawThinSegments(painter, lines))
+            QCPGraph::drawLinePlot(painter, lines);
         return;
     }
     // what may show: the device within the clip, in the painter's coordinates
@@ -328,10 +446,16 @@ void RChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
     }
     if (pieces.empty())
         return;
-    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const QRgb colour = pen.color().rgba();
+    ColumnMask mask(bounds.width(), bounds.height());
     for (const Piece &piece : pieces)
-        fillPiece(&image, QPointF(bounds.topLeft()), piece, colour);
-    painter->drawImage(bounds.topLeft(), image);
+        fillPiece(&mask, QPointF(bounds.topLeft()), piece);
+    std::vector<QRect> rects;
+    rects.reserve(std::size_t(bounds.width()) * 2);
+    mask.forEachRect([&](const QRect &r) { rects.push_back(r.translated(bounds.topLeft())); });
+    // one call for all: a fill of its own per rectangle costs more than the pixels it sets
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(pen.color());
+    painter->drawRects(rects.data(), int(rects.size()));
+    painter->restore();
 }

@@ -17,4 +17,7 @@ protected:
     void applyDefaultAntialiasingHint(QCPPainter *painter) const override;
     // Wide opaque pens on a raster painter: see the definition.
     void drawLinePlot(QCPPainter *painter, const QVector<QPointF> &lines) const override;
+
+private:
+    bool drawThinSegments(QCPPainter *painter, const QVector<QPointF> &lines) const;
 };

@@ -47,19 +47,36 @@ void RChartPlot::setPlotSize(int width, int height)
     setViewport(QRect(0, 0, width, height));
 }
 
-bool RChartPlot::drawLastReplot(QCPPainter *painter)
+namespace {
+
+// The picture of a pixmap paint buffer; the library keeps it to itself, but lets subclasses reach it.
+struct PixmapBufferAccess : QCPPaintBufferPixmap
+{
+    static const QPixmap &pixmapOf(const QCPPaintBufferPixmap &buffer)
+    {
+        return buffer.*(&PixmapBufferAccess::mBuffer);
+    }
+};
+
+} // namespace
+
+bool RChartPlot::drawLastReplot(QPainter *painter)
 {
     if (mPaintBuffers.isEmpty())
         return false;
     for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers)) {
-        if (buffer->invalidated() || buffer->size() != mViewport.size())
+        if (buffer->invalidated() || buffer->size() != mViewport.size() ||
+            !dynamic_cast<const QCPPaintBufferPixmap *>(buffer.data()))
             return false;
     }
+    if (!mBackgroundPixmap.isNull())
+        return false;
     if (mBackgroundBrush.style() != Qt::NoBrush)
         painter->fillRect(mViewport, mBackgroundBrush);
-    drawBackground(painter);
+    // the buffers straight onto the caller's painter, as the widget's own paint draws them
     for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers))
-        buffer->draw(painter);
+        painter->drawPixmap(0, 0,
+                            PixmapBufferAccess::pixmapOf(*static_cast<const QCPPaintBufferPixmap *>(buffer.data())));
     return true;
 }
 

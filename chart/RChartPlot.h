@@ -21,7 +21,7 @@ public:
 
     // Draws what the last replot rendered, as the widget's own paint would; false (nothing drawn)
     // when there is no rendering of the current viewport yet.
-    bool drawLastReplot(QCPPainter *painter);
+    bool drawLastReplot(QPainter *painter);
 
 protected:
     void draw(QCPPainter *painter) override;

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 RChartView::RChartView(QQuickItem *parent) : QQuickPaintedItem(parent)
@@ -35,167 +36,22 @@ RChartGraph *RChartView::graph(int index) const
     return index >= 0 && index < GraphCount ? mGraphs[index] : nullptr;
 }
 
-void RChartView::setYAxis01Title(const QString &value)
-{
-    if (mYAxis01Title == value)
-        return;
-    mYAxis01Title = value;
-    emit signalEventChangedYAxis01Title(mYAxis01Title);
-}
-
-void RChartView::setYAxis01Min(double value)
-{
-    if (mYAxis01Min == value)
-        return;
-    mYAxis01Min = value;
-    emit signalEventChangedYAxis01Min(mYAxis01Min);
-}
-
-void RChartView::setYAxis01Max(double value)
-{
-    if (mYAxis01Max == value)
-        return;
-    mYAxis01Max = value;
-    emit signalEventChangedYAxis01Max(mYAxis01Max);
-}
-
-void RChartView::setYAxis01LogDecades(int value)
-{
-    if (mYAxis01LogDecades == value)
-        return;
-    mYAxis01LogDecades = value;
-    emit signalEventChangedYAxis01LogDecades(mYAxis01LogDecades);
-}
-
-void RChartView::setYAxis01Factor(double value)
-{
-    if (mYAxis01Factor == value)
-        return;
-    mYAxis01Factor = value;
-    emit signalEventChangedYAxis01Factor(mYAxis01Factor);
-    procChangeFac();
-}
-
-void RChartView::setYAxis01Precision(int value)
-{
-    if (mYAxis01Precision == value)
-        return;
-    mYAxis01Precision = value;
-    emit signalEventChangedYAxis01Precision(mYAxis01Precision);
-}
-
-void RChartView::setYAxis01AutoScale(bool value)
-{
-    if (mYAxis01AutoScale == value)
-        return;
-    mYAxis01AutoScale = value;
-    emit signalEventChangedYAxis01AutoScale(mYAxis01AutoScale);
-}
-
-void RChartView::setYAxis01Log(bool value)
-{
-    if (mYAxis01Log == value)
-        return;
-    mYAxis01Log = value;
-    emit signalEventChangedYAxis01Log(mYAxis01Log);
-}
-
-void RChartView::setY01Draw(bool value)
-{
-    if (mY01Draw == value)
-        return;
-    mY01Draw = value;
-    emit signalEventChangedY01Draw(mY01Draw);
-}
-
-void RChartView::setY01DashDraw(bool value)
-{
-    if (mY01DashDraw == value)
-        return;
-    mY01DashDraw = value;
-    emit signalEventChangedY01DashDraw(mY01DashDraw);
-}
-
-void RChartView::setYAxis02Title(const QString &value)
-{
-    if (mYAxis02Title == value)
-        return;
-    mYAxis02Title = value;
-    emit signalEventChangedYAxis02Title(mYAxis02Title);
-}
-
-void RChartView::setYAxis02Min(double value)
-{
-    if (mYAxis02Min == value)
-        return;
-    mYAxis02Min = value;
-    emit signalEventChangedYAxis02Min(mYAxis02Min);
-}
-
-void RChartView::setYAxis02Max(double value)
-{
-    if (mYAxis02Max == value)
-        return;
-    mYAxis02Max = value;
-    emit signalEventChangedYAxis02Max(mYAxis02Max);
-}
-
-void RChartView::setYAxis02LogDecades(int value)
-{
-    if (mYAxis02LogDecades == value)
-        return;
-    mYAxis02LogDecades = value;
-    emit signalEventChangedYAxis02LogDecades(mYAxis02LogDecades);
-}
-
-void RChartView::setYAxis02Factor(double value)
-{
-    if (mYAxis02Factor == value)
-        return;
-    mYAxis02Factor = value;
-    emit signalEventChangedYAxis02Factor(mYAxis02Factor);
-    procChangeFac();
-}
-
-void RChartView::setYAxis02Precision(int value)
-{
-    if (mYAxis02Precision == value)
-        return;
-    mYAxis02Precision = value;
-    emit signalEventChangedYAxis02Precision(mYAxis02Precision);
-}
-
-void RChartView::setYAxis02AutoScale(bool value)
-{
-    if (mYAxis02AutoScale == value)
-        return;
-    mYAxis02AutoScale = value;
-    emit signalEventChangedYAxis02AutoScale(mYAxis02AutoScale);
-}
-
-void RChartView::setYAxis02Log(bool value)
-{
-    if (mYAxis02Log == value)
-        return;
-    mYAxis02Log = value;
-    emit signalEventChangedYAxis02Log(mYAxis02Log);
-}
-
-void RChartView::setY02Draw(bool value)
-{
-    if (mY02Draw == value)
-        return;
-    mY02Draw = value;
-    emit signalEventChangedY02Draw(mY02Draw);
-}
-
-void RChartView::setY02DashDraw(bool value)
-{
-    if (mY02DashDraw == value)
-        return;
-    mY02DashDraw = value;
-    emit signalEventChangedY02DashDraw(mY02DashDraw);
-}
+// A new factor scales every kept sample, so the curves are rebuilt.
+#define RCV_AFTER_Plain
+#define RCV_AFTER_Factor procChangeFac();
+#define RCV_SETTER(type, name, getter, init, rule) \
+    void RChartView::set##name(const type &value) \
+    { \
+        if (m##name == value) \
+            return; \
+        m##name = value; \
+        emit signalEventChanged##name(m##name); \
+        RCV_AFTER_##rule \
+    }
+RCHART_VALUE_AXES(RCV_SETTER)
+#undef RCV_SETTER
+#undef RCV_AFTER_Plain
+#undef RCV_AFTER_Factor
 
 void RChartView::setAutoScaleMinMargin(double value)
 {
@@ -389,6 +245,46 @@ void RChartView::onCommandAddPoint(double key, double y01, double y01Dash, doubl
     if (mPause)
         return;
     feedCurves(sample, true);
+}
+
+void RChartView::loadWholeSeries(const QVector<double> &keys, const QVector<double> &y01,
+                                 const QVector<double> &y01Dash, const QVector<double> &y02,
+                                 const QVector<double> &y02Dash)
+{
+    onCommandClearGraph();
+    const int n = std::min({keys.size(), y01.size(), y01Dash.size(), y02.size(), y02Dash.size()});
+    if (!mPlot || n == 0)
+        return;
+    setXRange(keys.at(n - 1));
+    if (mPause) {
+        for (int i = 0; i < n; ++i)
+            onCommandAddPoint(keys.at(i), y01.at(i), y01Dash.at(i), y02.at(i), y02Dash.at(i));
+        return;
+    }
+    // the ring keeps the newest samples it has room for; the curves get every sample in one go
+    for (int i = std::max(0, n - (RChartPointRing::kSlots - 1)); i < n; ++i)
+        mLiveRing.push({keys.at(i), y01.at(i), y01Dash.at(i), y02.at(i), y02Dash.at(i)});
+    struct Feed
+    {
+        bool enabled;
+        int graph;
+        const QVector<double> &values;
+        double factor;
+    };
+    const Feed feeds[] = {
+        {mY01Enable, GraphY01, y01, mYAxis01Factor},
+        {mY01DashEnable, GraphY01Dash, y01Dash, mYAxis01Factor},
+        {mY02Enable, GraphY02, y02, mYAxis02Factor},
+        {mY02DashEnable, GraphY02Dash, y02Dash, mYAxis02Factor},
+    };
+    QVector<QCPGraphData> points(n);
+    for (const Feed &f : feeds) {
+        if (!f.enabled)
+            continue;
+        for (int i = 0; i < n; ++i)
+            points[i] = QCPGraphData(keys.at(i), f.values.at(i) * f.factor);
+        mGraphs[f.graph]->data()->set(points, true);
+    }
 }
 
 void RChartView::onCommandInit(QString family, int fontSize, QString strYAxis01Color, QString strYAxis02Color,
@@ -652,12 +548,13 @@ void RChartView::paint(QPainter *painter)
     const QSize size(qRound(width()), qRound(height()));
     if (size.isEmpty())
         return;
+    // the tick's replot has just rendered the plot; render again only when that picture is missing
+    if (mPlot->drawLastReplot(painter))
+        return;
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QCPPainter plotPainter(&pixmap);
-    // the tick's replot has just rendered the plot; render again only when that picture is missing
-    if (!mPlot->drawLastReplot(&plotPainter))
-        mPlot->toPainter(&plotPainter, 0, 0);
+    mPlot->toPainter(&plotPainter, 0, 0);
     plotPainter.end();
     painter->drawPixmap(0, 0, pixmap);
 }

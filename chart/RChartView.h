@@ -5,8 +5,24 @@
 #include <QQuickPaintedItem>
 #include <QString>
 #include <QTimer>
+#include <QVector>
 
 #include <memory>
+
+// The properties of one value axis N (01 left, 02 right), with the draw flags of its two curves:
+//   X(type, Name, getter, initial value, rule); rule Factor rebuilds the curves on a change.
+#define RCHART_VALUE_AXIS(X, N) \
+    X(QString, YAxis##N##Title, yAxis##N##Title, QString(), Plain) \
+    X(double, YAxis##N##Min, yAxis##N##Min, 0.0, Plain) \
+    X(double, YAxis##N##Max, yAxis##N##Max, 1.0, Plain) \
+    X(int, YAxis##N##LogDecades, yAxis##N##LogDecades, 1, Plain) \
+    X(double, YAxis##N##Factor, yAxis##N##Factor, 1.0, Factor) \
+    X(int, YAxis##N##Precision, yAxis##N##Precision, 0, Plain) \
+    X(bool, YAxis##N##AutoScale, yAxis##N##AutoScale, true, Plain) \
+    X(bool, YAxis##N##Log, yAxis##N##Log, false, Plain) \
+    X(bool, Y##N##Draw, y##N##Draw, true, Plain) \
+    X(bool, Y##N##DashDraw, y##N##DashDraw, true, Plain)
+#define RCHART_VALUE_AXES(X) RCHART_VALUE_AXIS(X, 01) RCHART_VALUE_AXIS(X, 02)
 
 class QCPAbstractPlottable;
 class QDateTime;
@@ -15,6 +31,9 @@ class RChartAxis;
 class RChartGraph;
 class RChartPlot;
 
+// Laid out by hand around its axis table.
+// clang-format off
+
 // The program's chart: a painted Qt Quick item over an off-screen plot widget. Up to four curves over
 // time on two value axes; the samples of the visible window are kept in a fixed ring so the curves can
 // be rebuilt (new factor, end of a pause, copy into another chart) without asking anyone for data.
@@ -22,32 +41,10 @@ class RChartPlot;
 class RChartView : public QQuickPaintedItem
 {
     Q_OBJECT
-    Q_PROPERTY(QString mYAxis01Title READ yAxis01Title WRITE setYAxis01Title NOTIFY signalEventChangedYAxis01Title)
-    Q_PROPERTY(double mYAxis01Min READ yAxis01Min WRITE setYAxis01Min NOTIFY signalEventChangedYAxis01Min)
-    Q_PROPERTY(double mYAxis01Max READ yAxis01Max WRITE setYAxis01Max NOTIFY signalEventChangedYAxis01Max)
-    Q_PROPERTY(int mYAxis01LogDecades READ yAxis01LogDecades WRITE setYAxis01LogDecades NOTIFY
-                   signalEventChangedYAxis01LogDecades)
-    Q_PROPERTY(double mYAxis01Factor READ yAxis01Factor WRITE setYAxis01Factor NOTIFY signalEventChangedYAxis01Factor)
-    Q_PROPERTY(
-        int mYAxis01Precision READ yAxis01Precision WRITE setYAxis01Precision NOTIFY signalEventChangedYAxis01Precision)
-    Q_PROPERTY(bool mYAxis01AutoScale READ yAxis01AutoScale WRITE setYAxis01AutoScale NOTIFY
-                   signalEventChangedYAxis01AutoScale)
-    Q_PROPERTY(bool mYAxis01Log READ yAxis01Log WRITE setYAxis01Log NOTIFY signalEventChangedYAxis01Log)
-    Q_PROPERTY(bool mY01Draw READ y01Draw WRITE setY01Draw NOTIFY signalEventChangedY01Draw)
-    Q_PROPERTY(bool mY01DashDraw READ y01DashDraw WRITE setY01DashDraw NOTIFY signalEventChangedY01DashDraw)
-    Q_PROPERTY(QString mYAxis02Title READ yAxis02Title WRITE setYAxis02Title NOTIFY signalEventChangedYAxis02Title)
-    Q_PROPERTY(double mYAxis02Min READ yAxis02Min WRITE setYAxis02Min NOTIFY signalEventChangedYAxis02Min)
-    Q_PROPERTY(double mYAxis02Max READ yAxis02Max WRITE setYAxis02Max NOTIFY signalEventChangedYAxis02Max)
-    Q_PROPERTY(int mYAxis02LogDecades READ yAxis02LogDecades WRITE setYAxis02LogDecades NOTIFY
-                   signalEventChangedYAxis02LogDecades)
-    Q_PROPERTY(double mYAxis02Factor READ yAxis02Factor WRITE setYAxis02Factor NOTIFY signalEventChangedYAxis02Factor)
-    Q_PROPERTY(
-        int mYAxis02Precision READ yAxis02Precision WRITE setYAxis02Precision NOTIFY signalEventChangedYAxis02Precision)
-    Q_PROPERTY(bool mYAxis02AutoScale READ yAxis02AutoScale WRITE setYAxis02AutoScale NOTIFY
-                   signalEventChangedYAxis02AutoScale)
-    Q_PROPERTY(bool mYAxis02Log READ yAxis02Log WRITE setYAxis02Log NOTIFY signalEventChangedYAxis02Log)
-    Q_PROPERTY(bool mY02Draw READ y02Draw WRITE setY02Draw NOTIFY signalEventChangedY02Draw)
-    Q_PROPERTY(bool mY02DashDraw READ y02DashDraw WRITE setY02DashDraw NOTIFY signalEventChangedY02DashDraw)
+#define RCV_PROPERTY(type, name, getter, init, rule) \
+    Q_PROPERTY(type m##name READ getter WRITE set##name NOTIFY signalEventChanged##name)
+    RCHART_VALUE_AXES(RCV_PROPERTY)
+#undef RCV_PROPERTY
     Q_PROPERTY(double mAutoScaleMinMargin READ autoScaleMinMargin WRITE setAutoScaleMinMargin NOTIFY
                    signalEventChangedAutoScaleMinMargin)
     Q_PROPERTY(double mMiniumScale READ miniumScale WRITE setMiniumScale NOTIFY signalEventChangedMiniumScale)
@@ -62,52 +59,22 @@ public:
     explicit RChartView(QQuickItem *parent = nullptr);
     ~RChartView() override;
 
-    QString yAxis01Title() const { return mYAxis01Title; }
-    double yAxis01Min() const { return mYAxis01Min; }
-    double yAxis01Max() const { return mYAxis01Max; }
-    int yAxis01LogDecades() const { return mYAxis01LogDecades; }
-    double yAxis01Factor() const { return mYAxis01Factor; }
-    int yAxis01Precision() const { return mYAxis01Precision; }
-    bool yAxis01AutoScale() const { return mYAxis01AutoScale; }
-    bool yAxis01Log() const { return mYAxis01Log; }
-    bool y01Draw() const { return mY01Draw; }
-    bool y01DashDraw() const { return mY01DashDraw; }
-    QString yAxis02Title() const { return mYAxis02Title; }
-    double yAxis02Min() const { return mYAxis02Min; }
-    double yAxis02Max() const { return mYAxis02Max; }
-    int yAxis02LogDecades() const { return mYAxis02LogDecades; }
-    double yAxis02Factor() const { return mYAxis02Factor; }
-    int yAxis02Precision() const { return mYAxis02Precision; }
-    bool yAxis02AutoScale() const { return mYAxis02AutoScale; }
-    bool yAxis02Log() const { return mYAxis02Log; }
-    bool y02Draw() const { return mY02Draw; }
-    bool y02DashDraw() const { return mY02DashDraw; }
+#define RCV_GETTER(type, name, getter, init, rule) \
+    type getter() const \
+    { \
+        return m##name; \
+    }
+    RCHART_VALUE_AXES(RCV_GETTER)
+#undef RCV_GETTER
     double autoScaleMinMargin() const { return mAutoScaleMinMargin; }
     double miniumScale() const { return mMiniumScale; }
     double xRange() const { return mXRange; }
     bool pause() const { return mPause; }
     bool debug() const { return mDebug; }
 
-    void setYAxis01Title(const QString &value);
-    void setYAxis01Min(double value);
-    void setYAxis01Max(double value);
-    void setYAxis01LogDecades(int value);
-    void setYAxis01Factor(double value);
-    void setYAxis01Precision(int value);
-    void setYAxis01AutoScale(bool value);
-    void setYAxis01Log(bool value);
-    void setY01Draw(bool value);
-    void setY01DashDraw(bool value);
-    void setYAxis02Title(const QString &value);
-    void setYAxis02Min(double value);
-    void setYAxis02Max(double value);
-    void setYAxis02LogDecades(int value);
-    void setYAxis02Factor(double value);
-    void setYAxis02Precision(int value);
-    void setYAxis02AutoScale(bool value);
-    void setYAxis02Log(bool value);
-    void setY02Draw(bool value);
-    void setY02DashDraw(bool value);
+#define RCV_SETTER(type, name, getter, init, rule) void set##name(const type &value);
+    RCHART_VALUE_AXES(RCV_SETTER)
+#undef RCV_SETTER
     void setAutoScaleMinMargin(double value);
     void setMiniumScale(double value);
     void setXRange(double value);
@@ -134,27 +101,16 @@ public:
 
     void paint(QPainter *painter) override;
 
+    // Shows a whole series at once, as onCommandClearGraph, then onCommandAddPoint for each sample
+    // with the window widened to that sample's key, would: keys start at 0 or more and never
+    // decrease; the window ends as wide as the last key.
+    void loadWholeSeries(const QVector<double> &keys, const QVector<double> &y01, const QVector<double> &y01Dash,
+                         const QVector<double> &y02, const QVector<double> &y02Dash);
+
 signals:
-    void signalEventChangedYAxis01Title(QString value);
-    void signalEventChangedYAxis01Min(double value);
-    void signalEventChangedYAxis01Max(double value);
-    void signalEventChangedYAxis01LogDecades(int value);
-    void signalEventChangedYAxis01Factor(double value);
-    void signalEventChangedYAxis01Precision(int value);
-    void signalEventChangedYAxis01AutoScale(bool value);
-    void signalEventChangedYAxis01Log(bool value);
-    void signalEventChangedY01Draw(bool value);
-    void signalEventChangedY01DashDraw(bool value);
-    void signalEventChangedYAxis02Title(QString value);
-    void signalEventChangedYAxis02Min(double value);
-    void signalEventChangedYAxis02Max(double value);
-    void signalEventChangedYAxis02LogDecades(int value);
-    void signalEventChangedYAxis02Factor(double value);
-    void signalEventChangedYAxis02Precision(int value);
-    void signalEventChangedYAxis02AutoScale(bool value);
-    void signalEventChangedYAxis02Log(bool value);
-    void signalEventChangedY02Draw(bool value);
-    void signalEventChangedY02DashDraw(bool value);
+#define RCV_SIGNAL(type, name, getter, init, rule) void signalEventChanged##name(type value);
+    RCHART_VALUE_AXES(RCV_SIGNAL)
+#undef RCV_SIGNAL
     void signalEventChangedAutoScaleMinMargin(double value);
     void signalEventChangedMiniumScale(double value);
     void signalEventChangedXRange(double value);
@@ -210,26 +166,9 @@ private:
     void postMouseEvent(QMouseEvent *event);
     static void syncScaleType(RChartAxis *axis, bool log);
 
-    QString mYAxis01Title = QString();
-    double mYAxis01Min = 0.0;
-    double mYAxis01Max = 1.0;
-    int mYAxis01LogDecades = 1;
-    double mYAxis01Factor = 1.0;
-    int mYAxis01Precision = 0;
-    bool mYAxis01AutoScale = true;
-    bool mYAxis01Log = false;
-    bool mY01Draw = true;
-    bool mY01DashDraw = true;
-    QString mYAxis02Title = QString();
-    double mYAxis02Min = 0.0;
-    double mYAxis02Max = 1.0;
-    int mYAxis02LogDecades = 1;
-    double mYAxis02Factor = 1.0;
-    int mYAxis02Precision = 0;
-    bool mYAxis02AutoScale = true;
-    bool mYAxis02Log = false;
-    bool mY02Draw = true;
-    bool mY02DashDraw = true;
+#define RCV_MEMBER(type, name, getter, init, rule) type m##name = init;
+    RCHART_VALUE_AXES(RCV_MEMBER)
+#undef RCV_MEMBER
     double mAutoScaleMinMargin = 0.3;
     double mMiniumScale = -1.0;
     double mXRange = 30.0;
@@ -248,3 +187,4 @@ private:
     QTimer mUpdateTimer;
     int mUpdateCount = 0;
 };
+// clang-format on

@@ -8,12 +8,22 @@
 //       record and store(record) keeps it: cache Any (whoever asked), Own (the provider's own
 //       requests), Load (the provider's load step only) or None. The provider's own requests
 //       drive the load chain; any other requester gets signalEventReaded<signal>(record).
+//   X##_READ_AS(Item, Reply, command, minimum payload length, record, parser, log)
+//       read<Item>(requester, tag); the handler pair is staticProcRead<Reply> / procRead<Reply>
+//       and the signal signalEventReaded<Reply>, otherwise as READ with cache None. log Log:
+//       the builder logs its signature.
+//   X##_READ_INDEXED(Item, Reply, head, width, minimum payload length, record, parser)
+//       read<Item>(int index, requester, tag) sends head + the index zero-padded to width (also
+//       the reply prefix); an index outside its field is not sent, the requester gets a failed
+//       reply. Handlers and signal are named by Reply, as for READ_AS.
 //   X##_READ_OWN(Item, command, minimum payload length, record, signal)
 //       builder and static twin generated; procRead<Item> has rules of its own.
 //   X##_ACTION(builder, handler, command, status)      builder(requester, tag)
 //   X##_SWITCH(builder, handler, head, status)         builder(bool on, ...): head + "01" / "00"
 //   X##_NUMBER(builder, handler, head, width, status)  builder(qlonglong value, ...): head + the
 //       value zero-padded to width, minus sign first; a value wider than its field is not sent
+//   X##_TEXT(builder, handler, head, status, log)      builder(QString value, ...): head + the
+//       text as given; log Log: the builder logs its signature and command
 //   X##_WRITE_OWN(builder, handler, status)            a builder with rules of its own
 // A write's reply goes to staticProc<handler> (WrittenOpenPosition, WriteAccess ...); status is Status when the status
 // handler runs first (the valve may answer with its status line), NoStatus otherwise.

@@ -9,8 +9,7 @@
 // bracket, resets, reboot, fatal errors and warnings, cycle counters, the power-fail option.
 // No load step asks for them and no reply touches the cache. The parameter read
 // readValveParam(index, ...) carries its index and is written by hand beside setValveParam
-// (ValveSProviderMaintenance.cpp); so are the three fatal-error position reads, which share
-// one parser.
+// (ValveSProviderMaintenance.cpp).
 #define VALVE_MAINTENANCE_COMMANDS(X) \
     X##_ACTION(setValveParamStart, WrittenValveParamStart, "a:9901", NoStatus) \
     X##_WRITE_OWN(setValveParam, WrittenValveParam, NoStatus) \
@@ -20,9 +19,9 @@
     X##_ACTION(reboot, WrittenReboot, "c:8201", Status) \
     X##_READ(FatalErrStatus, "i:50", 3, ValveResponseFatalErrStatusDto, FatalErrStatus, ValveReplyParsers::fatalErrStatus, None, keep) \
     X##_READ(Warnings, "i:51", 8, ValveResponseWarningsDto, Warnings, ValveReplyParsers::warnings, None, keep) \
-    X##_READ_OWN(FatalErr01Pos, "b:3310", 20, ValveResponseFatalErrPosDto, FatalErr01Pos) \
-    X##_READ_OWN(FatalErr02Pos, "b:3311", 20, ValveResponseFatalErrPosDto, FatalErr02Pos) \
-    X##_READ_OWN(FatalErr03Pos, "b:3312", 20, ValveResponseFatalErrPosDto, FatalErr03Pos) \
+    X##_READ(FatalErr01Pos, "b:3310", 20, ValveResponseFatalErrPosDto, FatalErr01Pos, ValveReplyParsers::fatalErrPos, None, keep) \
+    X##_READ(FatalErr02Pos, "b:3311", 20, ValveResponseFatalErrPosDto, FatalErr02Pos, ValveReplyParsers::fatalErrPos, None, keep) \
+    X##_READ(FatalErr03Pos, "b:3312", 20, ValveResponseFatalErrPosDto, FatalErr03Pos, ValveReplyParsers::fatalErrPos, None, keep) \
     X##_READ(ControlCycles, "i:70", 10, ValveResponseControlCyclesDto, ControlCycles, ValveReplyParsers::cycleCount<ValveResponseControlCyclesDto>, None, keep) \
     X##_READ(IsolationCycles, "i:71", 10, ValveResponseIsolationCyclesDto, IsolationCycles, ValveReplyParsers::cycleCount<ValveResponseIsolationCyclesDto>, None, keep) \
     X##_READ(TotalControlCycles, "b:3070", 10, ValveResponseTotalControlCyclesDto, TotalControlCycles, ValveReplyParsers::cycleCount<ValveResponseTotalControlCyclesDto>, None, keep) \

@@ -76,18 +76,11 @@ void ValveSProvider::start()
     ValveFirmwareUpgradeWorker *dfu = mFirmwareWorker;
     connect(this, &ValveSProvider::signalCommandFirmwareUpdate, dfu, &ValveFirmwareUpgradeWorker::onCommandUpgrade);
     connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedStep, this, &ValveSProvider::onChangedDFUStep);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Kernel, this,
-            &ValveSProvider::onChangedDFUPctCpu1Kernel);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Kernel, this,
-            &ValveSProvider::onChangedDFUPctCpu2Kernel);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1App, this,
-            &ValveSProvider::onChangedDFUPctCpu1App);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2App, this,
-            &ValveSProvider::onChangedDFUPctCpu2App);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Verify, this,
-            &ValveSProvider::onChangedDFUPctCpu1Verify);
-    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Verify, this,
-            &ValveSProvider::onChangedDFUPctCpu2Verify);
+#define VSP_CONNECT_DFU_PERCENT(part, unused) \
+    connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercent##part, this, \
+            &ValveSProvider::onChangedDFUPct##part);
+    VALVE_DFU_PERCENTS(VSP_CONNECT_DFU_PERCENT, )
+#undef VSP_CONNECT_DFU_PERCENT
     connect(dfu, &ValveFirmwareUpgradeWorker::signalEventResult, this, &ValveSProvider::onResultDFU);
 }
 

@@ -117,6 +117,10 @@ public:
     void builder(qlonglong value, ValveRequester requester, int tag); \
     static bool builder##Fits(qlonglong value) { return ValveCommandText::fits(value, width); }
 #define VSP_DECL_WRITE_OWN(builder, handler, status)
+#define VSP_DECL_READ_AS(item, reply, cmd, len, record, parse, log) void read##item(ValveRequester requester, int tag);
+#define VSP_DECL_READ_INDEXED(item, reply, head, width, len, record, parse) \
+    void read##item(int index, ValveRequester requester, int tag);
+#define VSP_DECL_TEXT(builder, handler, head, status, log) void builder(QString value, ValveRequester requester, int tag);
     VALVE_IDENTITY_COMMANDS(VSP_DECL)
     VALVE_MAINTENANCE_COMMANDS(VSP_DECL)
     VALVE_MOTION_COMMANDS(VSP_DECL)
@@ -124,17 +128,21 @@ public:
     VALVE_PRESSURE_CTRL_COMMANDS(VSP_DECL)
     VALVE_INTERFACE_IO_COMMANDS(VSP_DECL)
     VALVE_FIELDBUS_COMMANDS(VSP_DECL)
+    VALVE_DEVICENET_COMMANDS(VSP_DECL)
+#undef VSP_DECL_READ_AS
+#undef VSP_DECL_READ_INDEXED
+#undef VSP_DECL_TEXT
 #undef VSP_DECL_READ
 #undef VSP_DECL_READ_OWN
 #undef VSP_DECL_ACTION
 #undef VSP_DECL_SWITCH
 #undef VSP_DECL_NUMBER
 #undef VSP_DECL_WRITE_OWN
-#define VSP_PC_BUILDERS(item, cmd, len, shortName, record, valueType) \
+#define VSP_PC_BUILDERS(item, valueType) \
     void read##item(ValveRequester requester, int tag);               \
     void set##item(valueType value, ValveRequester requester, int tag);
-#define VSP_PC_TEXT_BUILDERS(item, cmd, len, shortName, record) VSP_PC_BUILDERS(item, cmd, len, shortName, record, QString)
-#define VSP_PC_DIGIT_BUILDERS(item, cmd, len, shortName, record) VSP_PC_BUILDERS(item, cmd, len, shortName, record, int)
+#define VSP_PC_TEXT_BUILDERS(item, cmd, len, shortName, record, log) VSP_PC_BUILDERS(item, QString)
+#define VSP_PC_DIGIT_BUILDERS(item, cmd, len, shortName, record, log) VSP_PC_BUILDERS(item, int)
     VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_TEXT_BUILDERS, VSP_PC_DIGIT_BUILDERS)
 #undef VSP_PC_BUILDERS
 #undef VSP_PC_TEXT_BUILDERS
@@ -148,16 +156,11 @@ public:
 #undef VSP_SX_BUILDERS
     // The DeviceNet module (ValveDeviceNetCommands.h). The digital input and output writes take
     // one digit each (0..9); a wider code is not sent, the requester gets a failed reply.
-#define VSP_DNET_DECL_DNET_READ(item, reply, cmd, len, record, parse, log) void read##item(ValveRequester requester, int tag);
-#define VSP_DNET_DECL_DNET_WRITE(item, reply, head) void set##item(QString value, ValveRequester requester, int tag);
-    VALVE_DEVICENET_COMMANDS(VSP_DNET_DECL)
-#undef VSP_DNET_DECL_DNET_READ
-#undef VSP_DNET_DECL_DNET_WRITE
-#define VSP_DNET_ENUM_DNET_READ(item, reply, cmd, len, record, parse, log) item,
-#define VSP_DNET_ENUM_DNET_WRITE(item, reply, head)
+#define VSP_DNET_ENUM_READ_AS(item, reply, cmd, len, record, parse, log) item,
+#define VSP_DNET_ENUM_TEXT(builder, handler, head, status, log)
     enum class DeviceNetRead { VALVE_DEVICENET_COMMANDS(VSP_DNET_ENUM) };
-#undef VSP_DNET_ENUM_DNET_READ
-#undef VSP_DNET_ENUM_DNET_WRITE
+#undef VSP_DNET_ENUM_READ_AS
+#undef VSP_DNET_ENUM_TEXT
     // The read of the table's row which (read<which>), for models that step through the rows.
     void readDeviceNet(DeviceNetRead which, ValveRequester requester, int tag);
     void setInterfaceConfigDNetDi(int activation, int function, int polarity, ValveRequester requester, int tag);
@@ -219,9 +222,7 @@ public:
     void setInterfaceConfigEthCATDi(int function, int mode, int input, ValveRequester requester, int tag);
     void setInterfaceConfigEthCATDo(int function, int mode, int output, ValveRequester requester, int tag);
     void readInterfaceConfigEthCATDevID(ValveRequester requester, int tag) { readInterfaceCfgEthCATDevID(requester, tag); }
-    void readInterfaceConfigEthCATPDODataType(int item, ValveRequester requester, int tag);
     void setInterfaceConfigEthCATPDODataType(int item, int dataType, ValveRequester requester, int tag);
-    void readInterfaceConfigEthCATPDORange(int item, ValveRequester requester, int tag);
     void setInterfaceConfigEthCATPDORange(int item, QString range, ValveRequester requester, int tag);
     void readInterfaceConfigFieldbusNodeAddr(ValveRequester requester, int tag)
     {
@@ -240,6 +241,12 @@ public:
     void readSetPoint(int n, ValveRequester requester, int tag);
     // "J:0n" + position + pressure + "00000000"; ok false when a number does not fit.
     static QString setPointCommand(int n, int position, int pressure, bool *ok = nullptr);
+
+    // Closes the valve's parameter write ("a:9900") for a dialog that goes away inside it; nobody
+    // takes the reply. A close the valve does not answer is kept and sent once more when the
+    // valve next answers anything, until the valve has answered it or a new write is opened
+    // ("a:9901" asked for).
+    void closeValveParamBracket();
 
     // Ends the current run of a requester (a token about to be deleted or replaced, a model
     // going away): replies to requests it sent before this call are never published, even if
@@ -275,6 +282,8 @@ public:
 #define VSP_HANDLER_SWITCH(builder, handler, head, status)
 #define VSP_HANDLER_NUMBER(builder, handler, head, width, status)
 #define VSP_HANDLER_WRITE_OWN(builder, handler, status)
+#define VSP_HANDLER_READ_INDEXED(item, reply, head, width, len, record, parse) \
+    VSP_HANDLER(Read##reply, procRead##reply, bool)
     VALVE_IDENTITY_COMMANDS(VSP_HANDLER)
     VALVE_MAINTENANCE_COMMANDS(VSP_HANDLER)
     VALVE_MOTION_COMMANDS(VSP_HANDLER)
@@ -285,9 +294,12 @@ public:
     VALVE_ETHERNET_ATTRIBUTES(VSP_HANDLER_ETHERNET)
 #undef VSP_HANDLER_ETHERNET
     VALVE_FIELDBUS_COMMANDS(VSP_HANDLER)
-    VSP_HANDLER(ReadInterfaceCfgEthCATPDODataType, procReadInterfaceCfgEthCATPDODataType, bool)
-    VSP_HANDLER(ReadInterfaceCfgEthCATPDORange, procReadInterfaceCfgEthCATPDORange, bool)
-#define VSP_HANDLER_PC(item, cmd, len, shortName, record) \
+#define VSP_HANDLER_READ_AS(item, reply, cmd, len, record, parse, log) VSP_HANDLER(Read##reply, procRead##reply, bool)
+#define VSP_HANDLER_TEXT(builder, handler, head, status, log)
+    VALVE_DEVICENET_COMMANDS(VSP_HANDLER)
+#undef VSP_HANDLER_READ_AS
+#undef VSP_HANDLER_TEXT
+#define VSP_HANDLER_PC(item, cmd, len, shortName, record, log) \
     VSP_HANDLER(Read##item, procRead##item, bool) \
     static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \
     void procWritten##item(ValveResponseDto *pResData) { procWritten##shortName(pResData); }
@@ -296,17 +308,13 @@ public:
 #define VSP_HANDLER_SX(item, number, kind, arg) VSP_HANDLER(Read##item, procRead##item, bool)
     VALVE_SENSOR_EX_COMMANDS(VSP_HANDLER_SX, )
 #undef VSP_HANDLER_SX
-#define VSP_DNET_HANDLER_DNET_READ(item, reply, cmd, len, record, parse, log) VSP_HANDLER(Read##reply, procRead##reply, bool)
-#define VSP_DNET_HANDLER_DNET_WRITE(item, reply, head)
-    VALVE_DEVICENET_COMMANDS(VSP_DNET_HANDLER)
-#undef VSP_DNET_HANDLER_DNET_READ
-#undef VSP_DNET_HANDLER_DNET_WRITE
 #undef VSP_HANDLER_READ
 #undef VSP_HANDLER_READ_OWN
 #undef VSP_HANDLER_ACTION
 #undef VSP_HANDLER_SWITCH
 #undef VSP_HANDLER_NUMBER
 #undef VSP_HANDLER_WRITE_OWN
+#undef VSP_HANDLER_READ_INDEXED
     VSP_HANDLER(ReadValveParam, procReadValveParam, bool)
     static void staticProcWrittenSelectControlMode(ValveResponseDto *pResData) { staticProcWrittenSelContrlMode(pResData); }
     void procWrittenSelectControlMode(ValveResponseDto *pResData) { procWrittenSelContrlMode(pResData); }
@@ -315,7 +323,7 @@ public:
     // requester. Names follow the signal, except the trace mode, the access mode and the
     // custom command.
 #define VSP_WRITE_HANDLER_DECL(item) VSP_HANDLER(Written##item, procWritten##item, void)
-    VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER_DECL)
+    VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER_DECL, VSP_WRITE_HANDLER_DECL)
 #undef VSP_WRITE_HANDLER_DECL
     VSP_HANDLER(WriteTraceMode, procWriteTraceMode, void)
     static void staticProcWriteAccess(ValveResponseDto *pResData) { staticProcWrittenAccess(pResData); }
@@ -339,8 +347,6 @@ public:
     // Parsers the command families share: the set-point record, the display configuration
     // (which needs the provider's lists).
     ValveResponseSetPointDto procReadSetPoint(ValveResponseDto *pResData);
-    // The record of the three fatal-error position reads.
-    ValveResponseFatalErrPosDto procReadFatalErrPos(ValveResponseDto *pResData);
     void parseDisplayConfig(const QString &payload, ValveResponseDisplayConfigDto &record) const;
 
 signals:
@@ -361,7 +367,7 @@ signals:
     VALVE_READ_SIGNALS(VSP_SIGNAL_READ)
 #undef VSP_SIGNAL_READ
 #define VSP_SIGNAL_WRITE(item) void signalEventWritten##item(ValveResponseDto dto);
-    VALVE_WRITE_SIGNALS(VSP_SIGNAL_WRITE)
+    VALVE_WRITE_SIGNALS(VSP_SIGNAL_WRITE, VSP_SIGNAL_WRITE)
 #undef VSP_SIGNAL_WRITE
 
     void signalEventReceivedTraceData(QString data);
@@ -387,12 +393,9 @@ public slots:
     void onResponseData(ValveResponseDto dto);
     void onTraceData(QString data);
     void onChangedDFUStep(int step);
-    void onChangedDFUPctCpu1Kernel(int pct);
-    void onChangedDFUPctCpu2Kernel(int pct);
-    void onChangedDFUPctCpu1App(int pct);
-    void onChangedDFUPctCpu2App(int pct);
-    void onChangedDFUPctCpu1Verify(int pct);
-    void onChangedDFUPctCpu2Verify(int pct);
+#define VSP_DFU_RELAY(part, unused) void onChangedDFUPct##part(int pct) { updateDFUPct##part(pct); }
+    VALVE_DFU_PERCENTS(VSP_DFU_RELAY, )
+#undef VSP_DFU_RELAY
     void onResultDFU(bool result, QString errMsg);
 
 public:
@@ -472,11 +475,13 @@ protected:
 
     void sendNumber(const QString &head, qlonglong value, int width, ValveProcFunc handler, bool withStatus,
                     ValveRequester requester, int tag);
+    void sendIndexedRead(const QString &head, int index, int width, int respLen, ValveProcFunc handler,
+                         ValveRequester requester, int tag);
     void sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
                           ValveRequester requester, int tag);
-    // An extended sensor write: the status handler first, then the debug line with its signature.
-    void sendSensorExWrite(const QString &command, const char *signature, ValveProcFunc handler,
-                           ValveRequester requester, int tag);
+    // A function's signature (Q_FUNC_INFO) as the log names it: requesters and replies appear as
+    // the untyped addresses they once were ("void*"), so log readers see one form.
+    static QByteArray logSignature(const char *function);
 
     // Stores of the command tables.
     void storeValveID(const ValveResponseValveIdDto &record);
@@ -504,7 +509,7 @@ protected:
     VSP_STORE_SET_POINT(01) VSP_STORE_SET_POINT(02) VSP_STORE_SET_POINT(03)
     VSP_STORE_SET_POINT(04) VSP_STORE_SET_POINT(05) VSP_STORE_SET_POINT(06)
 #undef VSP_STORE_SET_POINT
-#define VSP_STORE_PC(item, cmd, len, shortName, record) \
+#define VSP_STORE_PC(item, cmd, len, shortName, record, log) \
     void store##item(const record &r) { update##shortName(r.mValue); }
     VALVE_PRESSURE_CTRL_ITEMS(VSP_STORE_PC, VSP_STORE_PC)
 #undef VSP_STORE_PC
@@ -585,6 +590,12 @@ private:
     quint64 mLastRequesterSerial = 0;
     // QObject requesters whose destruction retires their requests.
     QSet<const void *> mWatchedRequesters;
+
+    // The bracket close of closeValveParamBracket: its tag while its reply is awaited, and
+    // whether it waits for the valve's next answer to be sent again.
+    void takeBracketClose(const ValveResponseDto &reply);
+    int mBracketCloseTag = 0;
+    bool mBracketCloseOwed = false;
 
     // A load read the valve refused, asked again when the next status poll is answered.
     void (ValveSProvider::*mDeferredLoadRead)(ValveRequester, int) = nullptr;

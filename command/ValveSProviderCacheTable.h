@@ -15,14 +15,20 @@
 //   SILENT : no change signal
 // EVENT(type, Name) rows are change signals that belong to no cached value.
 
+// The firmware worker's six progress values: each is relayed by onChangedDFUPct<Part>(int) from
+// the worker's signalEventChangedPercent<Part> into the cached DFUPct<Part>.
+#define VALVE_DFU_PERCENTS(X, arg) \
+    X(Cpu1Kernel, arg) \
+    X(Cpu2Kernel, arg) \
+    X(Cpu1App, arg) \
+    X(Cpu2App, arg) \
+    X(Cpu1Verify, arg) \
+    X(Cpu2Verify, arg)
+#define VALVE_CACHE_DFU_PERCENT(part, ALWAYS) ALWAYS(int, DFUPct##part, dFUPct##part, 0)
+
 #define VALVE_CACHE_DFU(ALWAYS) \
     ALWAYS(int, DFUStep, dFUStep, 0) \
-    ALWAYS(int, DFUPctCpu1Kernel, dFUPctCpu1Kernel, 0) \
-    ALWAYS(int, DFUPctCpu2Kernel, dFUPctCpu2Kernel, 0) \
-    ALWAYS(int, DFUPctCpu1App, dFUPctCpu1App, 0) \
-    ALWAYS(int, DFUPctCpu2App, dFUPctCpu2App, 0) \
-    ALWAYS(int, DFUPctCpu1Verify, dFUPctCpu1Verify, 0) \
-    ALWAYS(int, DFUPctCpu2Verify, dFUPctCpu2Verify, 0)
+    VALVE_DFU_PERCENTS(VALVE_CACHE_DFU_PERCENT, ALWAYS)
 
 // Live state and display configuration, then the 19 status flags.
 #define VALVE_CACHE_LIVE(LOADED) \

@@ -1,3 +1,4 @@
+#include "command/DeviceNetCodec.h"
 #include "command/ValveReplyParsers.h"
 #include "command/ValveSProvider.h"
 
@@ -9,6 +10,8 @@
 namespace {
 constexpr bool kStatus = true;
 constexpr bool kNoStatus = false;
+constexpr bool kLog = true;
+constexpr bool kNoLog = false;
 } // namespace
 
 // clang-format off
@@ -43,6 +46,37 @@ constexpr bool kNoStatus = false;
                    tag); \
     }
 #define VSP_DEF_WRITE_OWN(builder, handler, status)
+#define VSP_DEF_READ_AS(item, reply, cmd, len, record, parse, log) \
+    void ValveSProvider::read##item(ValveRequester requester, int tag) \
+    { \
+        if (k##log) \
+            qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]"; \
+        sendRead(QStringLiteral(cmd), len, &ValveSProvider::staticProcRead##reply, requester, tag); \
+    } \
+    bool ValveSProvider::procRead##reply(ValveResponseDto *pResData) \
+    { \
+        return handleRead<record, &parse, CacheScope::None, &ValveSProvider::keep, \
+                          &ValveSProvider::signalEventReaded##reply>(pResData); \
+    }
+#define VSP_DEF_READ_INDEXED(item, reply, head, width, len, record, parse) \
+    void ValveSProvider::read##item(int index, ValveRequester requester, int tag) \
+    { \
+        sendIndexedRead(QStringLiteral(head), index, width, len, &ValveSProvider::staticProcRead##reply, requester, \
+                        tag); \
+    } \
+    bool ValveSProvider::procRead##reply(ValveResponseDto *pResData) \
+    { \
+        return handleRead<record, &parse, CacheScope::None, &ValveSProvider::keep, \
+                          &ValveSProvider::signalEventReaded##reply>(pResData); \
+    }
+#define VSP_DEF_TEXT(builder, handler, head, status, log) \
+    void ValveSProvider::builder(QString value, ValveRequester requester, int tag) \
+    { \
+        const QString command = QStringLiteral(head) + value; \
+        if (k##log) \
+            qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
+        sendWrite(command, &ValveSProvider::staticProc##handler, k##status, requester, tag); \
+    }
 
 VALVE_IDENTITY_COMMANDS(VSP_DEF)
 VALVE_MAINTENANCE_COMMANDS(VSP_DEF)
@@ -51,21 +85,21 @@ VALVE_SENSOR_COMMANDS(VSP_DEF)
 VALVE_PRESSURE_CTRL_COMMANDS(VSP_DEF)
 VALVE_INTERFACE_IO_COMMANDS(VSP_DEF)
 VALVE_FIELDBUS_COMMANDS(VSP_DEF)
+VALVE_DEVICENET_COMMANDS(VSP_DEF)
 
 // The controller parameters: text values go out as given, digits in plain decimal.
 #define VSP_DEF_PC(item, cmd, len, shortName, record, parse) \
     VSP_DEF_READ(item, "i:" cmd, len, record, shortName, parse, Any, store##item)
-#define VSP_DEF_PC_TEXT(item, cmd, len, shortName, record) \
+#define VSP_DEF_PC_TEXT(item, cmd, len, shortName, record, log) \
     VSP_DEF_PC(item, cmd, len, shortName, record, ValveReplyParsers::textValue<record>) \
     void ValveSProvider::set##item(QString value, ValveRequester requester, int tag) \
     { \
         const QString command = QStringLiteral("s:" cmd) + value; \
-        if (qstrcmp(#item, "AdaptiveControlRampTime") == 0) \
-            qDebug() << "[" << "void ValveSProvider::setAdaptiveControlRampTime(QString, void*, int)" << "]cmd = " \
-                     << command; \
+        if (k##log) \
+            qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
         sendWrite(command, &ValveSProvider::staticProcWritten##item, true, requester, tag); \
     }
-#define VSP_DEF_PC_DIGIT(item, cmd, len, shortName, record) \
+#define VSP_DEF_PC_DIGIT(item, cmd, len, shortName, record, log) \
     VSP_DEF_PC(item, cmd, len, shortName, record, ValveReplyParsers::digitValue<record>) \
     void ValveSProvider::set##item(int value, ValveRequester requester, int tag) \
     { \
@@ -81,4 +115,17 @@ void ValveSProvider::sendNumber(const QString &head, qlonglong value, int width,
     bool ok = false;
     const QString digits = ValveCommandText::number(value, width, &ok);
     sendNumericWrite(head + (ok ? digits : QString::number(value)), ok, handler, withStatus, requester, tag);
+}
+
+void ValveSProvider::sendIndexedRead(const QString &head, int index, int width, int respLen, ValveProcFunc handler,
+                                     ValveRequester requester, int tag)
+{
+    bool fits = false;
+    const QString digits = ValveCommandText::number(index, width, &fits);
+    if (fits && index >= 0) {
+        sendRead(head + digits, respLen, handler, requester, tag);
+        return;
+    }
+    // Another index would ask for some other item: nothing goes out, the read fails.
+    sendNumericWrite(head + QString::number(index), false, handler, false, requester, tag);
 }

@@ -2,6 +2,13 @@
 
 #include <QDebug>
 
+#include <climits>
+
+QByteArray ValveSProvider::logSignature(const char *function)
+{
+    return QByteArray(function).replace("ValveRequester", "void*").replace("ValveResponseDto*", "void*");
+}
+
 ValveSProvider *ValveSProvider::providerOf(const ValveResponseDto *pResData)
 {
     return pResData ? qobject_cast<ValveSProvider *>(pResData->mProvider) : nullptr;
@@ -38,6 +45,12 @@ ValveRequestDto ValveSProvider::makeRequest(ValveProcFunc handler, ValveProcFunc
             releaseRequester(address);
         });
     }
+    // A new write opened on the valve is closed by its own dialog; a close still owed to the old
+    // one, sent after it, would end the new one.
+    if (handler == &ValveSProvider::staticProcWrittenValveParamStart) {
+        mBracketCloseTag = 0;
+        mBracketCloseOwed = false;
+    }
     void *address = requester.address();
     return ValveRequestDto(this, handler, preHandler, command, respPrefix, respLen, tag, address,
                            address == this ? mLoadGeneration : requesterSerial(address));
@@ -62,6 +75,34 @@ void ValveSProvider::customCommand(QString command, ValveRequester requester, in
         makeRequest(&ValveSProvider::staticProcWrittenCustomCommand, nullptr, command, QString(), 0, requester, tag));
 }
 
+void ValveSProvider::closeValveParamBracket()
+{
+    // A fresh tag tells this close's reply from an earlier one's and from other dialogs' closes.
+    mBracketCloseTag = mBracketCloseTag == INT_MAX ? 1 : mBracketCloseTag + 1;
+    mBracketCloseOwed = false;
+    setValveParamEnd(nullptr, mBracketCloseTag);
+}
+
+void ValveSProvider::takeBracketClose(const ValveResponseDto &reply)
+{
+    if (mBracketCloseTag == 0)
+        return;
+    const bool isTheClose = reply.mProcFunc == &ValveSProvider::staticProcWrittenValveParamEnd && !reply.mRequester &&
+        reply.mUserValue == mBracketCloseTag;
+    if (reply.mIsFail) {
+        // The valve did not hear it: it is owed until the valve answers again.
+        mBracketCloseOwed = mBracketCloseOwed || isTheClose;
+        return;
+    }
+    if (isTheClose) {
+        mBracketCloseTag = 0;
+        mBracketCloseOwed = false;
+    } else if (mBracketCloseOwed) {
+        mBracketCloseOwed = false;
+        setValveParamEnd(nullptr, mBracketCloseTag);
+    }
+}
+
 void ValveSProvider::onResponseData(ValveResponseDto dto)
 {
     // Both handlers work on this one copy: what the first sets, the second sees.
@@ -70,17 +111,22 @@ void ValveSProvider::onResponseData(ValveResponseDto dto)
         reply.mPreProcFunc(&reply);
     if (reply.mProcFunc)
         reply.mProcFunc(&reply);
+    takeBracketClose(reply);
 }
 
 // Write handlers only pass the reply on; the receiving model judges its flags.
-#define VSP_WRITE_HANDLER_DEF(item) \
+#define VSP_WRITE_HANDLER_DEF(item, logged) \
     void ValveSProvider::procWritten##item(ValveResponseDto *pResData) \
     { \
         const ValveResponseDto reply = *pResData; \
-        if (qstrcmp(#item, "EncoderZero") == 0) \
+        if (logged) \
             qDebug().noquote() << "[mivu_debug]" << ('"' + reply.mCommand + '"') << (", \"" + reply.mResponse + '"'); \
         if (isForOtherRequester(reply)) \
             emit signalEventWritten##item(reply); \
     }
-VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER_DEF)
+#define VSP_WRITE_HANDLER(item) VSP_WRITE_HANDLER_DEF(item, false)
+#define VSP_WRITE_HANDLER_LOGGED(item) VSP_WRITE_HANDLER_DEF(item, true)
+VALVE_WRITE_SIGNALS(VSP_WRITE_HANDLER, VSP_WRITE_HANDLER_LOGGED)
 #undef VSP_WRITE_HANDLER_DEF
+#undef VSP_WRITE_HANDLER
+#undef VSP_WRITE_HANDLER_LOGGED

@@ -85,39 +85,21 @@ void ValveSProvider::setInterfaceConfigEthCATDo(int function, int mode, int outp
     sendNumericWrite(command, fits, &ValveSProvider::staticProcWrittenInterfaceConfigEthCATDo, true, requester, tag);
 }
 
-void ValveSProvider::readInterfaceConfigEthCATPDODataType(int item, ValveRequester requester, int tag)
-{
-    bool ok = false;
-    sendRead(QStringLiteral("i:23") + itemText(item, &ok), 6,
-             &ValveSProvider::staticProcReadInterfaceCfgEthCATPDODataType, requester, tag);
-}
-
 void ValveSProvider::setInterfaceConfigEthCATPDODataType(int item, int dataType, ValveRequester requester, int tag)
 {
     bool itemFits = false;
     const QString command =
         QStringLiteral("s:23") + itemText(item, &itemFits) + QString::number(dataType) + QStringLiteral("00000");
-    qDebug() << "[mivu_debug]["
-             << "void ValveSProvider::setInterfaceConfigEthCATPDODataType(int, int, void*, int)"
-             << "]cmd = " << command;
+    qDebug() << "[mivu_debug][" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
     sendNumericWrite(command, itemFits && item >= 0 && dataType >= 0 && dataType <= 9,
                      &ValveSProvider::staticProcWrittenInterfaceCfgEthCATPDODataType, true, requester, tag);
-}
-
-void ValveSProvider::readInterfaceConfigEthCATPDORange(int item, ValveRequester requester, int tag)
-{
-    bool ok = false;
-    sendRead(QStringLiteral("i:24") + itemText(item, &ok), 0, &ValveSProvider::staticProcReadInterfaceCfgEthCATPDORange,
-             requester, tag);
 }
 
 void ValveSProvider::setInterfaceConfigEthCATPDORange(int item, QString range, ValveRequester requester, int tag)
 {
     bool itemFits = false;
     const QString command = QStringLiteral("s:24") + itemText(item, &itemFits) + range;
-    qDebug() << "[mivu_debug]["
-             << "void ValveSProvider::setInterfaceConfigEthCATPDORange(int, QString, void*, int)"
-             << "]cmd = " << command;
+    qDebug() << "[mivu_debug][" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
     sendNumericWrite(command, itemFits && item >= 0, &ValveSProvider::staticProcWrittenInterfaceCfgEthCATPDORange, true,
                      requester, tag);
 }
@@ -130,18 +112,4 @@ void ValveSProvider::setInterfaceConfigFieldbusNodeAddr(int nodeAddr, ValveReque
         QStringLiteral("s:20") + (fits ? digits : QString::number(nodeAddr)) + QStringLiteral("00000");
     sendNumericWrite(command, fits && nodeAddr >= 0, &ValveSProvider::staticProcWrittenInterfaceCfgFieldbusNodeAddr,
                      true, requester, tag);
-}
-
-bool ValveSProvider::procReadInterfaceCfgEthCATPDODataType(ValveResponseDto *pResData)
-{
-    return handleRead<ValveResponseInterfaceConfigEthCATPDODataTypeDto, &ValveReplyParsers::ethCATPDODataType,
-                      CacheScope::None, &ValveSProvider::keep,
-                      &ValveSProvider::signalEventReadedInterfaceCfgEthCATPDODataType>(pResData);
-}
-
-bool ValveSProvider::procReadInterfaceCfgEthCATPDORange(ValveResponseDto *pResData)
-{
-    return handleRead<ValveResponseInterfaceConfigEthCATPDORangeDto, &ValveReplyParsers::ethCATPDORange,
-                      CacheScope::None, &ValveSProvider::keep,
-                      &ValveSProvider::signalEventReadedInterfaceCfgEthCATPDORange>(pResData);
 }

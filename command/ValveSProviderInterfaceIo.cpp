@@ -51,9 +51,7 @@ void ValveSProvider::setInterfaceConfigRS485(int operationMode, int duplexMode, 
     const QString command = QStringLiteral("s:22") + QString::number(operationMode) +
         (addrFits ? addr : QString::number(devAddr)) + QString::number(duplexMode) + QString::number(termination) +
         QStringLiteral("00");
-    qDebug() << "[mivu_debug]["
-             << "void ValveSProvider::setInterfaceConfigRS485(int, int, int, int, void*, int)"
-             << "]cmd = " << command;
+    qDebug() << "[mivu_debug][" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
     sendNumericWrite(command, fit, &ValveSProvider::staticProcWrittenInterfaceCfgRS485, true, requester, tag);
 }
 
@@ -74,7 +72,7 @@ void ValveSProvider::setInterfaceConfigRS232Range(int posRangeIdx, int pressureR
     void ValveSProvider::set##item(QString value, ValveRequester requester, int tag) \
     { \
         const QString command = QStringLiteral("a:7302AT" code) + value; \
-        qDebug() << "[" << "void ValveSProvider::set" #item "(QString, void*, int)" << "]cmd = " << command; \
+        qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
         sendWrite(command, &ValveSProvider::staticProcWritten##item, true, requester, tag); \
     } \
     void ValveSProvider::read##item(ValveRequester requester, int tag) \

@@ -53,9 +53,7 @@ void ValveSProvider::learnRun(int pressureLimit, ValveRequester requester, int t
     const QString digits = ValveCommandText::number(pressureLimit, 8, &fits);
     const ValveRequestDto request =
         learnRequest(LearnRequest::LearnRun, fits ? digits : QString::number(pressureLimit), requester, tag);
-    qDebug() << "["
-             << "void ValveSProvider::learnRun(int, ValveRequester, int)"
-             << "]" << request.mCommand;
+    qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]" << request.mCommand;
     emit signalCommandRequest(request);
 }
 

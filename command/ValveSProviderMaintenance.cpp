@@ -26,9 +26,7 @@ void ValveSProvider::setValveParam(int index, QString value, ValveRequester requ
     QString digits;
     const bool fits = paramIndex(index, &digits);
     const QString command = QStringLiteral("a:10") + digits + value;
-    qDebug() << "["
-             << "void ValveSProvider::setValveParam(int, QString, void*, int)"
-             << "]cmd = " << command;
+    qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
     sendNumericWrite(command, fits, &ValveSProvider::staticProcWrittenValveParam, false, requester, tag);
 }
 
@@ -57,21 +55,3 @@ bool ValveSProvider::procReadValveParam(ValveResponseDto *pResData)
         emit signalEventReadedValveParam(record);
     return record.mIsSucc;
 }
-
-ValveResponseFatalErrPosDto ValveSProvider::procReadFatalErrPos(ValveResponseDto *pResData)
-{
-    return takeRead<ValveResponseFatalErrPosDto, &ValveReplyParsers::fatalErrPos>(pResData);
-}
-
-#define VSP_FATAL_ERR_POS_DEF(n) \
-    bool ValveSProvider::procReadFatalErr##n##Pos(ValveResponseDto *pResData) \
-    { \
-        const ValveResponseFatalErrPosDto record = procReadFatalErrPos(pResData); \
-        if (isForOtherRequester(record)) \
-            emit signalEventReadedFatalErr##n##Pos(record); \
-        return record.mIsSucc; \
-    }
-VSP_FATAL_ERR_POS_DEF(01)
-VSP_FATAL_ERR_POS_DEF(02)
-VSP_FATAL_ERR_POS_DEF(03)
-#undef VSP_FATAL_ERR_POS_DEF

@@ -28,9 +28,7 @@ void ValveSProvider::sendNumericWrite(const QString &command, bool fits, ValvePr
 void ValveSProvider::setAdcGainZero(QString code, ValveRequester requester, int tag)
 {
     const QString command = QStringLiteral("G:") + code;
-    qDebug() << "["
-             << "void ValveSProvider::setAdcGainZero(QString, void*, int)"
-             << "]" << command;
+    qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]" << command;
     sendWrite(command, &ValveSProvider::staticProcWrittenAdcGainZero, true, requester, tag);
 }
 

@@ -52,18 +52,14 @@ void ValveSProvider::setMonitoringCycle(qlonglong monitoringCycle)
 void ValveSProvider::setTraceMode(bool value, ValveRequester requester, int tag)
 {
     const QString command = QStringLiteral("a:80") + (value ? QStringLiteral("01") : QStringLiteral("00"));
-    qDebug() << "["
-             << "void ValveSProvider::setTraceMode(bool, void*, int)"
-             << "]" << command;
+    qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]" << command;
     emit signalCommandSetTraceMode(
         value, makeRequest(&ValveSProvider::staticProcWriteTraceMode, nullptr, command, QString(), 0, requester, tag));
 }
 
 void ValveSProvider::procWriteTraceMode(ValveResponseDto *pResData)
 {
-    qDebug() << "["
-             << "void ValveSProvider::procWriteTraceMode(void*)"
-             << "]";
+    qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]";
     procWrittenTraceMode(pResData);
 }
 
@@ -71,18 +67,14 @@ void ValveSProvider::firmwareUpdate(QString comPort, int baudRate, int dataBit, 
                                     QString cpu1KernelFile, QString cpu2KernelFile, QString cpu1AppFile,
                                     QString cpu2AppFile)
 {
-    qDebug() << "["
-             << "void ValveSProvider::firmwareUpdate(QString, int, int, int, int, QString, QString, QString, QString)"
-             << "]";
+    qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]";
     emit signalCommandFirmwareUpdate(comPort, baudRate, dataBit, stopBit, parity, cpu1KernelFile, cpu2KernelFile,
                                      cpu1AppFile, cpu2AppFile);
 }
 
 void ValveSProvider::readyFirmwareUpdate()
 {
-    qDebug() << "["
-             << "void ValveSProvider::readyFirmwareUpdate()"
-             << "]";
+    qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]";
     emit signalCommandReadyFirmwareUpdate();
 }
 
@@ -121,41 +113,12 @@ void ValveSProvider::onTraceData(QString data)
 
 void ValveSProvider::onChangedDFUStep(int step)
 {
-    qDebug() << "[mivu_debug]["
-             << "void ValveSProvider::onChangedDFUStep(int)"
-             << "] step = " << step;
+    qDebug() << "[mivu_debug][" << logSignature(Q_FUNC_INFO).constData() << "] step = " << step;
     updateDFUStep(step);
-}
-
-void ValveSProvider::onChangedDFUPctCpu1Kernel(int pct)
-{
-    updateDFUPctCpu1Kernel(pct);
-}
-void ValveSProvider::onChangedDFUPctCpu2Kernel(int pct)
-{
-    updateDFUPctCpu2Kernel(pct);
-}
-void ValveSProvider::onChangedDFUPctCpu1App(int pct)
-{
-    updateDFUPctCpu1App(pct);
-}
-void ValveSProvider::onChangedDFUPctCpu2App(int pct)
-{
-    updateDFUPctCpu2App(pct);
-}
-void ValveSProvider::onChangedDFUPctCpu1Verify(int pct)
-{
-    updateDFUPctCpu1Verify(pct);
-}
-void ValveSProvider::onChangedDFUPctCpu2Verify(int pct)
-{
-    updateDFUPctCpu2Verify(pct);
 }
 
 void ValveSProvider::onResultDFU(bool result, QString errMsg)
 {
-    qDebug() << "["
-             << "void ValveSProvider::onResultDFU(bool, QString)"
-             << "] result = " << result << ", errMsg = " << errMsg;
+    qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "] result = " << result << ", errMsg = " << errMsg;
     emit signalResultDFU(result, errMsg);
 }

@@ -8,6 +8,7 @@
 // The provider's reply signals, in the order of its meta-object.
 //   READ(Item, record type)  -> signalEventReaded<Item>(record type dto)
 //   WRITE(Item)              -> signalEventWritten<Item>(ValveResponseDto dto)
+//   WRITE_LOGGED(Item)       likewise; its handler logs the command and the reply
 
 // The extended sensor family's rows (ValveSensorExCommands.h) as reply signals.
 #define VALVE_SENSOR_EX_READ(item, number, kind, READ) READ(item, ValveResponseSimpleValueDto)
@@ -107,7 +108,7 @@
     READ(InterfaceStatusDNet, ValveResponseInterfaceStatusDNetDto) \
     READ(InterfaceStatusRS232, ValveResponseInterfaceStatusRS232Dto)
 
-#define VALVE_WRITE_SIGNALS(WRITE) \
+#define VALVE_WRITE_SIGNALS(WRITE, WRITE_LOGGED) \
     WRITE(TraceMode) WRITE(Access) WRITE(EnablePFO) WRITE(ControlCyclesReset) \
     WRITE(IsolationCyclesReset) WRITE(Reboot) WRITE(LearnParam) WRITE(ValveParamStart) \
     WRITE(ValveParam) WRITE(ValveParamEnd) WRITE(FactoryReset) WRITE(ValveParamReset) \
@@ -138,5 +139,5 @@
     WRITE(DisplayConfig) WRITE(TargetPosition) WRITE(TargetPressure) WRITE(ValveSpeed) \
     WRITE(AdcGainZero) WRITE(SensorZero) WRITE(LearnRun) WRITE(Simulation) WRITE(HoldPosition) \
     WRITE(OpenPosition) WRITE(ClosePosition) WRITE(SoftOpen) WRITE(SoftClose) WRITE(TestMode) \
-    WRITE(EncoderZero) WRITE(CustomRequest)
+    WRITE_LOGGED(EncoderZero) WRITE(CustomRequest)
 // clang-format on

@@ -47,9 +47,7 @@ void ValveSProvider::setSensorConfig(int sensorOp, bool zeroEnable, int ratio, V
     if (!ok)
         ratioText = QString::number(ratio); // the ratio is the last field: more digits shift nothing
     const QString command = QStringLiteral("s:01") + QString::number(sensorOp) + (zeroEnable ? "1" : "0") + ratioText;
-    qDebug() << "["
-             << "void ValveSProvider::setSensorConfig(int, bool, int, void*, int)"
-             << "]" << command;
+    qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]" << command;
     // The operation is one digit; a wider one would shift the flag and the ratio.
     sendNumericWrite(command, sensorOp >= 0 && sensorOp <= 9, &ValveSProvider::staticProcWrittenSensorConfig, true,
                      requester, tag);

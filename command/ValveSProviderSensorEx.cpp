@@ -22,17 +22,7 @@ const QString &valueText(const QString &value)
     return value;
 }
 
-#define VSP_SX_SIGNATURE_Index "int"
-#define VSP_SX_SIGNATURE_Text "QString"
-
 } // namespace
-
-void ValveSProvider::sendSensorExWrite(const QString &command, const char *signature, ValveProcFunc handler,
-                                       ValveRequester requester, int tag)
-{
-    sendWrite(command, handler, true, requester, tag);
-    qDebug() << "[mivu_debug][" << signature << "]" << command;
-}
 
 // clang-format off
 #define VSP_SX_DEF(item, number, kind, arg) \
@@ -43,9 +33,9 @@ void ValveSProvider::sendSensorExWrite(const QString &command, const char *signa
     } \
     void ValveSProvider::set##item(VALVE_SENSOR_EX_VALUE_##kind value, ValveRequester requester, int tag) \
     { \
-        sendSensorExWrite(QStringLiteral("s:" number) + valueText(value), \
-                          "void ValveSProvider::set" #item "(" VSP_SX_SIGNATURE_##kind ", void*, int)", \
-                          &ValveSProvider::staticProcWritten##item, requester, tag); \
+        const QString command = QStringLiteral("s:" number) + valueText(value); \
+        sendWrite(command, &ValveSProvider::staticProcWritten##item, true, requester, tag); \
+        qDebug() << "[mivu_debug][" << logSignature(Q_FUNC_INFO).constData() << "]" << command; \
     } \
     bool ValveSProvider::procRead##item(ValveResponseDto *pResData) \
     { \

@@ -9,6 +9,14 @@ SetupRow {
     property alias field: input
     // The value last shown from the model: confirming it unchanged is no edit.
     property real shownValue: 0
+    // Bound to the model's value where the field follows it: shown whenever the model announces
+    // it, the same value again too (a var property passes that on), as after a refused Apply.
+    property var applied
+
+    onAppliedChanged: {
+        if (applied !== undefined)
+            showValue(applied)
+    }
 
     // Shows a model value without counting as an edit.
     function showValue(value) {

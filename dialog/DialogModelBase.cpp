@@ -23,6 +23,8 @@ DialogModelBase::DialogModelBase(QObject *parent) : QObject(parent)
     mAccessMode = p->access();
     mIsRS232Test = p->isRS232Test();
     mTimer.setSingleShot(true);
+    // The step period paces the valve: a coarse timer may fire up to 5 % early.
+    mTimer.setTimerType(Qt::PreciseTimer);
     connect(&mTimer, &QTimer::timeout, this, &DialogModelBase::onTimeout);
     mScanRateStampMs = QDateTime::currentMSecsSinceEpoch();
 }

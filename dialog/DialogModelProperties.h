@@ -20,6 +20,10 @@
 // Each row gives the read-only QML property mName, read through getter(), notified by
 // signalEventChangedName(type value), stored in the member mName (starting at initial) and
 // written through setName(), which stores and emits only when the value changes.
+//
+// An item that QML edits (a row of a list the dialog shows) declares its rows with
+// DLG_WRITABLE_PROPERTY instead, so QML writes mName through setName, and may take
+// DLG_EDITING_SETTER, which after a change also marks the item edited (its setIsEdit(true)).
 
 #include <cmath>
 
@@ -46,11 +50,17 @@ inline bool differs(double a, double b)
     }
 #define DLG_SIGNAL(type, name, getter, init) void signalEventChanged##name(type value);
 #define DLG_MEMBER(type, name, getter, init) type m##name = init;
-#define DLG_SETTER(type, name, getter, init) \
+// The setter's rule: store and signal only a change, then run what follows (then).
+#define DLG_SETTER_THEN(type, name, then) \
     void set##name(const type &value) \
     { \
         if (!DialogModelProperties::differs(m##name, value)) \
             return; \
         m##name = value; \
         emit signalEventChanged##name(m##name); \
+        then \
     }
+#define DLG_SETTER(type, name, getter, init) DLG_SETTER_THEN(type, name, )
+#define DLG_WRITABLE_PROPERTY(type, name, getter, init) \
+    Q_PROPERTY(type m##name READ getter WRITE set##name NOTIFY signalEventChanged##name)
+#define DLG_EDITING_SETTER(type, name, getter, init) DLG_SETTER_THEN(type, name, setIsEdit(true);)

@@ -60,8 +60,12 @@ void Model::requestStep(int step)
 void Model::onCommandApply(int diFunction, int diMode, int diInput, int doFunction, int doMode, int doOutput,
                            int nodeAddr)
 {
-    if (checkRange(nodeAddr, 0, kMaxNodeAddr) &&
-        takeApply({diFunction, diMode, diInput, doFunction, doMode, doOutput, nodeAddr}, 999))
+    if (!checkRange(nodeAddr, 0, kMaxNodeAddr)) {
+        // Announced again, so the field shows the address the valve has.
+        emit signalEventChangedNodeAddr(mNodeAddr);
+        return;
+    }
+    if (takeApply({diFunction, diMode, diInput, doFunction, doMode, doOutput, nodeAddr}, 999))
         setStep(0);
 }
 

@@ -98,6 +98,8 @@ void ValveFirmwareUpgradeWorker::onCommandUpgrade(QString comPort, int baudRate,
     mCpu2KernelFile = cpu2KernelFile;
     mCpu1AppFile = cpu1AppFile;
     mCpu2AppFile = cpu2AppFile;
+    // The bars of an earlier, failed update stayed where it stopped.
+    resetPercentages();
     setStep(Def::CONNECT_SERIAL);
     startTimer(pauseAfterMs(Def::READY));
 }
@@ -115,27 +117,68 @@ void ValveFirmwareUpgradeWorker::onTimeout()
     if (mStep == Def::READY || mStep > Def::COMPLETE)
         return;
     if (mStep == Def::COMPLETE) {
+        resetPercentages();
         setStep(Def::READY);
         emit signalEventResult(true, QString());
         return;
     }
     QString text;
     const int step = mStep;
+    mCause = Cause::None;
+    mCauseText.clear();
     bool ok = !interrupted() && runStep(text);
     // A program being closed asks the thread to stop: the step gave up between two bytes.
     if (!ok && interrupted()) {
         text = QStringLiteral("update interrupted");
-        qDebug() << "["
-                 << "void ValveFirmwareUpgradeWorker::onTimeout()"
-                 << "]" << text;
+        mCauseText = text;
     }
     if (!ok) {
+        const QString shown = failureText(step);
+        qDebug() << "["
+                 << "void ValveFirmwareUpgradeWorker::onTimeout()"
+                 << "]" << shown << "(" << text << ")";
+        // The percentages stay: they show how far it got.
         setStep(Def::READY);
-        emit signalEventResult(false, text);
+        emit signalEventResult(false, shown);
         return;
     }
     setStep(step + 1);
     startTimer(pauseAfterMs(step));
+}
+
+void ValveFirmwareUpgradeWorker::noteCause(Cause cause)
+{
+    if (mCause == Cause::None && !interrupted())
+        mCause = cause;
+}
+
+QString ValveFirmwareUpgradeWorker::stepName(int step)
+{
+    static const char *const kSteps[] = {"kernel", "erase", "application", "verify", "reset"};
+    const bool two = step >= Def::CPU2_DN_KERNEL;
+    const int index = step - (two ? Def::CPU2_DN_KERNEL : Def::CPU1_DN_KERNEL);
+    if (index < 0 || index > 4)
+        return QString();
+    return QStringLiteral("CPU%1 %2").arg(two ? 2 : 1).arg(QLatin1String(kSteps[index]));
+}
+
+QString ValveFirmwareUpgradeWorker::failureText(int step) const
+{
+    if (step == Def::CONNECT_SERIAL)
+        return mCauseText.isEmpty() ? QStringLiteral("Serial port %1: can not connect valve").arg(mComPort)
+                                    : mCauseText;
+    const QString name = stepName(step);
+    QString what = mCauseText;
+    if (what.isEmpty()) {
+        switch (mCause) {
+        case Cause::NoAnswer: what = QStringLiteral("no answer from the boot loader"); break;
+        case Cause::WrongAnswer: what = QStringLiteral("unexpected answer from the boot loader"); break;
+        case Cause::ChecksumMismatch: what = QStringLiteral("the boot loader reports a checksum mismatch"); break;
+        case Cause::WriteFailed: what = QStringLiteral("the port could not be written"); break;
+        case Cause::None: what = QStringLiteral("failed"); break;
+        }
+    }
+    return name + QStringLiteral(": ") + what;
 }
 
 bool ValveFirmwareUpgradeWorker::runStep(QString &text)
@@ -174,13 +217,18 @@ bool ValveFirmwareUpgradeWorker::checkImages(QString &text)
     {
         const QString &path;
         bool application;
-    } images[] = {{mCpu1KernelFile, false}, {mCpu1AppFile, true}, {mCpu2KernelFile, false}, {mCpu2AppFile, true}};
+        int step; // the step that sends it
+    } images[] = {{mCpu1KernelFile, false, Def::CPU1_DN_KERNEL},
+                  {mCpu1AppFile, true, Def::CPU1_DN_APP},
+                  {mCpu2KernelFile, false, Def::CPU2_DN_KERNEL},
+                  {mCpu2AppFile, true, Def::CPU2_DN_APP}};
     for (const auto &image : images) {
         QString reason;
         const QString failure = ValveFirmwareUpgradeImage::check(image.path, image.application, &reason);
         if (!failure.isEmpty()) {
             qDebug() << "[" << Q_FUNC_INFO << "]" << failure << ":" << reason;
             text.append(failure);
+            mCauseText = stepName(image.step) + QStringLiteral(": ") + failure;
             return false;
         }
     }
@@ -214,6 +262,16 @@ void ValveFirmwareUpgradeWorker::setPercent(int &member, int value, void (ValveF
     emit(this->*changed)(value);
 }
 
+void ValveFirmwareUpgradeWorker::resetPercentages()
+{
+    setPercent(mPercentCpu1Kernel, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Kernel);
+    setPercent(mPercentCpu2Kernel, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Kernel);
+    setPercent(mPercentCpu1App, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1App);
+    setPercent(mPercentCpu2App, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2App);
+    setPercent(mPercentCpu1Verify, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Verify);
+    setPercent(mPercentCpu2Verify, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Verify);
+}
+
 void ValveFirmwareUpgradeWorker::setStep(int step)
 {
     if (step == mStep)
@@ -222,12 +280,6 @@ void ValveFirmwareUpgradeWorker::setStep(int step)
     if (step == Def::READY) {
         delete mSerial;
         mSerial = nullptr;
-        setPercent(mPercentCpu1Kernel, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Kernel);
-        setPercent(mPercentCpu2Kernel, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Kernel);
-        setPercent(mPercentCpu1App, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1App);
-        setPercent(mPercentCpu2App, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2App);
-        setPercent(mPercentCpu1Verify, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu1Verify);
-        setPercent(mPercentCpu2Verify, 0, &ValveFirmwareUpgradeWorker::signalEventChangedPercentCpu2Verify);
     }
     qDebug() << "[mivu_debug]["
              << "void ValveFirmwareUpgradeWorker::setStep(int)"
@@ -241,6 +293,8 @@ void ValveFirmwareUpgradeWorker::startTimer(int ms)
         // No parent: the timer belongs to the worker's thread.
         mTimer = new QTimer();
         mTimer->setSingleShot(true);
+        // The pauses give the boot loader and the flash their time: never cut them short.
+        mTimer->setTimerType(Qt::PreciseTimer);
         connect(mTimer, &QTimer::timeout, this, &ValveFirmwareUpgradeWorker::onTimeout);
     }
     mTimer->stop();
@@ -290,16 +344,19 @@ void ValveFirmwareUpgradeWorker::setProgress(int *percent, int value)
 
 bool ValveFirmwareUpgradeWorker::writeByte(SerialValve *serial, quint8 byte)
 {
-    if (!serial || interrupted())
-        return false;
-    return serial->write(QByteArray(1, char(byte)), byteTimeoutMs(), nullptr);
+    if (serial && !interrupted() && serial->write(QByteArray(1, char(byte)), byteTimeoutMs(), nullptr))
+        return true;
+    noteCause(Cause::WriteFailed);
+    return false;
 }
 
 bool ValveFirmwareUpgradeWorker::readByte(SerialValve *serial, quint8 &byte)
 {
     char c = 0;
-    if (!serial || interrupted() || !serial->readByte(c, byteTimeoutMs()))
+    if (!serial || interrupted() || !serial->readByte(c, byteTimeoutMs())) {
+        noteCause(Cause::NoAnswer);
         return false;
+    }
     byte = quint8(c);
     return true;
 }
@@ -347,6 +404,7 @@ bool ValveFirmwareUpgradeWorker::sendPacket(SerialValve *serial, QByteArray pack
         serial->clearReadBuffer();
     if (!serial || interrupted() || !serial->write(packet, byteTimeoutMs(), nullptr)) {
         qDebug() << "[" << Q_FUNC_INFO << "] sendPacket : write error";
+        noteCause(Cause::WriteFailed);
         return false;
     }
     quint8 ack = 0;
@@ -356,6 +414,7 @@ bool ValveFirmwareUpgradeWorker::sendPacket(SerialValve *serial, QByteArray pack
     }
     if (ack != Packet::kAck) {
         qDebug() << "[" << Q_FUNC_INFO << "] sendPacket : ack error = " << ack;
+        noteCause(Cause::WrongAnswer);
         return false;
     }
     return true;
@@ -383,6 +442,7 @@ bool ValveFirmwareUpgradeWorker::getPacketEx(SerialValve *serial, quint16 comman
     }
     if (result == ValveFirmwareUpgradeReply::Bad) {
         qDebug() << "[" << Q_FUNC_INFO << "]" << qPrintable(reply.badText());
+        noteCause(Cause::WrongAnswer);
         return false;
     }
     if (!sendACK(serial)) {
@@ -390,7 +450,10 @@ bool ValveFirmwareUpgradeWorker::getPacketEx(SerialValve *serial, quint16 comman
         return false;
     }
     data.append(reply.data());
-    return reply.command() == command;
+    if (reply.command() == command)
+        return true;
+    noteCause(Cause::WrongAnswer);
+    return false;
 }
 
 bool ValveFirmwareUpgradeWorker::autoBaudLock(SerialValve *serial)
@@ -404,6 +467,7 @@ bool ValveFirmwareUpgradeWorker::autoBaudLock(SerialValve *serial)
     }
     if (answer != Packet::kAutoBaud) {
         qDebug() << "[" << Q_FUNC_INFO << "] responseBuf[0] = " << answer << ", key[0] = " << Packet::kAutoBaud;
+        noteCause(Cause::WrongAnswer);
         return false;
     }
     return true;
@@ -446,6 +510,7 @@ bool ValveFirmwareUpgradeWorker::loadProgram(SerialValve *serial, QFile &file)
         }
         if (echo != token.byte) {
             qDebug() << "[" << Q_FUNC_INFO << "] readBuff[0] = " << echo << ", writeBuff[0] = " << token.byte;
+            noteCause(Cause::WrongAnswer);
             return false;
         }
     }
@@ -458,6 +523,7 @@ bool ValveFirmwareUpgradeWorker::downloadKernel(SerialValve *serial, QString pat
     if (!file.open(QIODevice::ReadOnly)) {
         qDebug() << "[" << Q_FUNC_INFO << "] file open failed";
         text.append(QStringLiteral("open failed : ") + path);
+        mCauseText = QStringLiteral("open failed : ") + path;
         return false;
     }
     if (!autoBaudLock(serial)) {
@@ -506,6 +572,7 @@ bool ValveFirmwareUpgradeWorker::checkImageChecksum(SerialValve *serial, bool lo
     const quint16 received = quint16(high * 256 + low);
     if (received == mImageChecksum)
         return true;
+    noteCause(Cause::ChecksumMismatch);
     if (logDifference)
         qDebug() << "[" << Q_FUNC_INFO << "]checksum error, checksum = " << mImageChecksum
                  << ", rcvChecksum = " << received;
@@ -556,6 +623,7 @@ bool ValveFirmwareUpgradeWorker::downloadApp(SerialValve *serial, quint16 comman
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         text.append(QStringLiteral("open failed : ") + path);
+        mCauseText = QStringLiteral("open failed : ") + path;
         return false;
     }
     QList<quint16> data;
@@ -571,5 +639,7 @@ bool ValveFirmwareUpgradeWorker::downloadApp(SerialValve *serial, quint16 comman
     file.close();
     const QString failure = Packet::statusFailure(command, data);
     text.append(failure);
+    if (!failure.isEmpty())
+        mCauseText = failure;
     return failure.isEmpty();
 }

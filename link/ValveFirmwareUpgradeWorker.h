@@ -14,7 +14,9 @@ class SerialValve;
 // Carries out one firmware update at a time in the firmware thread, as a step machine driven
 // by a single-shot timer: the kernel and application image of CPU1, then those of CPU2, through
 // the processors' serial boot loaders at 19200 baud. Reports its step, six percentages and a
-// final result. Every exchange blocks this thread only.
+// final result. A failure names its step and what went wrong ("CPU1 application: no answer from
+// the boot loader"; the boot loader's own texts go to the log) and leaves the percentages where
+// they stopped; a new update starts them at 0. Every exchange blocks this thread only.
 class ValveFirmwareUpgradeWorker : public QObject
 {
     Q_OBJECT
@@ -72,6 +74,15 @@ private:
     int *imagePercent();
     qint64 sizeOf(const QString &path) const;
 
+    // What made a step fail, noted by the first exchange that went wrong.
+    enum class Cause { None, NoAnswer, WrongAnswer, ChecksumMismatch, WriteFailed };
+    void noteCause(Cause cause);
+    // A processor's step in words ("CPU1 application"); empty for any other step.
+    static QString stepName(int step);
+    // The result text of a failed step: the step in words, then what went wrong.
+    QString failureText(int step) const;
+    void resetPercentages();
+
     bool runStep(QString &text);
     bool checkImages(QString &text);
     bool connectSerial(QString &text);
@@ -120,6 +131,10 @@ private:
     qint64 mCpu2KernelSize = 0;
     qint64 mCpu1AppSize = 0;
     qint64 mCpu2AppSize = 0;
+
+    // Why the running step failed: a cause, or words of their own (a file, the valve's status).
+    Cause mCause = Cause::None;
+    QString mCauseText;
 
     qint64 mCharCount = 0;
     quint16 mImageChecksum = 0;

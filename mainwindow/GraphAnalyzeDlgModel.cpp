@@ -108,15 +108,11 @@ void GraphAnalyzeDlgModel::applyToChart(const RecordFileReader::Result &record, 
     // The window grows with every row, so nothing is trimmed and the whole record stays in view.
     // A time that steps back (the PC's clock set back during the recording) is held at the
     // previous one: the chart would otherwise start over there and drop every earlier row.
-    const int n = record.rowCount();
-    double previous = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const double key = i == 0 ? record.keys.at(i) : std::max(previous, record.keys.at(i));
-        previous = key;
-        dstChart->setXRange(key);
-        dstChart->onCommandAddPoint(key, record.actualPositions.at(i), record.targetPositions.at(i),
-                                    record.actualPressures.at(i), record.targetPressures.at(i));
-    }
+    QVector<double> keys = record.keys;
+    for (int i = 1; i < keys.size(); ++i)
+        keys[i] = std::max(keys.at(i - 1), keys.at(i));
+    dstChart->loadWholeSeries(keys, record.actualPositions, record.targetPositions, record.actualPressures,
+                              record.targetPressures);
 }
 
 QString GraphAnalyzeDlgModel::onCommandSaveImage(QString filePath, RChartView *chart)

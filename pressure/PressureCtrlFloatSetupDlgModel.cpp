@@ -221,9 +221,12 @@ void Model::onCommandApply(int selControl, QString adapGainFactor, QString adapD
     const Written applied = {selControl,  adapGainFactor, adapDeltaFactor, adapSensorDelay, adapRampTime,  adapRampMode,
                              fixed1PGain, fixed1IGain,    fixed1RampTime,  fixed1RampMode,  fixed1CtrlDir, fixed2PGain,
                              fixed2IGain, fixed2RampTime, fixed2RampMode,  fixed2CtrlDir};
+    // A refused value is announced again, so its field shows the value the valve has.
 #define PC_FLOAT_CHECK(X, type, name, ...) \
-    if (!isWithinRange(Idx##name, applied.name)) \
-        return;
+    if (!isWithinRange(Idx##name, applied.name)) { \
+        emit signalEventChanged##name(m##name); \
+        return; \
+    }
     PC_FLOAT_VALUES(PC_FLOAT_CHECK, _)
 #undef PC_FLOAT_CHECK
     mWritten = applied;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -65,6 +66,49 @@ bool isBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
+// The rows' own form, [-]digits[.digits], read at *c up to the next blank: a whole number of at most
+// 18 digits converts to the nearest double, and one of at most 2^53 over a power of ten up to 10^22
+// (both exact in a double) divides to the correctly rounded value, as from_chars gives. False
+// (nothing moved) for any other form or size.
+bool plainDecimal(const char **c, const char *end, double *value)
+{
+    static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const char *p = *c;
+    const bool negative = p < end && *p == '-';
+    if (negative)
+        ++p;
+    const char *const first = p;
+    while (p < end && *p == '0')
+        ++p;
+    const char *const digitsFrom = p; // past the leading zeros
+    quint64 mantissa = 0;
+    while (p < end && unsigned(*p - '0') <= 9)
+        mantissa = mantissa * 10 + unsigned(*p++ - '0');
+    if (p == first)
+        return false;
+    int decimals = 0;
+    if (p < end && *p == '.') {
+        const char *const fraction = ++p;
+        while (p < end && unsigned(*p - '0') <= 9)
+            mantissa = mantissa * 10 + unsigned(*p++ - '0');
+        decimals = int(p - fraction);
+        if (decimals == 0)
+            return false;
+    }
+    // digits past the leading zeros (the point not counted): at most 18 cannot overflow
+    const qint64 digits = (p - digitsFrom) - (decimals > 0 ? 1 : 0);
+    if (digits > 18 || decimals >= int(sizeof(kPowers) / sizeof(kPowers[0])) ||
+        (decimals > 0 && mantissa > (quint64(1) << 53)))
+        return false;
+    if (p < end && !isBlank(*p))
+        return false;
+    const double v = double(mantissa) / kPowers[decimals];
+    *value = negative ? -v : v;
+    *c = p;
+    return true;
+}
+
 class Parser
 {
 public:
@@ -77,6 +121,9 @@ public:
             ++mResult.skippedLines;
             return true;
         }
+        // a data row starts with none of the keys' first letters: no need to try each key on it
+        if (mFirstDataLine >= 0 && no >= mFirstDataLine && (len == 0 || !std::strchr("PSpR", p[0])))
+            return row(p, len, overlong);
         if (startsWith(p, len, "Position resolution")) {
             mHasResolution = false;
             const QStringList parts = text(p, len).split(QLatin1Char(':'));
@@ -162,37 +209,38 @@ private:
     {
         if (overlong)
             return fail(RecordFileReader::kErrorPointData);
-        const char *fields[5][2];
+        double values[5];
         int count = 0;
         const char *c = p;
         const char *const end = p + len;
         while (true) {
-            while (c < end && isBlank(*c))
+            while (c < end && (*c == ' ' || isBlank(*c)))
                 ++c;
             if (c == end)
                 break;
-            const char *b = c;
-            while (c < end && !isBlank(*c))
-                ++c;
             if (count == 5)
                 return fail(RecordFileReader::kErrorPointData);
-            fields[count][0] = b;
-            fields[count][1] = c;
+            if (!plainDecimal(&c, end, &values[count])) {
+                const char *b = c;
+                while (c < end && !isBlank(*c))
+                    ++c;
+                values[count] = number(b, c);
+            }
             ++count;
         }
         if (count != 5)
             return fail(RecordFileReader::kErrorPointData);
 
-        const double t = number(fields[0][0], fields[0][1]);
+        const double t = values[0];
         if (!mHasOrigin) {
             mOrigin = t;
             mHasOrigin = true;
         }
         mResult.keys.append(t - mOrigin);
-        mResult.actualPositions.append(number(fields[1][0], fields[1][1]));
-        mResult.targetPositions.append(number(fields[2][0], fields[2][1]));
-        mResult.actualPressures.append(number(fields[3][0], fields[3][1]));
-        mResult.targetPressures.append(number(fields[4][0], fields[4][1]));
+        mResult.actualPositions.append(values[1]);
+        mResult.targetPositions.append(values[2]);
+        mResult.actualPressures.append(values[3]);
+        mResult.targetPressures.append(values[4]);
         return true;
     }
 

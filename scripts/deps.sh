@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake
-  qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev libqt5serialport5-dev libqcustomplot-dev
+  qtbase5-dev qtdeclarative5-dev qtdeclarative5-dev-tools qtquickcontrols2-5-dev libqt5serialport5-dev libqcustomplot-dev
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qtquick-templates2 qml-module-qt-labs-platform
   qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtquick-dialogs qml-module-qtquick-privatewidgets

@@ -119,11 +119,17 @@ void SensorSetupExDlgModel::onCommandApply(
     QString s02LogSensorVoltPerDecade, QString s02LogSensorVoltAtFullScale, int crossoverModIdx, QString crossoverLow,
     QString crossoverHigh, QString crossoverDela)
 {
+    // A refused offset is announced again, so its field shows the offset the valve has.
     if (!offsetWithinLimits(ItemS01ZeroAdjOffsetValue, s01ZeroAdjOffsetValue, s01ZeroAdjOffsetLimMin,
-                            s01ZeroAdjOffsetLimMax) ||
-        !offsetWithinLimits(ItemS02ZeroAdjOffsetValue, s02ZeroAdjOffsetValue, s02ZeroAdjOffsetLimMin,
-                            s02ZeroAdjOffsetLimMax))
+                            s01ZeroAdjOffsetLimMax)) {
+        emit signalEventChangedS01ZeroAdjOffsetValue(mS01ZeroAdjOffsetValue);
         return;
+    }
+    if (!offsetWithinLimits(ItemS02ZeroAdjOffsetValue, s02ZeroAdjOffsetValue, s02ZeroAdjOffsetLimMin,
+                            s02ZeroAdjOffsetLimMax)) {
+        emit signalEventChangedS02ZeroAdjOffsetValue(mS02ZeroAdjOffsetValue);
+        return;
+    }
     // A new run: a late reply of the interrupted one must not stand in for one of this run.
     provider()->releaseRequester(this);
     mIsApply = true;

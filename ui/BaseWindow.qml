@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
 import QtQuick.Layouts 1.12
-import QtQuick.Dialogs 1.3
 import "../control/."
 import "UnitName.js" as UnitName
 import "DialogTable.js" as DialogTable
@@ -365,7 +364,9 @@ Window {
 
     // ---- kept dialogs ----------------------------------------------------------------------
 
+    property bool keptDialogsMade: false
     function createKeptDialogs() {
+        keptDialogsMade = true
         controlLearnDlg = createDialog("ControlLearnDlg", { "doNotDestroy": true })
         seqTestDlg = createDialog("SequencerDlg", { "doNotDestroy": true })
     }
@@ -378,8 +379,17 @@ Window {
 
     Component.onCompleted: {
         console.log("model.mIsWithoutLogo = " + model.mIsWithoutLogo)
-        createKeptDialogs()
         showPortSelection()
+    }
+
+    // The kept dialogs are not shown at start: they are made once the window has drawn itself.
+    Connections {
+        target: window
+        enabled: !window.keptDialogsMade
+        function onFrameSwapped() {
+            window.keptDialogsMade = true
+            Qt.callLater(window.createKeptDialogs)
+        }
     }
 
     onWidthChanged: GUISetting.scale = Math.min(width / minimumWidth, height / minimumHeight)
@@ -396,8 +406,10 @@ Window {
             chart.addPoint(key, y01, y01Dash, y02, y02Dash)
         }
         function onSignalEventChangedIsRecord() {
-            if (!model.mIsRecord)
-                fileDialog.open()
+            if (!model.mIsRecord) {
+                fileDialogLoader.active = true
+                fileDialogLoader.item.open()
+            }
         }
         function onSignalEventOccurError(value) {
             window.showErrMessage(value)
@@ -408,13 +420,15 @@ Window {
         }
     }
 
-    FileDialog {
-        id: fileDialog
-        objectName: "recordFileDialog"
-        title: qsTr("Save record as")
-        selectExisting: false
-        nameFilters: [qsTr("Text files (*.txt)")]
-        onAccepted: window.onRecordFileChosen(fileDialog.fileUrl)
+    // Made when a recording first asks for its file, so the dialogs module loads only then.
+    Loader {
+        id: fileDialogLoader
+        active: false
+        source: "RecordFileDialog.qml"
+    }
+    Connections {
+        target: fileDialogLoader.item
+        function onAccepted() { window.onRecordFileChosen(fileDialogLoader.item.fileUrl) }
     }
 
     Component { id: errorBoxComponent; RMessageBox {} }

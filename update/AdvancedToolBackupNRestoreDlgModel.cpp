@@ -6,6 +6,7 @@
 #include "update/BackupFile.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 using Model = AdvancedToolBackupNRestoreDlgModel;
 
@@ -109,7 +110,7 @@ void Model::onValveWrittenCustomRequest(ValveResponseDto dto)
     if (step() == StepReadRecords)
         takeRecordReply(dto);
     else
-        takeLineReply();
+        takeLineReply(dto);
 }
 
 void Model::takeRecordReply(const ValveResponseDto &dto)
@@ -128,15 +129,25 @@ void Model::takeRecordReply(const ValveResponseDto &dto)
     setStep(StepReady);
 }
 
-void Model::takeLineReply()
+void Model::takeLineReply(const ValveResponseDto &dto)
 {
-    // A refused line is passed over like an accepted one.
+    // A refused line is passed over, and counted: the restore did not give the valve that one.
+    if (!dto.mIsSucc && mRefusedLines++ == 0)
+        mFirstRefusedLine = mLineNumbers.value(mReplayIndex);
     if (++mReplayIndex < mLines.size()) {
         setStep(StepWriteLines);
         return;
     }
-    emit signalEventWrittenSettingToValve();
     setStep(StepReady);
+    if (mRefusedLines > 0) {
+        setErrMsg(QStringLiteral("%1 of %2 settings were refused; first: line %3")
+                      .arg(mRefusedLines)
+                      .arg(mLines.size())
+                      .arg(mFirstRefusedLine));
+        return;
+    }
+    setStrStatus(QStringLiteral("%1 settings restored").arg(mLines.size()));
+    emit signalEventWrittenSettingToValve();
 }
 
 void Model::endWithCommunicationError()
@@ -169,6 +180,9 @@ void Model::onCommandImportSetting(QString filePath)
     }
     forgetPendingReplies();
     mLines = settings.lines;
+    mLineNumbers = settings.lineNumbers;
+    mRefusedLines = 0;
+    mFirstRefusedLine = 0;
     setStep(StepWriteLines);
 }
 
@@ -179,11 +193,13 @@ void Model::onCommandSaveFile(QString filePath)
     const QString path = filePath.isEmpty() ? BackupFile::defaultPath(mClock()) : AppPaths::localPathFromUrl(filePath);
     qDebug().noquote() << QLatin1Char('[') + signature + QLatin1Char(']') << path;
     QString error;
-    if (!BackupFile::save(path, BackupFile::format(mRecords), &error)) {
+    const QByteArray content = BackupFile::format(mRecords);
+    if (!BackupFile::save(path, content, &error)) {
         qDebug().noquote() << QStringLiteral("[mivu_debug][") + signature + QStringLiteral("]File save failed.") << path
                            << error;
         setErrMsg(QStringLiteral("File save failed."));
         return;
     }
+    setStrStatus(QStringLiteral("%1 settings saved in %2").arg(content.count('\n')).arg(QFileInfo(path).fileName()));
     emit signalEventWrittenSettingToFile();
 }

@@ -17,7 +17,8 @@
 // answers or refuses; the answer chooses the sensor and controller records), 2 the reads of
 // the records, 3 the writes of a file's lines, 4 ready. One request per step period, each sent
 // after the previous reply. A failed exchange of a read or a write ends the run with
-// "communication error"; a refused read is left out of the file, a refused line passed over.
+// "communication error"; a refused read is left out of the file. A refused line is passed over
+// and counted: a restore with refused lines ends as failed, naming how many and the first.
 // A file is sent only when every line is a setting of this valve; nothing is sent on opening.
 class AdvancedToolBackupNRestoreDlgModel : public DialogModelBase
 {
@@ -61,12 +62,15 @@ private:
     void takeProbeReply(const ValveResponseDto &dto, int step,
                         const std::function<QList<BackupCommandRecord>(bool)> &group);
     void takeRecordReply(const ValveResponseDto &dto);
-    void takeLineReply();
+    void takeLineReply(const ValveResponseDto &dto);
     void endWithCommunicationError();
 
     QList<BackupCommandRecord> mRecords;
     int mReadIndex = 0;
     QStringList mLines;
+    QList<int> mLineNumbers;
     int mReplayIndex = 0;
+    int mRefusedLines = 0;
+    int mFirstRefusedLine = 0;
     std::function<QDateTime()> mClock;
 };

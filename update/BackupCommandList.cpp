@@ -1,7 +1,9 @@
 #include "update/BackupCommandList.h"
 
+#include "command/ValveCommandText.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValvePressureCtrlItems.h"
+#include "command/ValveSProvider.h"
 #include "command/ValveSensorExCommands.h"
 
 #include <algorithm>
@@ -60,6 +62,31 @@ QList<BackupCommandRecord> etherCatRecords()
     return records;
 }
 
+// 1 to 6 for the record of a set point, else 0.
+int setPointNumber(const BackupCommandRecord &record)
+{
+    const QString &read = record.readCommand;
+    if (read.size() != 4 || !read.startsWith(QLatin1String("j:0")))
+        return 0;
+    const int n = read.at(3).digitValue();
+    return n >= 1 && n <= 6 ? n : 0;
+}
+
+// The set point's position and pressure (the payload's first 16 characters) in the form its
+// write takes, whatever else the read gave; the payload as it is when it holds no such pair.
+QString setPointValue(int n, const QString &writeCommand, const QString &payload)
+{
+    const QString p = payload.trimmed();
+    qint64 position = 0;
+    qint64 pressure = 0;
+    if (p.size() < 16 || !ValveCommandText::parseDecimal(p.constData(), p.constData() + 8, &position) ||
+        !ValveCommandText::parseDecimal(p.constData() + 8, p.constData() + 16, &pressure))
+        return payload;
+    bool ok = false;
+    const QString command = ValveSProvider::setPointCommand(n, int(position), int(pressure), &ok);
+    return ok ? command.mid(writeCommand.size()) : payload;
+}
+
 } // namespace
 
 QList<BackupCommandRecord> baseRecords()
@@ -108,7 +135,7 @@ QList<BackupCommandRecord> controllerRecords(bool probeAnswered)
 {
     if (!probeAnswered)
         return {numbered(QStringLiteral("02"))};
-#define BACKUP_CONTROLLER_CODE(item, code, length, name, record) QStringLiteral(code),
+#define BACKUP_CONTROLLER_CODE(item, code, length, name, record, log) QStringLiteral(code),
     return numberedRecords(
         {QStringLiteral("02Z00"), VALVE_PRESSURE_CTRL_ITEMS(BACKUP_CONTROLLER_CODE, BACKUP_CONTROLLER_CODE)});
 #undef BACKUP_CONTROLLER_CODE
@@ -131,6 +158,9 @@ ReadResult storeReply(BackupCommandRecord &record, const QString &reply, bool re
     if (!reply.startsWith(prefix))
         return ReadResult::NotItsReply;
     record.value = reply.mid(prefix.size());
+    // The read may answer position and pressure alone; the write wants its own 24 digits.
+    if (const int n = setPointNumber(record))
+        record.value = setPointValue(n, record.writeCommand, record.value);
     return ReadResult::Stored;
 }
 

@@ -30,7 +30,8 @@ QList<BackupCommandRecord> exportList(int interfaceType, bool sensorProbeAnswere
 enum class ReadResult { Stored, Skipped, NotItsReply };
 // Stores the reply to the record's read: a refusal makes the value "skip"; a reply that begins
 // with the record's prefix (the reply prefix, or else the read command) gives the rest, as it
-// is; any other reply is not this setting's value and leaves the record as it was.
+// is (a set point's position and pressure in the form of its write); any other reply is not this
+// setting's value and leaves the record as it was.
 ReadResult storeReply(BackupCommandRecord &record, const QString &reply, bool refused);
 
 // Every write command the list can hold for that interface type, whatever the probes answer.

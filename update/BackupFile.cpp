@@ -2,9 +2,8 @@
 
 #include "base/AppPaths.h"
 #include "base/FileWriterEx.h"
+#include "base/TextLines.h"
 #include "update/BackupCommandList.h"
-
-#include <QFile>
 
 namespace BackupFile {
 
@@ -32,18 +31,27 @@ bool save(const QString &path, const QByteArray &content, QString *errorText)
 bool readLines(const QString &path, QStringList *lines)
 {
     lines->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The whole file, a NUL byte included: the line check refuses what it cannot send.
+    QByteArray bytes;
+    if (!TextLines::readFile(path, &bytes))
         return false;
-    *lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    for (QString &line : *lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    if (lines->size() > 1 && lines->last().isEmpty())
-        lines->removeLast();
+    *lines = TextLines::split(bytes);
+    // An empty file is one empty line.
+    if (lines->isEmpty())
+        lines->append(QString());
     return true;
 }
+
+namespace {
+
+// A CR, NUL or escape inside a line would reach the valve as a command's end or as noise; no
+// valve command holds a tab either.
+bool holdsControlCharacter(const QString &line)
+{
+    return TextLines::hasControl(line) || line.contains(QLatin1Char('\t'));
+}
+
+} // namespace
 
 Settings settingLines(const QStringList &lines, int interfaceType)
 {
@@ -51,14 +59,17 @@ Settings settingLines(const QStringList &lines, int interfaceType)
     const QStringList commands = BackupCommandList::writeCommands(interfaceType);
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
-        if (line.trimmed().isEmpty())
+        const bool control = holdsControlCharacter(line);
+        if (!control && line.trimmed().isEmpty())
             continue;
-        if (!BackupCommandList::isSettingLine(line, commands)) {
+        if (control || !BackupCommandList::isSettingLine(line, commands)) {
             settings.foreignLine = i + 1;
             settings.lines.clear();
+            settings.lineNumbers.clear();
             return settings;
         }
         settings.lines << line;
+        settings.lineNumbers << i + 1;
     }
     return settings;
 }

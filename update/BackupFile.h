@@ -21,18 +21,20 @@ QString defaultPath(const QDateTime &localTime);
 // *errorText, when the file cannot be written.
 bool save(const QString &path, const QByteArray &content, QString *errorText = nullptr);
 // The file's lines without their line ends (LF or CR LF); a line end after the last line adds
-// no line. False when the file cannot be opened.
+// no line. False when the file cannot be opened or read.
 bool readLines(const QString &path, QStringList *lines);
 
 struct Settings
 {
     // The lines to send, in file order, blank lines left out.
     QStringList lines;
+    // The 1-based file line of each of them.
+    QList<int> lineNumbers;
     // The 1-based number of the first line that is no setting of this valve, 0 when none is.
     int foreignLine = 0;
 };
 // The lines of a backup file that may go to a valve with that interface type: every line that
-// is not blank must begin with a write command of the backup list.
+// is not blank must begin with a write command of the backup list and hold no control character.
 Settings settingLines(const QStringList &lines, int interfaceType);
 
 } // namespace BackupFile

@@ -1,6 +1,7 @@
 #include "update/FDownloadFirmware.h"
 
 #include "base/AppPaths.h"
+#include "base/TextLines.h"
 
 #include <QDebug>
 #include <QDir>
@@ -105,7 +106,6 @@ void FDownloadFirmware::getVerList()
              << "]";
     mVerText.clear();
     mVerBytes.clear();
-    mVerCut = false;
     releaseReply();
     withLogin([this]() { sendRequest(mBaseFolder + QStringLiteral("/version.txt"), Request::Version); },
               [this](const QString &) { emit signalEventReadedVer(QStringList()); });
@@ -234,16 +234,9 @@ void FDownloadFirmware::readyReadVer()
     if (!mReply)
         return;
     mStallTimer.start(stallTimeoutMs());
-    QByteArray bytes = mReply->readAll();
-    if (mVerCut)
-        return;
-    const int zero = bytes.indexOf('\0');
-    if (zero >= 0) {
-        bytes.truncate(zero);
-        mVerCut = true;
-    }
-    mVerBytes += bytes;
-    mVerText = QString::fromUtf8(mVerBytes);
+    mVerBytes += mReply->readAll();
+    // With its size: a NUL ends no text here.
+    mVerText = QString::fromUtf8(mVerBytes.constData(), mVerBytes.size());
 }
 
 void FDownloadFirmware::finishedVer()
@@ -259,9 +252,19 @@ void FDownloadFirmware::finishedVer()
     mReply = nullptr;
     closeFile();
     QStringList list;
-    // A list cut short by the time-out is no list.
-    if (!mStalled && mVerText.size() > 1)
-        list = mVerText.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    int skipped = 0;
+    // A list cut short by the time-out is no list. A line with a control character other than
+    // its line end names no version: it is left out and counted.
+    if (!mStalled && mVerText.size() > 1) {
+        for (const QString &line : mVerText.split(QLatin1Char('\n'), Qt::KeepEmptyParts)) {
+            if (TextLines::hasControl(line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line))
+                ++skipped;
+            else
+                list << line;
+        }
+    }
+    if (skipped > 0)
+        qWarning().noquote() << "[FDownloadFirmware] version list:" << TextLines::skippedText(skipped);
     emit signalEventReadedVer(list);
 }
 

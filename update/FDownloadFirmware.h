@@ -98,10 +98,9 @@ private:
     qint64 mFtpProgressCpu2App = 0;
     int mDownloadStep = 0;
 
-    // The version text's bytes up to its first zero byte (decoded together, so a character split
-    // between two reads stays whole), and whether that byte has come.
+    // The version text's bytes (decoded together, so a character split between two reads stays
+    // whole).
     QByteArray mVerBytes;
-    bool mVerCut = false;
     FileServerLogin mLogin;
     // Counts requests, so the login read of a replaced one goes nowhere.
     quint64 mRequestSerial = 0;

@@ -148,6 +148,13 @@ void FirmwareUpdateExDlgModel::onLoginProblem(QString problem)
     setErrMsg(problem);
 }
 
+void FirmwareUpdateExDlgModel::clearTransferBars()
+{
+#define FW_UPDATE_DFU_CLEAR(name, accessor, unused) setDFUPct##name(0);
+    FW_UPDATE_DFU_PHASES(FW_UPDATE_DFU_CLEAR, )
+#undef FW_UPDATE_DFU_CLEAR
+}
+
 void FirmwareUpdateExDlgModel::onCommandSetPassword(QString password)
 {
     if (password.isEmpty())
@@ -162,6 +169,8 @@ void FirmwareUpdateExDlgModel::onCommandUpdateFromNetwork(QString comport, QStri
 {
     if (mUpdateStep != 0)
         setUpdateStep(0);
+    // An earlier failed transfer left its bars where it stopped.
+    clearTransferBars();
     setIsUpdating(true);
     mUpdatePort = comport;
     if (verName == QLatin1String("LATEST") && !mVerList.isEmpty())
@@ -214,6 +223,7 @@ void FirmwareUpdateExDlgModel::onCommandUpdateFromLocal(QString comport, QString
 {
     if (mUpdateStep != 2)
         setUpdateStep(2);
+    clearTransferBars();
     setIsUpdating(true);
     mUpdatePort = comport;
     const QString kernel1 = AppPaths::readPath(QStringLiteral("firmware/kernel_cpu01.txt"));
@@ -229,6 +239,9 @@ void FirmwareUpdateExDlgModel::onCommandUpdateFromLocal(QString comport, QString
 
 void FirmwareUpdateExDlgModel::onValveChangedDFUStep()
 {
+    // The worker goes idle before it reports a failure: the page keeps the step it stopped at.
+    if (provider()->dFUStep() == ValveFirmwareUpgradeDef::READY && mIsUpdating)
+        return;
     const int step = uiStepOf(provider()->dFUStep());
     if (step != mUpdateStep)
         setUpdateStep(step);

@@ -113,6 +113,8 @@ protected:
 
 private:
     void setUpdateStep(int step);
+    // The six transfer bars at 0, for a new update.
+    void clearTransferBars();
     void takeFactoryResetReply(const ValveResponseDto &dto);
     FW_UPDATE_VALUES(DLG_SETTER)
 

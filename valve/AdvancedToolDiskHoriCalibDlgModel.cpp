@@ -68,6 +68,11 @@ void Model::onCommandReboot()
 
 void Model::onCommandSetSyncOffset(int value)
 {
+    if (!checkRange(value, -kMaxSyncOffset, kMaxSyncOffset)) {
+        // Announced again, so the field shows the offset the valve has.
+        emit signalEventChangedCurrSyncOffset(mCurrSyncOffset);
+        return;
+    }
     bool ok = false;
     const QString text = ValveCommandText::valveParamText(value, &ok);
     // The valve's field takes no more; a longer text would name another value.
@@ -80,9 +85,12 @@ void Model::onCommandSetSyncOffset(int value)
     setStep(StepStart);
 }
 
-void Model::onCommandPosition(int value)
+bool Model::onCommandPosition(int value)
 {
+    if (!checkRange(value, 0, kMaxPosition))
+        return false;
     provider()->setTargetPosition(qlonglong(value) * 10, requester(), 0);
+    return true;
 }
 
 void Model::onValveChangedCurrPosition()

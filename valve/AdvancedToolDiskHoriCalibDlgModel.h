@@ -27,6 +27,9 @@ class AdvancedToolDiskHoriCalibDlgModel : public DialogModelBase
 public:
     enum Step { StepReboot, StepWaitLoad, StepStart, StepWrite, StepEnd, StepRead, StepReady };
     static constexpr int kSyncOffsetParam = 51;
+    // The inputs' ranges: the offset from -kMaxSyncOffset, the position (in mCurrPos's units) from 0.
+    static constexpr int kMaxSyncOffset = 10000;
+    static constexpr int kMaxPosition = 10000;
 
     explicit AdvancedToolDiskHoriCalibDlgModel(QObject *parent = nullptr);
     ~AdvancedToolDiskHoriCalibDlgModel() override;
@@ -39,8 +42,10 @@ signals:
 
 public slots:
     void onCommandReboot();
+    // A value outside its input's range is refused with the range named in mErrMsg2; nothing is
+    // sent. onCommandPosition says whether it sent the position.
     void onCommandSetSyncOffset(int value);
-    void onCommandPosition(int value);
+    bool onCommandPosition(int value);
 
     void onValveChangedCurrPosition();
     void onValveChangedLoadProgress(int value);

@@ -54,8 +54,9 @@ Model::ValveParamExDlgModel(QObject *parent) : DialogModelBase(parent), mSpare(t
 
 Model::~ValveParamExDlgModel()
 {
+    // Closed inside the parameter write: the provider sees that the valve gets the close.
     if (step() >= StepWriteStart && step() <= StepWriteEnd)
-        provider()->setValveParamEnd(nullptr, 0);
+        provider()->closeValveParamBracket();
     provider()->reLoad();
 }
 

@@ -24,8 +24,11 @@ void ValveSetupDlgModel::onCommandApply(int speed, int targetPosSync, int eventS
     // The speed goes out in the four digits of its command; beyond the valve's maximum (once
     // the valve has reported one) or that field, nothing of this Apply is sent.
     if ((mValveMaxSpeed > 0 && !checkRange(speed, 0, mValveMaxSpeed)) ||
-        !checkFits(speed >= 0 && ValveSProvider::setValveSpeedFits(speed)))
+        !checkFits(speed >= 0 && ValveSProvider::setValveSpeedFits(speed))) {
+        // Announced again, so the field shows the speed the valve has.
+        emit signalEventChangedValveSpeed(mValveSpeed);
         return;
+    }
     mAppliedSpeed = speed;
     mApplied.mTargetPosSync = targetPosSync;
     mApplied.mEventSync = eventSync;

@@ -5,8 +5,12 @@
 #include "pressure/PressureCtrlLearnParamDlgModel.h"
 #include "pressure/PressureCtrlLearnParamItemModel.h"
 #include "record/RecordFileReader.h"
+#include "support/AppLogCapture.h"
+#include "support/FtpTestServer.h"
 #include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
+#include "update/FDownloadFirmware.h"
+#include "update/FileServerSettings.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
 #include "valve/ValveParamExDlgModel.h"
@@ -143,6 +147,34 @@ private slots:
                 shown = m.onCommandLoadFromFile(url(path), &chart);
             return Loaded {shown, {QString::number(RecordFileReader::readFile(paths.first()).rowCount())}};
         };
+        // The firmware server's version list: the file as the server's "version.txt"; what the
+        // downloader says goes to the log.
+        const Load versions = [](const QStringList &paths) {
+            QByteArray content;
+            TextLines::readFile(paths.first(), &content);
+            FtpTestServer ftp;
+            ftp.writeFile(QStringLiteral("version.txt"), content);
+            if (!ftp.start())
+                return Loaded {QStringLiteral("<no file server>"), {}};
+            FileServerSettings::setLoginForTest(&ftp.login());
+            AppLogCapture log;
+            Loaded loaded;
+            {
+                FDownloadFirmware d;
+                QSignalSpy list(&d, &FDownloadFirmware::signalEventReadedVer);
+                d.getVerList();
+                if (list.wait(10000))
+                    loaded.taken = list.at(0).at(0).toStringList();
+            }
+            FileServerSettings::setLoginForTest(nullptr);
+            // Qt's FTP connection goes with a deferred delete, once the server has let it go.
+            ftp.waitUntilIdle();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QStringList said = log.linesContaining(QStringLiteral("[FDownloadFirmware] version list: "));
+            if (!said.isEmpty())
+                loaded.shown = said.first().section(QStringLiteral(": "), 1);
+            return loaded;
+        };
 
         const QString twoSkipped = QStringLiteral("2 lines with control characters skipped");
         const QByteArray paramFile = raw("2000001a\n30\0"
@@ -175,6 +207,12 @@ private slots:
         const QByteArray recordFile =
             kRecordHeader + raw("0.000 1 2 3 4\n0.5\0 1 2 3 4\n1.000 1 2 3 4\n1.5 \r1 2 3 4\n");
         QTest::newRow("record") << record << recordFile << false << QStringList({"2"}) << twoSkipped;
+
+        // Its entries keep their line ends' CR and the empty last one, for its owner trims them.
+        const QByteArray versionFile = raw("R007\r\nR0\0"
+                                           "06\nR005\nR0\r04\n");
+        QTest::newRow("version list") << versions << versionFile << false << QStringList({"R007\r", "R005", ""})
+                                      << twoSkipped;
     }
     void readers()
     {

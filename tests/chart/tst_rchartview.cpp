@@ -80,6 +80,8 @@ private slots:
     void ringKeepsTheWindow();
     void ringKeepsNewest29999();
     void keyThatStepsBackRestartsTheWindow();
+    void wholeSeriesAsSampleBySample_data();
+    void wholeSeriesAsSampleBySample();
     void timeOfDayRunsOnAcrossMidnight_data();
     void timeOfDayRunsOnAcrossMidnight();
     void pauseCollectsAndReplays();
@@ -153,6 +155,54 @@ void TestRChartView::ringKeepsNewest29999()
     QCOMPARE(chart->liveRing().oldest().key, 1.0);
     QCOMPARE(chart->liveRing().newest().key, 29999.0);
     QCOMPARE(chart->liveRing().newest().y01, 29999.0);
+}
+
+void TestRChartView::wholeSeriesAsSampleBySample_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("y02DashEnable");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("one sample") << 1 << true << 1.0;
+    QTest::newRow("more than the ring holds, one curve off, a factor") << 30010 << false << 2.5;
+}
+
+// A whole series at once leaves the chart as adding its samples one by one, each with the window
+// widened to its key, does: the ring, every curve and the window.
+void TestRChartView::wholeSeriesAsSampleBySample()
+{
+    QFETCH(int, count);
+    QFETCH(bool, y02DashEnable);
+    QFETCH(double, factor);
+    InitArgs args;
+    args.y02DashEnable = y02DashEnable;
+    QVector<double> keys, y01, y01Dash, y02, y02Dash;
+    for (int i = 0; i < count; ++i) {
+        keys << i / 3 * 0.01; // repeated keys, as whole-second times give
+        y01 << i % 97;
+        y01Dash << -i;
+        y02 << i * 0.5;
+        y02Dash << 7;
+    }
+    auto one = makeChart(args);
+    auto whole = makeChart(args);
+    for (RChartView *chart : {one.get(), whole.get()}) {
+        chart->onCommandAddPoint(5, 5, 5, 5, 5); // what was there before goes
+        chart->setYAxis01Factor(factor);
+    }
+    one->onCommandClearGraph();
+    for (int i = 0; i < count; ++i) {
+        one->setXRange(keys.at(i));
+        one->onCommandAddPoint(keys.at(i), y01.at(i), y01Dash.at(i), y02.at(i), y02Dash.at(i));
+    }
+    whole->loadWholeSeries(keys, y01, y01Dash, y02, y02Dash);
+
+    QCOMPARE(whole->xRange(), one->xRange());
+    QCOMPARE(ringKeys(whole->liveRing()), ringKeys(one->liveRing()));
+    QCOMPARE(whole->liveRing().newest().y02, one->liveRing().newest().y02);
+    for (int g = 0; g < RChartView::GraphCount; ++g) {
+        QCOMPARE(graphKeys(whole->graph(g)), graphKeys(one->graph(g)));
+        QCOMPARE(graphValues(whole->graph(g)), graphValues(one->graph(g)));
+    }
 }
 
 void TestRChartView::timeOfDayRunsOnAcrossMidnight_data()

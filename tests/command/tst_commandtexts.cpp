@@ -1,13 +1,15 @@
 #include "command/ValveCommandText.h"
 #include "command/ValveSProvider.h"
 #include "link/ReqCommandUserData.h"
+#include "support/AppLogCapture.h"
 
 #include <QMetaMethod>
 #include <QtTest>
 #include <functional>
 
 // The exact texts the builders send, taken at the provider's request signal (no worker runs),
-// and every command of the tables answered as the link would judge the valve's line.
+// and every command of the tables answered as the link would judge the valve's line. Texts and
+// lengths are written out here, never taken from the tables, so a wrong row fails.
 namespace {
 using Builder = std::function<void(ValveSProvider *, void *)>;
 using Fields = std::function<QVariantList(const QVariant &)>;
@@ -18,9 +20,6 @@ struct ReadRow
 {
     QString name;
     void (ValveSProvider::*read)(ValveRequester, int) = nullptr;
-    QString command;
-    QString prefix; // what the reply begins with
-    int length = 0;
     ValveProcFunc handler = nullptr;
     QByteArray signal; // as SIGNAL() writes it
     Fields fields; // the record's own fields
@@ -48,16 +47,13 @@ VALVE_RESPONSE_RECORDS(TCT_RECORD, TCT_FIELD)
 #undef TCT_FIELD
 
 template<typename Record>
-ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, int), const char *command, int length,
-                ValveProcFunc handler, const char *signal, const char *record)
+ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, int), ValveProcFunc handler,
+                const char *signal, const char *record)
 {
     qRegisterMetaType<Record>(record);
     ReadRow row;
     row.name = QString::fromLatin1(name);
     row.read = read;
-    row.command = QString::fromLatin1(command);
-    row.prefix = row.command;
-    row.length = length;
     row.handler = handler;
     row.signal = QByteArray("2signalEventReaded") + signal + "(" + record + ")";
     row.fields = [](const QVariant &v) { return fieldsOf<Record>(v.value<Record>()); };
@@ -70,30 +66,26 @@ ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, i
 #define TCT_ALL_TABLES() \
     VALVE_IDENTITY_COMMANDS(TCT) \
     VALVE_MAINTENANCE_COMMANDS(TCT) \
-    VALVE_MOTION_COMMANDS(TCT) VALVE_SENSOR_COMMANDS(TCT) VALVE_PRESSURE_CTRL_COMMANDS(TCT) \
-        VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) VALVE_INTERFACE_IO_COMMANDS(TCT) \
-            VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET) VALVE_FIELDBUS_COMMANDS(TCT)
+    VALVE_MOTION_COMMANDS(TCT) \
+    VALVE_SENSOR_COMMANDS(TCT) \
+    VALVE_PRESSURE_CTRL_COMMANDS(TCT) \
+    VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) VALVE_INTERFACE_IO_COMMANDS(TCT) VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET) \
+        VALVE_FIELDBUS_COMMANDS(TCT)
 
 const QList<ReadRow> &tableReads()
 {
     // clang-format off
     static const QList<ReadRow> rows = {
 #define TCT_READ(item, cmd, len, record, signal, parse, scope, store) \
-    readRow<record>(#item, &ValveSProvider::read##item, cmd, len, &ValveSProvider::staticProcRead##item, #signal, #record),
+    readRow<record>(#item, &ValveSProvider::read##item, &ValveSProvider::staticProcRead##item, #signal, #record),
 #define TCT_READ_OWN(item, cmd, len, record, signal) TCT_READ(item, cmd, len, record, signal, , , )
 #define TCT_ACTION(builder, handler, cmd, status)
 #define TCT_SWITCH(builder, handler, head, status)
 #define TCT_NUMBER(builder, handler, head, width, status)
 #define TCT_WRITE_OWN(builder, handler, status)
-#define TCT_PC(item, cmd, len, shortName, record) TCT_READ(item, "i:" cmd, len, record, shortName, , , )
-#define TCT_ETHERNET(item, code) \
-    [] { \
-        ReadRow row = readRow<ValveResponseSimpleValueDto>(#item, &ValveSProvider::read##item, "a:7302ATg" code, 0, \
-                                                           &ValveSProvider::staticProcRead##item, #item, \
-                                                           "ValveResponseSimpleValueDto"); \
-        row.prefix = QStringLiteral("a:7302"); \
-        return row; \
-    }(),
+#define TCT_READ_INDEXED(item, reply, head, width, len, record, parse)
+#define TCT_PC(item, cmd, len, shortName, record, log) TCT_READ(item, , , record, shortName, , , )
+#define TCT_ETHERNET(item, code) TCT_READ(item, , , ValveResponseSimpleValueDto, item, , , )
         TCT_ALL_TABLES()
     };
     // clang-format on
@@ -120,18 +112,28 @@ const QList<WriteRow> &tableWrites()
 #define TCT_SWITCH(builder, handler, head, status) TCT_WRITE(builder, handler, status)
 #define TCT_NUMBER(builder, handler, head, width, status) TCT_WRITE(builder, handler, status)
 #define TCT_WRITE_OWN(builder, handler, status) TCT_WRITE(builder, handler, status)
-#define TCT_PC(item, cmd, len, shortName, record) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
+#define TCT_PC(item, cmd, len, shortName, record, log) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
 #define TCT_ETHERNET(item, code) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
         TCT_ALL_TABLES()
     };
     // clang-format on
     return rows;
 }
+// What the valve's protocol gives each read: the command, the minimum payload length and
+// (where it is not the command) the reply prefix; then a good payload and its parsed fields.
 struct ReadExpectation
 {
+    ReadExpectation() = default;
+    ReadExpectation(const QString &c, int l, const QString &g, const QVariantList &f, const QVariantList &e,
+                    const QString &p = QString())
+        : command(c), length(l), good(g), fields(f), empty(e), prefix(p)
+    { }
+    QString command;
+    int length = 0;
     QString good;
     QVariantList fields;
     QVariantList empty;
+    QString prefix; // empty: the command
 };
 
 QString blankValveId()
@@ -145,55 +147,68 @@ QString blankValveId()
 QMap<QString, ReadExpectation> readExpectations()
 {
     QMap<QString, ReadExpectation> e;
-    e["ValveID"] = {"ABCDEFGSIJKLMNOPQRST", {"A-B-C-DEF-G-S-IJ-K-L-MNOP-QRST"}, {blankValveId()}};
-    e["FirmwareVersion"] = {" 624P1D01 ", {"624P1D01"}, {""}};
-    e["HWConfig"] = {"10J10000", {true, false, 19, 1}, {}};
-    e["DisplayConfig"] = {"112210" + QString(18, '0'), {10000, 2, 1, 1}, {}};
-    e["ValveMaxSpeed"] = {"002500", {"002500"}, {}};
-    e["ValveSetup"] = {"10002031", {1, 3, 1, 0, 0, 2}, {}};
-    e["FatalErrStatus"] = {"014", {14}, {}};
-    e["Warnings"] = {"10000000", {1}, {}};
-    e["FatalErr01Pos"] = {"00000123450000067890", {12345, 67890}, {}};
-    e["FatalErr02Pos"] = {"-0000000010000100000", {-1, 100000}, {}};
-    e["FatalErr03Pos"] = {"99999999990000000007", {0, 7}, {}};
-    e["ControlCycles"] = {"9999999999", {qint64(9999999999)}, {}};
-    e["IsolationCycles"] = {"0000000042", {qint64(42)}, {}};
-    e["TotalControlCycles"] = {"0012345678", {qint64(12345678)}, {}};
-    e["TotalIsolationCycles"] = {"3000000000", {qint64(3000000000)}, {}};
-    e["PFOCurrentVoltage"] = {"00024150", {24150}, {}};
-    e["PFOPerformedCycles"] = {"0000000031", {31}, {}};
+    e["ValveID"] = {"i:83", 0, "ABCDEFGSIJKLMNOPQRST", {"A-B-C-DEF-G-S-IJ-K-L-MNOP-QRST"}, {blankValveId()}};
+    e["FirmwareVersion"] = {"i:82", 0, " 624P1D01 ", {"624P1D01"}, {""}};
+    e["HWConfig"] = {"i:80", 8, "10J10000", {true, false, 19, 1}, {}};
+    e["DisplayConfig"] = {"j:07", 24, "112210" + QString(18, '0'), {10000, 2, 1, 1}, {}};
+    e["ValveMaxSpeed"] = {"i:69", 6, "002500", {"002500"}, {}};
+    e["ValveSetup"] = {"i:04", 8, "10002031", {1, 3, 1, 0, 0, 2}, {}};
+    e["FatalErrStatus"] = {"i:50", 3, "014", {14}, {}};
+    e["Warnings"] = {"i:51", 8, "10000000", {1}, {}};
+    e["FatalErr01Pos"] = {"b:3310", 20, "00000123450000067890", {12345, 67890}, {}};
+    e["FatalErr02Pos"] = {"b:3311", 20, "-0000000010000100000", {-1, 100000}, {}};
+    e["FatalErr03Pos"] = {"b:3312", 20, "99999999990000000007", {0, 7}, {}};
+    e["ControlCycles"] = {"i:70", 10, "9999999999", {qint64(9999999999)}, {}};
+    e["IsolationCycles"] = {"i:71", 10, "0000000042", {qint64(42)}, {}};
+    e["TotalControlCycles"] = {"b:3070", 10, "0012345678", {qint64(12345678)}, {}};
+    e["TotalIsolationCycles"] = {"b:3071", 10, "3000000000", {qint64(3000000000)}, {}};
+    e["PFOCurrentVoltage"] = {"b:3244", 8, "00024150", {24150}, {}};
+    e["PFOPerformedCycles"] = {"b:3044", 10, "0000000031", {31}, {}};
     for (int n = 1; n <= 6; ++n)
-        e[QStringLiteral("SetPoint0%1").arg(n)] = {"-000120001000000", {-1200, 1000000}, {}};
-    e["SensorScale"] = {"4100001322500001" + QString(8, '0'), {4, 10000, 3, 2, 25000, -1}, {}};
-    e["SensorConfig"] = {"41002500", {4, true, qint64(2500)}, {}};
-    e["Sensor01Offset"] = {"-0000123", {-123}, {}};
-    e["Sensor02Offset"] = {"00000045", {45}, {}};
-    e["SensorOffset"] = {"000012-00007", {12.0, -7.0}, {}};
-    e["SensorValue"] = {"005000000025000000750000", {500000.0, 250000.0, 750000.0}, {}};
-    e["PressureCtrlConfig"] = {"31A50000", {3, 1, 10, 5}, {}};
-    e["SelectControlMode"] = {"2", {2}, {}};
-    for (const char *text :
-         {"AdaptiveControlGainFactor", "AdaptiveControlDeltaFactor", "AdaptiveControlSensorDelay",
-          "AdaptiveControlRampTime", "Fixed1ControlPGain", "Fixed1ControlIGain", "Fixed1ControlRampTime",
-          "Fixed2ControlPGain", "Fixed2ControlIGain", "Fixed2ControlRampTime"})
-        e[text] = {" 1.2500 ", {"1.2500"}, {""}};
-    for (const char *digit : {"AdaptiveControlRampMode", "Fixed1ControlRampMode", "Fixed1ControlDirection",
-                              "Fixed2ControlRampMode", "Fixed2ControlDirection"})
-        e[digit] = {"1", {1}, {}};
-    e["InterfaceConfigLogic"] = {"10011000", {1, 0, 0, 1, 1}, {}};
-    e["InterfaceCfgRS232"] = {"12345678", {1, 2, 3, 4, 5, 8, 6, 7}, {}};
-    e["InterfaceCfgRS485"] = {"20121000", {2, 1, 12, 0}, {}};
-    e["InterfaceCfgRS232Range"] = {"21000000", {2, 1000000}, {}};
-    e["InterfaceStatusRS232"] = {"1010x000", {1, 0, 1, 0}, {}};
-    e["InterfaceStatusLogic"] = {"00250000100000011001", {1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 250000}, {}};
-    for (const char *attribute : {"InterfaceEthernetIP", "InterfaceEthernetSubnet", "InterfaceEthernetGateway",
-                                  "InterfaceEthernetDHCP", "InterfaceEthernetPort01", "InterfaceEthernetPort02"})
-        e[attribute] = {" 192.168.1.20 ", {"192.168.1.20"}, {""}};
-    e["InterfaceConfigEthCATDi"] = {"201000", {2, 0, 1}, {}};
-    e["InterfaceConfigEthCATDo"] = {"110000", {1, 1, 0}, {}};
-    e["InterfaceCfgEthCATDevID"] = {"00123999", {123}, {}};
-    e["InterfaceCfgFieldbusNodeAddr"] = {"00500000", {5}, {}};
-    e["InterfaceStatusEtherCAT"] = {"71900000", {1, 0}, {}};
+        e[QStringLiteral("SetPoint0%1").arg(n)] = {
+            QStringLiteral("j:0%1").arg(n), 8, "-000120001000000", {-1200, 1000000}, {}};
+    e["SensorScale"] = {"j:00", 24, "4100001322500001" + QString(8, '0'), {4, 10000, 3, 2, 25000, -1}, {}};
+    e["SensorConfig"] = {"i:01", 8, "41002500", {4, true, qint64(2500)}, {}};
+    e["Sensor01Offset"] = {"i:60", 8, "-0000123", {-123}, {}};
+    e["Sensor02Offset"] = {"i:61", 8, "00000045", {45}, {}};
+    e["SensorOffset"] = {"x:06", 12, "000012-00007", {12.0, -7.0}, {}};
+    e["SensorValue"] = {"x:03", 24, "005000000025000000750000", {500000.0, 250000.0, 750000.0}, {}};
+    e["PressureCtrlConfig"] = {"i:02", 8, "31A50000", {3, 1, 10, 5}, {}};
+    e["SelectControlMode"] = {"i:02Z00", 1, "2", {2}, {}};
+    // The controller parameters: text items take any reply, one-digit items need their digit.
+    const QList<QPair<const char *, const char *>> texts = {
+        {"AdaptiveControlGainFactor", "i:02A04"},  {"AdaptiveControlDeltaFactor", "i:02A05"},
+        {"AdaptiveControlSensorDelay", "i:02A00"}, {"AdaptiveControlRampTime", "i:02A01"},
+        {"Fixed1ControlPGain", "i:02B04"},         {"Fixed1ControlIGain", "i:02B05"},
+        {"Fixed1ControlRampTime", "i:02B01"},      {"Fixed2ControlPGain", "i:02C04"},
+        {"Fixed2ControlIGain", "i:02C05"},         {"Fixed2ControlRampTime", "i:02C01"}};
+    for (const auto &text : texts)
+        e[text.first] = {text.second, 0, " 1.2500 ", {"1.2500"}, {""}};
+    const QList<QPair<const char *, const char *>> digits = {{"AdaptiveControlRampMode", "i:02A02"},
+                                                             {"Fixed1ControlRampMode", "i:02B02"},
+                                                             {"Fixed1ControlDirection", "i:02B03"},
+                                                             {"Fixed2ControlRampMode", "i:02C02"},
+                                                             {"Fixed2ControlDirection", "i:02C03"}};
+    for (const auto &digit : digits)
+        e[digit.first] = {digit.second, 1, "1", {1}, {}};
+    e["InterfaceConfigLogic"] = {"i:20", 8, "10011000", {1, 0, 0, 1, 1}, {}};
+    e["InterfaceCfgRS232"] = {"i:20", 8, "12345678", {1, 2, 3, 4, 5, 8, 6, 7}, {}};
+    e["InterfaceCfgRS485"] = {"i:22", 8, "20121000", {2, 1, 12, 0}, {}};
+    e["InterfaceCfgRS232Range"] = {"i:21", 8, "21000000", {2, 1000000}, {}};
+    e["InterfaceStatusRS232"] = {"i:40", 8, "1010x000", {1, 0, 1, 0}, {}};
+    e["InterfaceStatusLogic"] = {"x:02", 20, "00250000100000011001", {1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 1, 250000}, {}};
+    // The Ethernet attributes answer under "a:7302" alone, with no minimum length.
+    const QList<QPair<const char *, const char *>> attributes = {
+        {"InterfaceEthernetIP", "a:7302ATg04"},      {"InterfaceEthernetSubnet", "a:7302ATg05"},
+        {"InterfaceEthernetGateway", "a:7302ATg06"}, {"InterfaceEthernetDHCP", "a:7302ATg07"},
+        {"InterfaceEthernetPort01", "a:7302ATg09"},  {"InterfaceEthernetPort02", "a:7302ATg10"}};
+    for (const auto &attribute : attributes)
+        e[attribute.first] = {attribute.second, 0, " 192.168.1.20 ", {"192.168.1.20"}, {""}, "a:7302"};
+    e["InterfaceConfigEthCATDi"] = {"i:2601", 6, "201000", {2, 0, 1}, {}};
+    e["InterfaceConfigEthCATDo"] = {"i:2611", 6, "110000", {1, 1, 0}, {}};
+    e["InterfaceCfgEthCATDevID"] = {"i:25", 8, "00123999", {123}, {}};
+    e["InterfaceCfgFieldbusNodeAddr"] = {"i:20", 8, "00500000", {5}, {}};
+    e["InterfaceStatusEtherCAT"] = {"i:40", 8, "71900000", {1, 0}, {}};
     return e;
 }
 
@@ -406,6 +421,9 @@ private slots:
     void everyTableRead_data()
     {
         QTest::addColumn<ReadRow>("row");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("length");
         QTest::addColumn<QString>("good"); // payload of a good reply
         QTest::addColumn<QVariantList>("fields"); // the record's own fields parsed from it
         QTest::addColumn<QVariantList>("empty"); // from a prefix-only reply, where that passes
@@ -413,20 +431,24 @@ private slots:
         for (const ReadRow &row : tableReads()) {
             QVERIFY2(expected.contains(row.name), qPrintable(row.name + " has no expectation"));
             const ReadExpectation &e = expected.value(row.name);
-            QTest::newRow(qPrintable(row.name)) << row << e.good << e.fields << e.empty;
+            QTest::newRow(qPrintable(row.name)) << row << e.command << (e.prefix.isEmpty() ? e.command : e.prefix)
+                                                << e.length << e.good << e.fields << e.empty;
         }
         QCOMPARE(expected.size(), tableReads().size());
     }
     void everyTableRead()
     {
         QFETCH(ReadRow, row);
+        QFETCH(QString, command);
+        QFETCH(QString, prefix);
+        QFETCH(int, length);
         QFETCH(QString, good);
         QFETCH(QVariantList, fields);
         QFETCH(QVariantList, empty);
         const ValveRequestDto r = build([&](ValveSProvider *v, void *t) { (v->*row.read)(t, 0); });
-        QCOMPARE(r.mCommand, row.command);
-        QCOMPARE(r.mRespPrefix, row.prefix);
-        QCOMPARE(r.mRespLen, row.length);
+        QCOMPARE(r.mCommand, command);
+        QCOMPARE(r.mRespPrefix, prefix);
+        QCOMPARE(r.mRespLen, length);
         QVERIFY(r.mProcFunc == row.handler);
         QVERIFY(!r.mPreProcFunc);
 
@@ -434,17 +456,17 @@ private slots:
         QVERIFY(spy.isValid());
         const QVariantList defaults = row.fields(row.blank());
         // Good.
-        p->onResponseData(judged(r, row.prefix + good));
+        p->onResponseData(judged(r, prefix + good));
         QCOMPARE(spy.count(), 1);
         QVERIFY(row.base(spy.last().at(0)).mIsSucc);
         QCOMPARE(row.fields(spy.last().at(0)), fields);
         // Short: the link refuses it, unless the read has no minimum length.
-        const QString shortLine = row.prefix + (row.length > 0 ? good.left(row.length - 1) : QString());
+        const QString shortLine = prefix + (length > 0 ? good.left(length - 1) : QString());
         p->onResponseData(judged(r, shortLine));
         QCOMPARE(spy.count(), 2);
         const ValveResponseDto shortReply = row.base(spy.last().at(0));
-        QCOMPARE(shortReply.mIsFail, row.length > 0);
-        QCOMPARE(row.fields(spy.last().at(0)), row.length > 0 ? defaults : empty);
+        QCOMPARE(shortReply.mIsFail, length > 0);
+        QCOMPARE(row.fields(spy.last().at(0)), length > 0 ? defaults : empty);
         // Refused.
         p->onResponseData(judged(r, QStringLiteral("E:000020")));
         QCOMPARE(spy.count(), 3);
@@ -497,6 +519,58 @@ private slots:
             QCOMPARE(reply.mRequester, static_cast<void *>(&token));
     }
 
+    // The builders' developer lines name the function as the log always has, the requester an
+    // untyped address ("void*"), and only the rows that log write a line.
+    void builderLogLines_data()
+    {
+        QTest::addColumn<Builder>("builder");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("learn run") << Builder([](ValveSProvider *v, void *r) { v->learnRun(1200, r, 0); })
+                                   << QStringList {"[ void ValveSProvider::learnRun(int, void*, int) ] \"L:00001200\""};
+        QTest::newRow("trace mode") << Builder([](ValveSProvider *v, void *r) {
+            v->setTraceMode(true, r, 0);
+        }) << QStringList {"[ void ValveSProvider::setTraceMode(bool, void*, int) ] \"a:8001\""};
+        QTest::newRow("valve parameter") << Builder([](ValveSProvider *v, void *r) {
+            v->setValveParam(7, "000001", r, 0);
+        }) << QStringList {"[ void ValveSProvider::setValveParam(int, QString, void*, int) ]cmd =  \"a:1007000001\""};
+        QTest::newRow("adaptive ramp time")
+            << Builder([](ValveSProvider *v, void *r) { v->setAdaptiveControlRampTime("2.5", r, 0); })
+            << QStringList {
+                   "[ void ValveSProvider::setAdaptiveControlRampTime(QString, void*, int) ]cmd =  \"s:02A012.5\""};
+        QTest::newRow("fixed ramp time silent")
+            << Builder([](ValveSProvider *v, void *r) { v->setFixed1ControlRampTime("2.5", r, 0); }) << QStringList();
+    }
+    void builderLogLines()
+    {
+        QFETCH(Builder, builder);
+        QFETCH(QStringList, lines);
+        AppLogCapture log;
+        builder(p, &token);
+        QCOMPARE(log.lines(), lines);
+    }
+
+    // Of the write replies only the encoder zero's is logged, with its command and reply.
+    void encoderZeroReplyIsLogged_data()
+    {
+        QTest::addColumn<Builder>("builder");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("encoder zero") << Builder([](ValveSProvider *v, void *r) { v->encoderZero(r, 0); })
+                                      << QStringList {"[mivu_debug] \"n:0201\" , \"n:0201\""};
+        QTest::newRow("sensor zero") << Builder([](ValveSProvider *v, void *r) { v->sensorZero(r, 0); })
+                                     << QStringList();
+    }
+    void encoderZeroReplyIsLogged()
+    {
+        QFETCH(Builder, builder);
+        QFETCH(QStringList, lines);
+        const ValveRequestDto r = build(builder);
+        ValveResponseDto reply = judged(r, r.mCommand);
+        reply.mPreProcFunc = nullptr; // the status handler's own lines are not the point here
+        AppLogCapture log;
+        p->onResponseData(reply);
+        QCOMPARE(log.lines(), lines);
+    }
+
     // A number wider than its field would be read short or shift the next field: nothing is
     // sent and the requester gets a failed reply through its usual signal.
     void tooWideIsRefusedWithAFailedReply_data()
@@ -527,18 +601,18 @@ private slots:
         QTest::newRow("sensor scale unit")
             << Builder([](ValveSProvider *v, void *r) { v->setSensorScale(10, 10000, 1, 3, 2, 5000, 0, 1, r, 0); })
             << QByteArray(SIGNAL(signalEventWrittenSensorScale(ValveResponseDto)));
-        QTest::newRow("DI code")
-            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDi(10, 0, 1, r, 0); })
-            << QByteArray(SIGNAL(signalEventWrittenInterfaceConfigEthCATDi(ValveResponseDto)));
-        QTest::newRow("DO code")
-            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATDo(0, 0, -1, r, 0); })
-            << QByteArray(SIGNAL(signalEventWrittenInterfaceConfigEthCATDo(ValveResponseDto)));
-        QTest::newRow("node address")
-            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigFieldbusNodeAddr(1000, r, 0); })
-            << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgFieldbusNodeAddr(ValveResponseDto)));
-        QTest::newRow("PDO item")
-            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigEthCATPDORange(100, "0to1", r, 0); })
-            << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgEthCATPDORange(ValveResponseDto)));
+        QTest::newRow("DI code") << Builder([](ValveSProvider *v, void *r) {
+            v->setInterfaceConfigEthCATDi(10, 0, 1, r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenInterfaceConfigEthCATDi(ValveResponseDto)));
+        QTest::newRow("DO code") << Builder([](ValveSProvider *v, void *r) {
+            v->setInterfaceConfigEthCATDo(0, 0, -1, r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenInterfaceConfigEthCATDo(ValveResponseDto)));
+        QTest::newRow("node address") << Builder([](ValveSProvider *v, void *r) {
+            v->setInterfaceConfigFieldbusNodeAddr(1000, r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgFieldbusNodeAddr(ValveResponseDto)));
+        QTest::newRow("PDO item") << Builder([](ValveSProvider *v, void *r) {
+            v->setInterfaceConfigEthCATPDORange(100, "0to1", r, 0);
+        }) << QByteArray(SIGNAL(signalEventWrittenInterfaceCfgEthCATPDORange(ValveResponseDto)));
         QTest::newRow("sensor operation")
             << Builder([](ValveSProvider *v, void *r) { v->setSensorConfig(12, true, 0, r, 0); })
             << QByteArray(SIGNAL(signalEventWrittenSensorConfig(ValveResponseDto)));

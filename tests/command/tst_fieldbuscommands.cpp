@@ -103,6 +103,36 @@ private slots:
         QCOMPARE(dto.mIsSucc, succ);
         QCOMPARE(dto.mDataType, type);
     }
+
+    // An item outside its two digits would name another item: nothing is sent, the read fails.
+    void itemOutsideItsField_data()
+    {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("range");
+        QTest::newRow("data type 100") << 100 << false;
+        QTest::newRow("data type -1") << -1 << false;
+        QTest::newRow("range 100") << 100 << true;
+    }
+    void itemOutsideItsField()
+    {
+        QFETCH(int, item);
+        QFETCH(bool, range);
+        QSignalSpy sent(p, &ValveSProvider::signalCommandRequest);
+        QSignalSpy types(p, &ValveSProvider::signalEventReadedInterfaceCfgEthCATPDODataType);
+        QSignalSpy ranges(p, &ValveSProvider::signalEventReadedInterfaceCfgEthCATPDORange);
+        if (range)
+            p->readInterfaceConfigEthCATPDORange(item, &token, 0);
+        else
+            p->readInterfaceConfigEthCATPDODataType(item, &token, 0);
+        QSignalSpy &failed = range ? ranges : types;
+        QVERIFY(failed.wait(1000));
+        QCOMPARE(sent.count(), 0);
+        const ValveResponseDto dto = range
+            ? ValveResponseDto(failed.at(0).at(0).value<ValveResponseInterfaceConfigEthCATPDORangeDto>())
+            : ValveResponseDto(failed.at(0).at(0).value<ValveResponseInterfaceConfigEthCATPDODataTypeDto>());
+        QVERIFY(dto.mIsFail);
+        QCOMPARE(dto.mErrMsg, QStringLiteral("value out of range"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFieldbusCommands)

@@ -183,6 +183,48 @@ private slots:
         QVERIFY(r.mProcFunc == &ValveSProvider::staticProcWrittenCustomCommand);
     }
 
+    // A parameter-write close of a dialog that went away is sent again, once, each time the valve
+    // answers anything after missing it, until it is answered; a new write drops it.
+    void bracketCloseKeptUntilAnswered_data()
+    {
+        using R = ScriptedValve::Reply;
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<bool>("newWrite");
+        QTest::addColumn<int>("closes");
+        QTest::newRow("answered") << int(R::Answer) << int(R::Answer) << false << 1;
+        QTest::newRow("refused") << int(R::Refuse) << int(R::Answer) << false << 1;
+        QTest::newRow("lost, then answered") << int(R::Fail) << int(R::Answer) << false << 2;
+        QTest::newRow("lost twice") << int(R::Fail) << int(R::Fail) << false << 3;
+        QTest::newRow("lost, a new write opened") << int(R::Fail) << int(R::Answer) << true << 1;
+    }
+    void bracketCloseKeptUntilAnswered()
+    {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QFETCH(bool, newWrite);
+        QFETCH(int, closes);
+        ScriptedValve valve(p);
+        valve.script("a:9900", ScriptedValve::Reply(first));
+        valve.script("a:9900", ScriptedValve::Reply(second));
+        p->closeValveParamBracket();
+        valve.pumpAll();
+        if (newWrite)
+            p->setValveParamStart(nullptr, 0);
+        for (int i = 0; i < 3; ++i) {
+            valve.poll();
+            valve.pumpAll();
+        }
+        QCOMPARE(valve.countSent("a:9900"), closes);
+        // A plain close of another dialog is not kept.
+        valve.fail("a:9900", 1);
+        p->setValveParamEnd(nullptr, 0);
+        valve.pumpAll();
+        valve.poll();
+        valve.pumpAll();
+        QCOMPARE(valve.countSent("a:9900"), closes + 1);
+    }
+
     void writeKeepsItsStatusPreHandler_data()
     {
         QTest::addColumn<bool>("withStatus");

@@ -116,7 +116,7 @@ private slots:
         p->firmwareUpdate("/dev/null", 38400, 8, 1, 0, "k1", "k2", "a1", "a2");
         QTRY_COMPARE(result.count(), 1);
         QCOMPARE(result.first().at(0).toBool(), false);
-        QCOMPARE(result.first().at(1).toString(), QStringLiteral("open failed : k1"));
+        QCOMPARE(result.first().at(1).toString(), QStringLiteral("CPU1 kernel: open failed : k1"));
         QCOMPARE(step.count(), 2);
         QCOMPARE(p->dFUStep(), 0);
         p->stop();

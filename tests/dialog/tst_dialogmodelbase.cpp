@@ -104,6 +104,45 @@ private slots:
 #endif
     }
 
+    // Each request goes out a whole step period after the step was entered (by the start or by
+    // the reply to the step before), never sooner: the valve gets the time it is granted.
+    void requestsNeverComeEarly_data()
+    {
+        QTest::addColumn<int>("period");
+        QTest::newRow("the dialogs' 100 ms") << 100;
+        QTest::newRow("the power-fail dialog's 70 ms") << 70;
+    }
+    void requestsNeverComeEarly()
+    {
+        QFETCH(int, period);
+        ScriptedValve valve(p);
+        ToyModel model;
+        model.work[1] = model.work[2] = true;
+        model.setOwnPeriod(period);
+        QElapsedTimer clock;
+        QList<qint64> sentNs;
+        connect(p, &ValveSProvider::signalCommandRequest, &model, [&] { sentNs << clock.nsecsElapsed(); });
+        // A real event loop waits for each request, so the timer is seen the moment it fires.
+        QSignalSpy sent(p, &ValveSProvider::signalCommandRequest);
+        QList<qint64> enteredNs;
+        clock.start();
+        for (int run = 0; run < 3; ++run) {
+            enteredNs << clock.nsecsElapsed();
+            model.start(0);
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY(sent.wait(1000));
+                if (i < 2)
+                    enteredNs << clock.nsecsElapsed();
+                QVERIFY(valve.pumpOne());
+            }
+            QCOMPARE(model.step(), 3);
+        }
+        QCOMPARE(sentNs.size(), 9);
+        for (int i = 0; i < 9; ++i)
+            QVERIFY2(sentNs.at(i) - enteredNs.at(i) >= period * qint64(1000000),
+                     qPrintable(QString("request %1 after %2 ns").arg(i).arg(sentNs.at(i) - enteredNs.at(i))));
+    }
+
     // A new run drops the replies of the run it interrupted, even at the same step.
     void newRunDropsLateReplies()
     {

@@ -2,6 +2,7 @@
 #include "fieldbus/InterfaceSetupProfibusDlgModel.h"
 #include "pressure/PressureCtrlFloatSetupDlgModel.h"
 #include "sensor/SensorSetupExFixture.h"
+#include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
 #include "valve/ValveSetupDlgModel.h"
 
 #include <QtTest>
@@ -91,6 +92,23 @@ std::unique_ptr<DialogModelBase> applyOffset(ScriptedValve &valve, double value)
     return m;
 }
 
+// The disk calibration's sync offset (-10000 … 10000) and position (0 … 10000).
+std::unique_ptr<DialogModelBase> applySyncOffset(ScriptedValve &valve, double value)
+{
+    auto m = loaded<AdvancedToolDiskHoriCalibDlgModel>(valve);
+    if (m)
+        m->onCommandSetSyncOffset(int(value));
+    return m;
+}
+
+std::unique_ptr<DialogModelBase> applyPosition(ScriptedValve &valve, double value)
+{
+    auto m = loaded<AdvancedToolDiskHoriCalibDlgModel>(valve);
+    if (m)
+        m->onCommandPosition(int(value));
+    return m;
+}
+
 Apply pressureCtrl(PressureCtrlFloatSetupDlgModel::Value n)
 {
     return [n](ScriptedValve &valve, double value) { return applyPressureCtrl(valve, n, value); };
@@ -139,6 +157,12 @@ private slots:
         QTest::newRow("node address 125") << Apply(applyNodeAddr) << 125.0 << QString() << "s:20125";
         QTest::newRow("offset -50 %") << Apply(applyOffset) << -50.0 << outOfRange("-5 … 5") << "s:12130";
         QTest::newRow("offset 5 %") << Apply(applyOffset) << 5.0 << QString() << "s:12130";
+        QTest::newRow("sync offset -10001")
+            << Apply(applySyncOffset) << -10001.0 << outOfRange("-10000 … 10000") << "a:9901";
+        QTest::newRow("sync offset -10000") << Apply(applySyncOffset) << -10000.0 << QString() << "a:9901";
+        QTest::newRow("disk position 10001") << Apply(applyPosition) << 10001.0 << outOfRange("0 … 10000") << "R:";
+        QTest::newRow("negative disk position") << Apply(applyPosition) << -1.0 << outOfRange("0 … 10000") << "R:";
+        QTest::newRow("disk position 10000") << Apply(applyPosition) << 10000.0 << QString() << "R:100000";
     }
     void outOfRangeIsRefused()
     {
@@ -158,6 +182,78 @@ private slots:
         QCOMPARE(mFix.valve->pending(), 0);
         QVERIFY(!m->isStepTimerActive());
         QVERIFY(mFix.valve->sent.isEmpty());
+    }
+
+    // In the dialog: after a refused value its field shows again what the valve has, while the
+    // refusal names the range; a value the user typed never stays as if it had been taken.
+    void refusedFieldShowsTheApplied_data()
+    {
+        QTest::addColumn<QByteArray>("dialog");
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("valve speed") << QByteArray("ValveSetupDlg") << QByteArray("speedField") << "5000"
+                                     << "750" << outOfRange("0 … 2500");
+        QTest::newRow("node address") << QByteArray("InterfaceSetupProfibusDlg") << QByteArray("nodeAddrField") << "200"
+                                      << "5" << outOfRange("0 … 125");
+        QTest::newRow("sync offset") << QByteArray("AdvancedToolDiskHoriCalibDlg") << QByteArray("syncOffsetField")
+                                     << "-20000"
+                                     << "150" << outOfRange("-10000 … 10000");
+        QTest::newRow("disk position") << QByteArray("AdvancedToolDiskHoriCalibDlg") << QByteArray("positionField")
+                                       << "12000"
+                                       << "2000" << outOfRange("0 … 10000");
+        QTest::newRow("gain factor") << QByteArray("PressureCtrlFlotSetupDlg") << QByteArray("adapGainFactorField")
+                                     << "200"
+                                     << "1.2500" << outOfRange("0 … 100");
+        QTest::newRow("sensor delay") << QByteArray("PressureCtrlFlotSetupDlg") << QByteArray("adapSensorDelayField")
+                                      << "1.50"
+                                      << "0.15" << outOfRange("0 … 1");
+        QTest::newRow("sensor offset") << QByteArray("SensorSetupExDlg") << QByteArray("offsetValue") << "-50.00"
+                                       << "0.12" << outOfRange("-5 … 5");
+    }
+    void refusedFieldShowsTheApplied()
+    {
+        QFETCH(QByteArray, dialog);
+        QFETCH(QByteArray, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, refusal);
+        SimValveState &s = mFix.valve->model.state();
+        s.valveSpeed = 750;
+        s.config.maxSpeed = 2500;
+        s.maintenance.params[AdvancedToolDiskHoriCalibDlgModel::kSyncOffsetParam] = 150;
+        simSetInterface(s.config, simInterfaceCode("profibus"));
+        // A valve in local access: Apply runs without the change-access dialog.
+        loadedTestProvider();
+        s.access = ValveEnumDef::ACCESS_LOCAL;
+        s.position = s.targetPosition = 20000;
+        mFix.valve->pollStatus();
+        mFix.p->readValveMaxSpeed(nullptr, 0);
+        mFix.valve->pumpAll();
+
+        DialogTestDriver::View view;
+        QVERIFY(view.open(dialog));
+        auto *m = view.model<DialogModelBase>();
+        QVERIFY(m);
+        QVERIFY(answerUntil(*mFix.valve, [&] { return isReady(*m); }));
+        QObject *input = view.item(field)->property("field").value<QObject *>();
+        QObject *text = QmlKit::find(input, "textField");
+        QCOMPARE(text->property("text").toString(), shown);
+        mFix.valve->sent.clear();
+
+        text->setProperty("text", typed);
+        QMetaObject::invokeMethod(view.item(field), "edited"); // as typing tells the dialog
+        m->onCommandSetEdit(true);
+        if (field == "positionField")
+            QMetaObject::invokeMethod(input, "commit");
+        else
+            QMetaObject::invokeMethod(view.item("applyButton"), "click");
+        QCOMPARE(m->errMsg2(), refusal);
+        QCOMPARE(text->property("text").toString(), shown);
+        QVERIFY(mFix.valve->sent.isEmpty());
+        QCOMPARE(mFix.valve->pending(), 0);
+        view.close();
     }
 };
 

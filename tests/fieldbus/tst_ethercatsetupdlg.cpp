@@ -3,6 +3,7 @@
 #include "fieldbus/EtherCATDescription.h"
 #include "fieldbus/InterfaceSetupEtherCATDlgModel.h"
 
+#include <QMetaProperty>
 #include <QtTest>
 
 #include <memory>
@@ -112,6 +113,31 @@ private slots:
         change(item);
         QCOMPARE(item.getIsEdit(), edited);
         QCOMPARE(edits.count(), editSignals);
+    }
+
+    // The PDO row's QML writes each property and hears its change, in this order.
+    void itemProperties()
+    {
+        const QMetaObject &mo = Item::staticMetaObject;
+        QStringList got;
+        for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i) {
+            const QMetaProperty prop = mo.property(i);
+            got << QStringLiteral("%1 %2 %3 %4")
+                       .arg(QLatin1String(prop.typeName()), QLatin1String(prop.name()), prop.isWritable() ? "rw" : "r",
+                            QLatin1String(prop.notifySignal().methodSignature()));
+        }
+        QCOMPARE(got,
+                 QStringList({"bool mIsEdit rw signalEventChangedIsEdit(bool)",
+                              "bool mErrDataType rw signalEventChangedErrDataType(bool)",
+                              "bool mErrRangeFrom rw signalEventChangedErrRangeFrom(bool)",
+                              "bool mErrRangeTo rw signalEventChangedErrRangeTo(bool)",
+                              "int mDataType rw signalEventChangedDataType(int)",
+                              "QString mRangeFrom rw signalEventChangedRangeFrom(QString)",
+                              "QString mRangeTo rw signalEventChangedRangeTo(QString)"}));
+        Item item;
+        QVERIFY(item.setProperty("mRangeFrom", QStringLiteral("12")));
+        QCOMPARE(item.getRangeFrom(), QStringLiteral("12"));
+        QVERIFY(item.getIsEdit());
     }
 
     void itemAccess()

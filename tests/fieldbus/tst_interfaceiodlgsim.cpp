@@ -48,7 +48,6 @@ class TestInterfaceIoDlgSim : public QObject
     std::unique_ptr<ValveSimulator> sim;
     int mMark = 0;
     qint64 mNowMs = 0;
-    int mClockCalls = 0;
 
     bool connectAs(const QByteArray &name)
     {
@@ -59,15 +58,16 @@ class TestInterfaceIoDlgSim : public QObject
         mMark = sim->requests().size();
         return p->interface() == simInterfaceCode(name);
     }
-    // The module's lines the valve received since the last call.
-    QList<QByteArray> moduleLines()
+    // The module's lines the valve received since the last call that did not peek.
+    QList<QByteArray> moduleLines(bool peek = false)
     {
         QList<QByteArray> lines;
         const QList<QByteArray> all = sim->requests();
         for (int i = mMark; i < all.size(); ++i)
             if (isModuleLine(all.at(i).trimmed()))
                 lines << all.at(i).trimmed();
-        mMark = all.size();
+        if (!peek)
+            mMark = all.size();
         return lines;
     }
 
@@ -75,16 +75,19 @@ private slots:
     void initTestCase()
     {
         p = chainProvider(mEnv);
-        InterfaceStatusPairDlgModel::setClockForTest([this] {
-            ++mClockCalls;
-            return mNowMs += 250;
-        });
+#ifdef VALVE_TEST_SEAMS
+        InterfaceStatusPairDlgModel::setClockForTest([this] { return mNowMs += 250; });
+#endif
     }
-    void cleanupTestCase() { InterfaceStatusPairDlgModel::setClockForTest(nullptr); }
+    void cleanupTestCase()
+    {
+#ifdef VALVE_TEST_SEAMS
+        InterfaceStatusPairDlgModel::setClockForTest(nullptr);
+#endif
+    }
     void init()
     {
         mNowMs = 0;
-        mClockCalls = 0;
         // Short steps: the plans run in a test's time; the order is what is under test.
         DialogTestDriver::Fixture::setStepPeriod(5);
     }
@@ -236,9 +239,12 @@ private slots:
         else
             m = std::make_unique<InterfaceStatusRS232DlgModel>();
         QCOMPARE(m->strStatus(), QStringLiteral("loading"));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return moduleLines(true).size() >= 6 && m->strStatus().startsWith("scan-rate "); }, 10000));
+#ifdef VALVE_TEST_SEAMS
         // The clock moves 250 ms at each reading: at creation, then once a pass.
-        QVERIFY(QTest::qWaitFor([&] { return mClockCalls >= 4; }, 10000));
         QCOMPARE(m->strStatus(), QStringLiteral("scan-rate 250 ms"));
+#endif
         QCOMPARE(m->progress(), 100);
         m.reset();
         const QList<QByteArray> lines = moduleLines();

@@ -172,7 +172,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(QList<bool>)
-
 QTEST_MAIN(TestInterfaceStatusDNetDlg)
 #include "tst_interfacestatusdnetdlg.moc"

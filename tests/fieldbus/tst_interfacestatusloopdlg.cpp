@@ -12,6 +12,26 @@
 using DialogTestDriver::answerUntil;
 using Loop = InterfaceStatusPairDlgModel;
 
+namespace {
+
+// The test clock is a test seam: without it the models read the real one.
+#ifdef VALVE_TEST_SEAMS
+constexpr bool kTestClock = true;
+#else
+constexpr bool kTestClock = false;
+#endif
+
+void setClock(Loop::Clock clock)
+{
+#ifdef VALVE_TEST_SEAMS
+    Loop::setClockForTest(std::move(clock));
+#else
+    Q_UNUSED(clock)
+#endif
+}
+
+} // namespace
+
 class TestInterfaceStatusLoopDlg : public QObject
 {
     Q_OBJECT
@@ -44,9 +64,9 @@ private slots:
     void initTestCase()
     {
         mFix.initTestCase();
-        Loop::setClockForTest([this] { return mNowMs; });
+        setClock([this] { return mNowMs; });
     }
-    void cleanupTestCase() { Loop::setClockForTest(nullptr); }
+    void cleanupTestCase() { setClock(nullptr); }
     void init()
     {
         mFix.init();
@@ -60,6 +80,8 @@ private slots:
     void loopOrderAndScanRate_data() { addModules(); }
     void loopOrderAndScanRate()
     {
+        if (!kTestClock)
+            QSKIP("the pass times are read on the test clock, a test seam");
         QFETCH(QByteArray, module);
         QFETCH(QString, states);
         QFETCH(QByteArray, property);
@@ -107,7 +129,8 @@ private slots:
         mFix.valve->refuse("i:20", "E:000020", 1);
         mNowMs += 77;
         QVERIFY(answerUntil(*mFix.valve, [&] { return m->errMsg() == QStringLiteral("E:000020"); }));
-        QCOMPARE(m->strStatus(), QStringLiteral("scan-rate 77 ms"));
+        if (kTestClock)
+            QCOMPARE(m->strStatus(), QStringLiteral("scan-rate 77 ms"));
     }
 
     // A failed state read is asked again; the pass goes on after it.

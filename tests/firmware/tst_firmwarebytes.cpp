@@ -1,5 +1,6 @@
 // The byte-level parts of the firmware transfer, with no port: image tokens, command packets,
-// reply checks, status texts, the walk through an application image and the image check.
+// reply checks, status texts, the walk through an application image, the image check and the
+// worker's pauses.
 #include "link/ValveFirmwareUpgradeDef.h"
 #include "link/ValveFirmwareUpgradeImage.h"
 #include "link/ValveFirmwareUpgradeImageWalk.h"
@@ -9,6 +10,7 @@
 #include "sim/SimFirmwareImage.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,7 +47,7 @@ Tokens tokenize(const QByteArray &text)
 }
 
 SimImageSpec layout(QList<int> blocks, SimImageSpec::Separators sep = SimImageSpec::Spaces,
-                  SimImageSpec::Damage damage = SimImageSpec::Intact, bool zeroBlock = true)
+                    SimImageSpec::Damage damage = SimImageSpec::Intact, bool zeroBlock = true)
 {
     SimImageSpec s;
     s.blockWords = blocks;
@@ -76,6 +78,7 @@ private slots:
     void imageCheckEdges_data();
     void imageCheckEdges();
     void defaultTiming();
+    void pauseNeverCutShort();
 };
 
 void TestFirmwareBytes::tokens_data()
@@ -366,6 +369,32 @@ void TestFirmwareBytes::defaultTiming()
     for (int step : {Def::CPU1_ERASE, Def::CPU1_DN_APP, Def::CPU1_VERIFY, Def::CPU1_RESET, Def::CPU2_ERASE,
                      Def::CPU2_DN_APP, Def::CPU2_VERIFY, Def::CPU2_RESET})
         QCOMPARE(ValveFirmwareUpgradeWorker::pauseAfterMs(step), 2000);
+}
+
+// The first step waits its whole pause after the command, never less: a coarse timer may fire
+// 5 % early. A missing image then ends the update at once, so the step signals show the pause
+// itself; the pauses are shortened tenfold so that a few updates give a few samples.
+void TestFirmwareBytes::pauseNeverCutShort()
+{
+    using Def = ValveFirmwareUpgradeDef;
+    ValveFirmwareUpgradeWorker::setPauseDivisorForTest(10);
+    const auto restore = qScopeGuard([] { ValveFirmwareUpgradeWorker::setPauseDivisorForTest(1); });
+    const qint64 pauseNs = ValveFirmwareUpgradeWorker::pauseAfterMs(Def::READY) * qint64(1000000);
+    ValveFirmwareUpgradeWorker worker;
+    QElapsedTimer clock;
+    QList<qint64> stepNs;
+    connect(&worker, &ValveFirmwareUpgradeWorker::signalEventChangedStep, this,
+            [&] { stepNs << clock.nsecsElapsed(); });
+    QSignalSpy result(&worker, &ValveFirmwareUpgradeWorker::signalEventResult);
+    const QString missing = QStringLiteral("/nonexistent/image.txt");
+    clock.start();
+    for (int i = 0; i < 8; ++i) {
+        stepNs.clear();
+        worker.onCommandUpgrade(QStringLiteral("/dev/null"), 38400, 8, 1, 0, missing, missing, missing, missing);
+        QVERIFY(result.wait(5000));
+        QCOMPARE(stepNs.size(), 2);
+        QVERIFY2(stepNs.at(1) - stepNs.at(0) >= pauseNs, qPrintable(QString("%1 ns").arg(stepNs.at(1) - stepNs.at(0))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareBytes)

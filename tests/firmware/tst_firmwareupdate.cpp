@@ -12,6 +12,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 using Def = ValveFirmwareUpgradeDef;
 
 Q_DECLARE_METATYPE(SimBootFaultSpec)
@@ -198,50 +200,51 @@ void TestFirmwareUpdate::failures_data()
     auto at = [](F kind, int step, int count = 0, quint16 status = 0, quint16 flash = 0) {
         return SimBootFaultSpec {kind, step, count, status, flash};
     };
-    const QString k1 = mFiles.cpu1Kernel;
-    const QString k2 = mFiles.cpu2Kernel;
+    const QString noAnswer = QStringLiteral(": no answer from the boot loader");
+    const QString unexpected = QStringLiteral(": unexpected answer from the boot loader");
+    const QString checksum = QStringLiteral(": the boot loader reports a checksum mismatch");
     QTest::newRow("no answer at the boot loader's lock")
-        << at(F::NoLockAnswer, Def::CPU1_DN_KERNEL) << "auto baud lock failed" << int(Def::CPU1_DN_KERNEL);
+        << at(F::NoLockAnswer, Def::CPU1_DN_KERNEL) << "CPU1 kernel" + noAnswer << int(Def::CPU1_DN_KERNEL);
     QTest::newRow("no answer at the kernel's lock")
-        << at(F::NoLockAnswer, Def::CPU2_ERASE) << "Command [1024] error : at auto baud lock" << int(Def::CPU2_ERASE);
+        << at(F::NoLockAnswer, Def::CPU2_ERASE) << "CPU2 erase" + noAnswer << int(Def::CPU2_ERASE);
     QTest::newRow("no answer in the kernel")
-        << at(F::NoKernelEcho, Def::CPU1_DN_KERNEL, 10) << "load failed : " + k1 << int(Def::CPU1_DN_KERNEL);
+        << at(F::NoKernelEcho, Def::CPU1_DN_KERNEL, 10) << "CPU1 kernel" + noAnswer << int(Def::CPU1_DN_KERNEL);
     QTest::newRow("kernel byte echoed wrong")
-        << at(F::WrongKernelEcho, Def::CPU2_DN_KERNEL, 30) << "load failed : " + k2 << int(Def::CPU2_DN_KERNEL);
-    QTest::newRow("no ACK to the erase") << at(F::NoPacketAck, Def::CPU1_ERASE) << "Command [768] error"
+        << at(F::WrongKernelEcho, Def::CPU2_DN_KERNEL, 30) << "CPU2 kernel" + unexpected << int(Def::CPU2_DN_KERNEL);
+    QTest::newRow("no ACK to the erase") << at(F::NoPacketAck, Def::CPU1_ERASE) << "CPU1 erase" + noAnswer
                                          << int(Def::CPU1_ERASE);
     QTest::newRow("no ACK to CPU1's reset")
-        << at(F::NoPacketAck, Def::CPU1_RESET) << "Command [7] error" << int(Def::CPU1_RESET);
+        << at(F::NoPacketAck, Def::CPU1_RESET) << "CPU1 reset" + noAnswer << int(Def::CPU1_RESET);
     QTest::newRow("no ACK to CPU2's reset")
-        << at(F::NoPacketAck, Def::CPU2_RESET) << "Command [32] error" << int(Def::CPU2_RESET);
+        << at(F::NoPacketAck, Def::CPU2_RESET) << "CPU2 reset" + noAnswer << int(Def::CPU2_RESET);
     QTest::newRow("bad checksum in the erase reply")
-        << at(F::BadReplyChecksum, Def::CPU1_ERASE) << "Command [768] error" << int(Def::CPU1_ERASE);
+        << at(F::BadReplyChecksum, Def::CPU1_ERASE) << "CPU1 erase" + unexpected << int(Def::CPU1_ERASE);
     QTest::newRow("bad checksum in a status reply")
-        << at(F::BadReplyChecksum, Def::CPU1_VERIFY) << "Command [1280] error" << int(Def::CPU1_VERIFY);
+        << at(F::BadReplyChecksum, Def::CPU1_VERIFY) << "CPU1 verify" + unexpected << int(Def::CPU1_VERIFY);
     QTest::newRow("wrong command word in a reply")
-        << at(F::WrongReplyCommand, Def::CPU2_ERASE) << "Command [1024] error" << int(Def::CPU2_ERASE);
+        << at(F::WrongReplyCommand, Def::CPU2_ERASE) << "CPU2 erase" + unexpected << int(Def::CPU2_ERASE);
     QTest::newRow("checkpoint after the header differs")
-        << at(F::HeaderChecksum, Def::CPU1_DN_APP) << "Command [256] error" << int(Def::CPU1_DN_APP);
+        << at(F::HeaderChecksum, Def::CPU1_DN_APP) << "CPU1 application" + checksum << int(Def::CPU1_DN_APP);
     QTest::newRow("checkpoint after word 128 differs")
-        << at(F::Word128Checksum, Def::CPU2_DN_APP) << "Command [512] error" << int(Def::CPU2_DN_APP);
+        << at(F::Word128Checksum, Def::CPU2_DN_APP) << "CPU2 application" + checksum << int(Def::CPU2_DN_APP);
     QTest::newRow("checkpoint at a block end differs")
-        << at(F::BlockEndChecksum, Def::CPU2_VERIFY) << "Command [1536] error" << int(Def::CPU2_VERIFY);
+        << at(F::BlockEndChecksum, Def::CPU2_VERIFY) << "CPU2 verify" + checksum << int(Def::CPU2_VERIFY);
     QTest::newRow("status error") << at(F::StatusError, Def::CPU1_DN_APP, 0, 0x4000, 0xC000)
-                                  << "ERROR Status: PROGRAM_ERROR<br>Flash API Error: Invalid Address"
+                                  << "CPU1 application: ERROR Status: PROGRAM_ERROR<br>Flash API Error: Invalid Address"
                                   << int(Def::CPU1_DN_APP);
     QTest::newRow("verify differs from what was programmed")
-        << at(F::BadFlash, Def::CPU2_DN_APP) << "ERROR Status: VERIFY_ERROR<br>Error not recognized"
+        << at(F::BadFlash, Def::CPU2_DN_APP) << "CPU2 verify: ERROR Status: VERIFY_ERROR<br>Error not recognized"
         << int(Def::CPU2_VERIFY);
-    QTest::newRow("stops mid-stream") << at(F::StopMidStream, Def::CPU1_DN_APP, 100) << "Command [256] error"
+    QTest::newRow("stops mid-stream") << at(F::StopMidStream, Def::CPU1_DN_APP, 100) << "CPU1 application" + noAnswer
                                       << int(Def::CPU1_DN_APP);
-    QTest::newRow("stops mid-kernel") << at(F::StopMidStream, Def::CPU2_DN_KERNEL, 50) << "load failed : " + k2
+    QTest::newRow("stops mid-kernel") << at(F::StopMidStream, Def::CPU2_DN_KERNEL, 50) << "CPU2 kernel" + noAnswer
                                       << int(Def::CPU2_DN_KERNEL);
     QTest::newRow("reboots into the old firmware")
-        << at(F::RebootOld, Def::CPU2_DN_APP) << "Command [512] error" << int(Def::CPU2_DN_APP);
+        << at(F::RebootOld, Def::CPU2_DN_APP) << "CPU2 application" + noAnswer << int(Def::CPU2_DN_APP);
 }
 
-// Every named fault of the boot loader ends the update with its text, at its step, and leaves
-// the worker idle with its port closed and every percentage at 0.
+// Every named fault of the boot loader ends the update with its step and cause in words, and
+// leaves the worker idle with its port closed and the percentages where they stopped.
 void TestFirmwareUpdate::failures()
 {
     QFETCH(SimBootFaultSpec, fault);
@@ -256,9 +259,28 @@ void TestFirmwareUpdate::failures()
     const QList<int> steps = rec.values("step");
     QCOMPARE(steps.mid(steps.size() - 2), QList<int>({lastStep, 0}));
     QCOMPARE(rec.events.at(rec.events.size() - 2), QString("step:0"));
-    for (int pct : {p->dFUPctCpu1Kernel(), p->dFUPctCpu2Kernel(), p->dFUPctCpu1App(), p->dFUPctCpu2App(),
-                    p->dFUPctCpu1Verify(), p->dFUPctCpu2Verify()})
-        QCOMPARE(pct, 0);
+    // The phases before the failed step are full, those after it untouched; the failed one
+    // shows how far it got, and nothing fell back.
+    const struct
+    {
+        const char *name;
+        int step;
+        int value;
+    } phases[] = {
+        {"k1", Def::CPU1_DN_KERNEL, p->dFUPctCpu1Kernel()}, {"a1", Def::CPU1_DN_APP, p->dFUPctCpu1App()},
+        {"v1", Def::CPU1_VERIFY, p->dFUPctCpu1Verify()},    {"k2", Def::CPU2_DN_KERNEL, p->dFUPctCpu2Kernel()},
+        {"a2", Def::CPU2_DN_APP, p->dFUPctCpu2App()},       {"v2", Def::CPU2_VERIFY, p->dFUPctCpu2Verify()}};
+    for (const auto &phase : phases) {
+        const QList<int> values = rec.values(phase.name);
+        if (phase.step < lastStep)
+            QCOMPARE(phase.value, 100);
+        else if (phase.step > lastStep)
+            QCOMPARE(phase.value, 0);
+        QCOMPARE(phase.value, values.isEmpty() ? 0 : values.last());
+        QVERIFY2(std::is_sorted(values.cbegin(), values.cend()), phase.name);
+    }
+    if (fault.kind == SimBootFault::StopMidStream)
+        QVERIFY(p->dFUPctCpu1App() > 0 || p->dFUPctCpu2Kernel() > 0);
     QVERIFY(portReleased());
     if (fault.kind == SimBootFault::RebootOld) {
         // It answers command lines again, with the firmware it had.
@@ -276,6 +298,7 @@ void TestFirmwareUpdate::failures()
     update(sim->devicePath());
     QTRY_COMPARE_WITH_TIMEOUT(rec.results.size(), 2, 30000);
     QCOMPARE(rec.results.at(1), QString("result:1:"));
+    QCOMPARE(p->dFUPctCpu1Kernel(), 0);
 }
 
 // A second command during an update is refused and leaves the running one alone.
@@ -300,7 +323,9 @@ void TestFirmwareUpdate::portThatCannotBeOpened()
     DfuRecorder rec(p);
     update(mEnv.baseDir() + "/no-such-port");
     QTRY_COMPARE_WITH_TIMEOUT(rec.results.size(), 1, 10000);
-    QCOMPARE(rec.events, QStringList({"step:1", "step:0", "result:0:can not connect valve"}));
+    QCOMPARE(rec.events,
+             QStringList({"step:1", "step:0",
+                          "result:0:Serial port " + mEnv.baseDir() + "/no-such-port: can not connect valve"}));
 }
 
 void TestFirmwareUpdate::invalidImageSendsNothing_data()
@@ -332,7 +357,9 @@ void TestFirmwareUpdate::invalidImageSendsNothing()
     p->firmwareUpdate(sim->devicePath(), 38400, 8, 1, 0, files.cpu1Kernel, files.cpu2Kernel, files.cpu1App,
                       files.cpu2App);
     QTRY_COMPARE_WITH_TIMEOUT(rec.results.size(), 1, 10000);
-    QCOMPARE(rec.events, QStringList({"step:1", "step:0", "result:0:" + failure + bad}));
+    const char *names[] = {"CPU1 kernel", "CPU2 kernel", "CPU1 application", "CPU2 application"};
+    QCOMPARE(rec.events,
+             QStringList({"step:1", "step:0", "result:0:" + QLatin1String(names[which]) + ": " + failure + bad}));
     qint64 received = -1;
     sim->withBootLoader([&received](SimBootLoader &b) { received = b.bytesIn(); });
     QCOMPARE(received, 0);

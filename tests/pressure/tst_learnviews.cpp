@@ -41,11 +41,12 @@ class TestLearnViews : public QObject
         return openDialog(*mQml.engine, dialog, mHost, properties);
     }
 
-    // Answers what the dialog's model asks until the valve has no request left for a moment.
-    void answerAll()
+    // Answers what the dialog's model asks until it has nothing left to ask: no request waits
+    // and its step timer is stopped.
+    bool answerAll(QObject *dialog)
     {
-        while (QTest::qWaitFor([this] { return mValve->pending() > 0; }, 200))
-            mValve->pumpOne();
+        auto *model = dialog->property("model").value<DialogModelBase *>();
+        return model && QTest::qWaitFor([&] { return !mValve->pumpOne() && !model->isStepTimerActive(); }, 5000);
     }
 
     bool answerOne()
@@ -148,7 +149,7 @@ private slots:
         limit->property("textField").value<QObject *>()->setProperty("text", input);
         click(findAny(dialog, "startLearnButton"));
         if (command.isEmpty()) {
-            answerAll();
+            QVERIFY(answerAll(dialog));
             QVERIFY(mValve->sent.filter("L:").isEmpty());
             QCOMPARE(dialog->property("errMsg2").toString(),
                      QStringLiteral("value out of range: 0.0001 \u2026 %1").arg(fullScale));
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(!enabled(dialog, "limitInput"));
         QVERIFY(std::isnan(call(dialog, "limitValue", 10.0, true).toDouble()));
         call(dialog, "learn");
-        answerAll();
+        QVERIFY(answerAll(dialog));
         QVERIFY(mValve->sent.filter("L:").isEmpty());
     }
 
@@ -200,7 +201,7 @@ private slots:
             QTRY_VERIFY(findAny(dialog, "messageBox") != nullptr);
             QCOMPARE(findAny(dialog, "messageBox")->property("contentText").toString(),
                      QStringLiteral("Mode change failed."));
-            answerAll();
+            QVERIFY(answerAll(dialog));
             QVERIFY(mValve->sent.filter("L:").isEmpty());
         }
     }
@@ -287,7 +288,7 @@ private slots:
         QCOMPARE(states(), (QList<bool> {false, false, false, false, false}));
         QVERIFY(answerOne());
         QCOMPARE(findAny(dialog, "paramRow0")->property("opacity").toDouble(), 0.3);
-        answerAll();
+        QVERIFY(answerAll(dialog));
         QTRY_COMPARE(model->progress(), 100);
         QCOMPARE(states(), (QList<bool> {true, true, true, false, true}));
         QCOMPARE(findAny(dialog, "paramRow0")->property("opacity").toDouble(), 1.0);
@@ -348,7 +349,7 @@ private slots:
         auto *model = dialog->property("model").value<PressureCtrlLearnParamDlgModel *>();
         QObject *graph = dialog->property("graph").value<QObject *>();
         model->onCommandReadFromController();
-        answerAll();
+        QVERIFY(answerAll(dialog));
         QTRY_COMPARE(model->progress(), 100);
         QCOMPARE(graph->property("points").toList().size(), 101);
         QCOMPARE(graph->property("markIndex").toInt(), 20);

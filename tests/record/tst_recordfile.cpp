@@ -7,6 +7,7 @@
 
 #include <QtTest>
 
+#include <charconv>
 #include <cmath>
 #include <csignal>
 #include <sys/resource.h>
@@ -469,6 +470,47 @@ private slots:
         QCOMPARE(r.targetPositions, (QVector<double> {2, 0}));
         QCOMPARE(r.actualPressures, (QVector<double> {0, 0}));
         QCOMPARE(r.targetPressures, (QVector<double> {0, 0}));
+    }
+
+    // Each field is read as the nearest double to its decimal text, whatever its length or form:
+    // long fractions, wide whole numbers, leading zeros and signs give what the general parser gives.
+    void fieldsReadAsTheNearestDouble_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        const char *fields[] = {"0",
+                                "-0",
+                                "000000000000000012.345",
+                                "0.1",
+                                "-0.30000000000000004",
+                                "123456789012345",
+                                "1234567890123456",
+                                "999999999999999999",
+                                "9999999999999999999",
+                                "12345678901234567890123",
+                                "9007199254740993",
+                                "9007199254740993.0",
+                                "900719925474099.3",
+                                "0.000000000000000000001",
+                                "0.0000000000000000000001234567",
+                                "1.7976931348623157",
+                                "2.2250738585072014",
+                                "4503599627370497.5",
+                                "98765.432109876543",
+                                "1e3",
+                                "-2.5E-3"};
+        for (const char *f : fields)
+            QTest::newRow(f) << QByteArray(f);
+    }
+    void fieldsReadAsTheNearestDouble()
+    {
+        QFETCH(QByteArray, field);
+        const RecordFileReader::Result r = RecordFileReader::parse(kHeader + "0 " + field + " 2 3 4\n");
+        QCOMPARE(r.error, QString());
+        QCOMPARE(r.rowCount(), 1);
+        double expected = 0;
+        std::from_chars(field.constData(), field.constData() + field.size(), expected);
+        QCOMPARE(QByteArray::number(r.actualPositions.at(0), 'g', 17), QByteArray::number(expected, 'g', 17));
+        QCOMPARE(std::signbit(r.actualPositions.at(0)), std::signbit(expected));
     }
 
     // A file split into read chunks at any point gives the same result as the whole.

@@ -3,7 +3,7 @@
 // Shared by the extended sensor setup tests: a model with a short step period, the values a
 // dialog passes to Apply, the plan's reads, and which flags are set.
 
-#include "command/ValveSensorExCommands.h"
+#include "SensorExItemNumbers.h"
 #include "sensor/SensorSetupExDlgModel.h"
 
 #include <QStringList>
@@ -46,13 +46,12 @@ struct Shown
     }
 };
 
-// The reads of a load, in plan order: the provider's table is in that order.
+// The reads of a load, in plan order.
 inline QStringList planReads()
 {
     QStringList reads;
-#define TSS_READ(item, number, kind, arg) reads << QStringLiteral("i:" number);
-    VALVE_SENSOR_EX_COMMANDS(TSS_READ, )
-#undef TSS_READ
+    for (const SensorExItemNumber &item : sensorExItemNumbers())
+        reads << QStringLiteral("i:") + QLatin1String(item.number);
     return reads;
 }
 

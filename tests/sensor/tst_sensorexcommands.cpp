@@ -1,3 +1,4 @@
+#include "SensorExItemNumbers.h"
 #include "support/AppLogCapture.h"
 #include "support/ScriptedValve.h"
 
@@ -25,9 +26,6 @@ struct SensorExRow
     QByteArray writeSignal;
 };
 
-constexpr bool Index = true;
-constexpr bool Text = false;
-
 template<typename Value> Write writer(void (ValveSProvider::*set)(Value, ValveRequester, int), Value value)
 {
     return [set, value](ValveSProvider *p, void *r) { (p->*set)(value, r, 0); };
@@ -46,9 +44,9 @@ Write exampleWrite(void (ValveSProvider::*set)(QString, ValveRequester, int))
 const QList<SensorExRow> &rows()
 {
     // clang-format off
-    static const QList<SensorExRow> table = {
+    static QList<SensorExRow> table = {
 #define TSX_ROW(item, number, kind, arg) \
-    SensorExRow {#item, number, kind, &ValveSProvider::read##item, exampleWrite(&ValveSProvider::set##item), \
+    SensorExRow {#item, QString(), false, &ValveSProvider::read##item, exampleWrite(&ValveSProvider::set##item), \
                  &ValveSProvider::staticProcRead##item, &ValveSProvider::staticProcWritten##item, \
                  "2signalEventReaded" #item "(ValveResponseSimpleValueDto)", \
                  "2signalEventWritten" #item "(ValveResponseDto)"},
@@ -56,6 +54,17 @@ const QList<SensorExRow> &rows()
 #undef TSX_ROW
     };
     // clang-format on
+    static const bool numbered = [] {
+        // Number and kind as the valve gives them, never as the provider's table does.
+        for (SensorExRow &row : table)
+            for (const SensorExItemNumber &item : sensorExItemNumbers())
+                if (row.name == QLatin1String(item.name)) {
+                    row.number = QLatin1String(item.number);
+                    row.isIndex = item.isIndex;
+                }
+        return true;
+    }();
+    Q_UNUSED(numbered);
     return table;
 }
 
@@ -79,11 +88,13 @@ class TestSensorExCommands : public QObject
 private slots:
     void tableIsTheFamily()
     {
-        QCOMPARE(rows().size(), 37);
-        QCOMPARE(rows().first().name, QStringLiteral("SensorExSelection"));
-        QCOMPARE(rows().at(4).number, QStringLiteral("12111"));
-        QCOMPARE(rows().at(20).name, QStringLiteral("S02ExFullScale"));
-        QCOMPARE(rows().last().number, QStringLiteral("12002"));
+        QStringList names;
+        for (const SensorExRow &row : rows())
+            names << row.name;
+        QStringList expected;
+        for (const SensorExItemNumber &item : sensorExItemNumbers())
+            expected << QLatin1String(item.name);
+        QCOMPARE(names, expected);
     }
 
     void everyBuilder_data()

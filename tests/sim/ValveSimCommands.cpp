@@ -206,10 +206,10 @@ void installSimConfigCommands(ValveSimModel &model)
     // Set points.
     for (int n = 1; n <= 6; ++n) {
         const QByteArray num = "0" + QByteArray::number(n);
-        // The read gives the whole record as the write takes it, so a backup restores.
         model.addHandler("j:" + num, read([n](SimValveState &s) {
-                             return field(s.config.setPoints[n - 1].position, 8) +
-                                 field(s.config.setPoints[n - 1].pressure, 8) + QByteArray(8, '0');
+                             const QByteArray pair = field(s.config.setPoints[n - 1].position, 8) +
+                                 field(s.config.setPoints[n - 1].pressure, 8);
+                             return s.config.shortSetPointReads ? pair : pair + QByteArray(8, '0');
                          }));
         model.addHandler("J:" + num, write(4, [n](SimValveState &s, const QByteArray &a) {
                              qint64 pos = 0;

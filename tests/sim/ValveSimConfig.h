@@ -12,12 +12,14 @@
 //   gainFactorIdx, sensorDelayIdx, rampTimeIdx  "i:02" / "s:02" (control mode is the status's).
 //   controller             the fifteen "i:02A04" ... texts by their code ("02A04" ...).
 //   setPoints[6]           position and pressure of "j:01".."j:06" / "J:01".."J:06".
+//   shortSetPointReads     "j:01".."j:06" answer position and pressure alone (16 digits) instead of
+//                          the write's 24 (those and "00000000"); the writes take 24 either way.
 //   maxSpeed               "i:69" (six digits).
 //   valveSetup             the 8 characters of "i:04" / "s:04".
 //   fatalErrStatus         "i:50" (three digits; 0 = no fatal error).
 //   sensorEx               the extended sensor items by number (ValveSimSensorEx.h).
-//   refuseReads            request lines (exact; the trace-mode switch "a:80.." too) answered with refusalText ("E:000020").
-//   silentReads            request lines (exact) left unanswered: the link sees a failed exchange.
+//   refuseReads            request lines (exact; the trace-mode switch "a:80.." too) answered with refusalText
+//   ("E:000020"). silentReads            request lines (exact) left unanswered: the link sees a failed exchange.
 //   statusReplyToActions   motion and action writes answer with the status line instead of an echo.
 //   deviceNet              the DeviceNet module (ValveSimDeviceNet.h).
 // The interface the valve presents is the code at position 2 of hwConfig (simSetInterface).
@@ -71,6 +73,7 @@ struct SimValveConfig
     };
     SimSetPoint setPoints[6] = {{10000, 100000}, {20000, 200000}, {30000, -300},
                                 {40000, 400000}, {50000, 500000}, {100000, 1000000}};
+    bool shortSetPointReads = false;
     int maxSpeed = 2500;
     QByteArray valveSetup = "10010031";
     int fatalErrStatus = 0;

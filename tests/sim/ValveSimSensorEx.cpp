@@ -1,22 +1,63 @@
 #include "sim/ValveSimSensorEx.h"
 
-#include "command/ValveSensorExCommands.h"
 #include "sim/ValveSimModel.h"
 
 namespace {
 
+// The valve's own list of items, apart from the provider's table: a wrong number there finds no
+// answer here. An index item takes a decimal integer only.
 struct SimSensorExItem
 {
     const char *number;
     bool isIndex;
+    const char *value; // at start
 };
 
 constexpr bool Index = true;
 constexpr bool Text = false;
 
-#define SIM_SX_ITEM(item, number, kind, arg) {number, kind},
-const SimSensorExItem kItems[] = {VALVE_SENSOR_EX_COMMANDS(SIM_SX_ITEM, )};
-#undef SIM_SX_ITEM
+const SimSensorExItem kItems[] = {
+    {"12000", Index, "3"},
+    // Port 1: 1000 Torr, reading half its full scale, zero adjustment on.
+    {"12121", Index, "1"},
+    {"12120", Index, "1"},
+    {"12110", Index, "4"},
+    {"12111", Text, "1000.0000"},
+    {"12102", Text, "500000"},
+    {"12131", Index, "1"},
+    {"12132", Text, "-50000"},
+    {"12133", Text, "50000"},
+    {"12130", Text, "1200"},
+    {"12118", Text, "0"},
+    {"12119", Text, "1.000000"},
+    {"12134", Index, "0"},
+    {"12117", Text, "0.10"},
+    {"12113", Index, "0"},
+    {"12115", Text, "0.600"},
+    {"12116", Text, "10.000000"},
+    // Port 2: 0.25 mbar, logarithmic, scaled after its zero point.
+    {"12221", Index, "1"},
+    {"12220", Index, "1"},
+    {"12210", Index, "2"},
+    {"12211", Text, "0.2500"},
+    {"12202", Text, "250000"},
+    {"12231", Index, "0"},
+    {"12232", Text, "-20000"},
+    {"12233", Text, "20000"},
+    {"12230", Text, "0"},
+    {"12218", Text, "1500"},
+    {"12219", Text, "2.000000"},
+    {"12234", Index, "1"},
+    {"12217", Text, "0.50"},
+    {"12213", Index, "1"},
+    {"12215", Text, "1.000"},
+    {"12216", Text, "9.500000"},
+    // Crossover: soft switch, 2 % to 5 % of the low sensor, 1.5 s.
+    {"12001", Index, "0"},
+    {"12003", Text, "20000"},
+    {"12004", Text, "50000"},
+    {"12002", Text, "1.50"},
+};
 
 bool isDecimalInteger(const QByteArray &text)
 {
@@ -29,48 +70,10 @@ bool isDecimalInteger(const QByteArray &text)
 
 QMap<QByteArray, QByteArray> simSensorExDefaults()
 {
-    return {
-        {"12000", "3"},
-        // Port 1: 1000 Torr, reading half its full scale, zero adjustment on.
-        {"12121", "1"},
-        {"12120", "1"},
-        {"12110", "4"},
-        {"12111", "1000.0000"},
-        {"12102", "500000"},
-        {"12131", "1"},
-        {"12132", "-50000"},
-        {"12133", "50000"},
-        {"12130", "1200"},
-        {"12118", "0"},
-        {"12119", "1.000000"},
-        {"12134", "0"},
-        {"12117", "0.10"},
-        {"12113", "0"},
-        {"12115", "0.600"},
-        {"12116", "10.000000"},
-        // Port 2: 0.25 mbar, logarithmic, scaled after its zero point.
-        {"12221", "1"},
-        {"12220", "1"},
-        {"12210", "2"},
-        {"12211", "0.2500"},
-        {"12202", "250000"},
-        {"12231", "0"},
-        {"12232", "-20000"},
-        {"12233", "20000"},
-        {"12230", "0"},
-        {"12218", "1500"},
-        {"12219", "2.000000"},
-        {"12234", "1"},
-        {"12217", "0.50"},
-        {"12213", "1"},
-        {"12215", "1.000"},
-        {"12216", "9.500000"},
-        // Crossover: soft switch, 2 % to 5 % of the low sensor, 1.5 s.
-        {"12001", "0"},
-        {"12003", "20000"},
-        {"12004", "50000"},
-        {"12002", "1.50"},
-    };
+    QMap<QByteArray, QByteArray> values;
+    for (const SimSensorExItem &item : kItems)
+        values.insert(item.number, item.value);
+    return values;
 }
 
 void installSimSensorExCommands(ValveSimModel &model)

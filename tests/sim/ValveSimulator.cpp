@@ -374,6 +374,8 @@ void ValveSimulator::handleLine(const QByteArray &line)
         fault = mFault;
         if (mFaultCount > 0 && --mFaultCount == 0)
             mFault = FaultMode::None;
+        if (fault == FaultMode::Deaf)
+            return;
         reply = replyFor(line, fault);
         if (fault == FaultMode::Slow)
             delayMs = mSlowMs;

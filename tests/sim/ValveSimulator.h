@@ -8,7 +8,9 @@
 //                              noise), TooShort (the reply cut to its head + 2 characters),
 //                              WrongPrefix (the reply with its first character changed),
 //                              TwoLines (the reply and a second line in one chunk), Slow (the reply
-//                              after slowDelayMs), Vanish (the pty closes instead of replying).
+//                              after slowDelayMs), Vanish (the pty closes instead of replying),
+//                              Deaf (the request never reaches the valve: no reply and no effect,
+//                              as on a cut line; Silent still acts on it).
 //   setRefusalText(text)       the line sent by Refuse (default "E:000020").
 //   corruptStatus(pos, c, n)   the next n status lines ("x:10" replies) keep their length but
 //                              carry character c at payload position pos (a field of the
@@ -57,7 +59,7 @@
 #include <mutex>
 #include <thread>
 
-enum class FaultMode { None, Silent, Refuse, Garbage, TooShort, WrongPrefix, TwoLines, Slow, Vanish };
+enum class FaultMode { None, Silent, Refuse, Garbage, TooShort, WrongPrefix, TwoLines, Slow, Vanish, Deaf };
 
 class ValveSimulator
 {

@@ -216,6 +216,10 @@ private slots:
         QTest::newRow("ethernet on devicenet") << dnet << QByteArray("\na:7302AT04x\n") << QStringList() << 2;
         QTest::newRow("ethercat on rs232")
             << int(ValveEnumDef::INTERFACE_RS232) << QByteArray("s:21x\ns:2300x\n") << QStringList() << 2;
+        QTest::newRow("escape in a value") << logic << QByteArray("s:04100\ns:20\x1b[2J\n") << QStringList() << 2;
+        QTest::newRow("tab on a blank line") << logic << QByteArray("s:04100\n\t\n") << QStringList() << 2;
+        QTest::newRow("NUL before a foreign line") << logic << QByteArray("s:04100\nJ:01\0x\n", 15) + "f:01\n"
+                                                   << QStringList() << 2;
     }
     void reader()
     {

@@ -18,7 +18,9 @@ class TestBackupNRestoreDlg : public QObject
 
     bool runToReady(Model &m)
     {
-        return answerUntil(*mFix.valve, [&] { return m.step() == Model::StepReady; });
+        // A whole export is over a hundred step periods, 100 ms each where tests cannot shorten them.
+        return answerUntil(
+            *mFix.valve, [&] { return m.step() == Model::StepReady; }, 30000);
     }
     int listSize(bool sensor, bool control) const
     {
@@ -68,8 +70,10 @@ private slots:
         QCOMPARE(mFix.valve->sent.last(), QString("j:03"));
     }
 
-    // Every read refused: the export completes and gives an empty file; every line refused:
-    // the restore completes.
+#ifdef VALVE_TEST_SEAMS
+    // Every read refused: the export completes and gives an empty file. Every line refused: the
+    // restore goes through the file but ends as failed, with the count and the first one.
+    // A whole export: at the test step period only.
     void everythingRefused()
     {
         mFix.valve->refuse("");
@@ -86,11 +90,14 @@ private slots:
         QCOMPARE(f.size(), 0);
 
         QSignalSpy written(&m, &Model::signalEventWrittenSettingToValve);
-        m.onCommandImportSetting(mFiles.writeFile("lines.txt", "s:0410010031\nd:042 1\n"));
+        m.onCommandImportSetting(mFiles.writeFile("lines.txt", "\ns:0410010031\nd:042 1\n"));
         QVERIFY(runToReady(m));
-        QCOMPARE(written.count(), 1);
+        QCOMPARE(written.count(), 0);
         QCOMPARE(mFix.valve->countSent("d:042 1"), 1);
+        QCOMPARE(m.errMsg(), QString("2 of 2 settings were refused; first: line 2"));
+        QCOMPARE(m.strStatus(), QString("ready"));
     }
+#endif
 
     // A file that cannot be read or holds anything but this valve's settings sends nothing.
     void importRefused_data()
@@ -105,6 +112,13 @@ private slots:
         QTest::newRow("no backup") << QByteArray("hello\n") << "Line 1 is not a setting of this valve.";
         QTest::newRow("another module") << QByteArray("s:0410010031\na:7302AT04192.168.0.9\n")
                                         << "Line 2 is not a setting of this valve.";
+        // A CR or NUL inside a line would reach the valve as a line end or noise.
+        QTest::newRow("CR inside a line")
+            << QByteArray("s:0410010031\nJ:07112210000\r000000000000000\n") << "Line 2 is not a setting of this valve.";
+        QTest::newRow("NUL inside a line") << QByteArray("s:0410010031\nd:042 00\0"
+                                                         "00ABCD\nf:01\n",
+                                                         34)
+                                           << "Line 2 is not a setting of this valve.";
     }
     void importRefused()
     {

@@ -77,6 +77,8 @@ private slots:
         mFix.cleanup();
     }
 
+#ifdef VALVE_TEST_SEAMS
+    // A whole export (as in the backups written below): at the test step period only.
     // Opening sends nothing; the buttons work only at progress 100, and no notice shows.
     void buttonsAtProgress100()
     {
@@ -100,6 +102,7 @@ private slots:
         QVERIFY(!visible("noticeItem"));
         QVERIFY(dialogOpen());
     }
+#endif
 
     void notice_data()
     {
@@ -175,21 +178,26 @@ private slots:
     }
 
     // "BackupOnly" closes once the file is written and stays open after a cancelled save, a
-    // communication error or a failed save; "RestoreOnly" closes after the last line.
+    // communication error or a failed save; "RestoreOnly" closes after the last line and stays
+    // open when the valve refused one.
     void closingRules_data()
     {
         QTest::addColumn<QByteArray>("job");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QString>("errMsg");
+#ifdef VALVE_TEST_SEAMS
         QTest::newRow("backup written") << QByteArray("fnBackup") << "save" << true << "";
         QTest::newRow("backup save cancelled") << QByteArray("fnBackup") << "cancel" << false << "";
+        QTest::newRow("backup save failed") << QByteArray("fnBackup") << "unwritable" << false << "File save failed.";
+#endif
         QTest::newRow("backup communication error")
             << QByteArray("fnBackup") << "fail" << false << "communication error";
-        QTest::newRow("backup save failed") << QByteArray("fnBackup") << "unwritable" << false << "File save failed.";
         QTest::newRow("restore sent") << QByteArray("fnRestore") << "save" << true << "";
         QTest::newRow("restore communication error")
             << QByteArray("fnRestore") << "fail" << false << "communication error";
+        QTest::newRow("restore refused") << QByteArray("fnRestore") << "refuse" << false
+                                         << "1 of 2 settings were refused; first: line 2";
     }
     void closingRules()
     {
@@ -200,6 +208,8 @@ private slots:
         const bool backup = job == "fnBackup";
         if (outcome == "fail")
             mFix.valve->fail(backup ? "u:050" : "J:01");
+        else if (outcome == "refuse")
+            mFix.valve->refuse("J:01");
         Model *m = open();
         QVERIFY(m);
         QPointer<QObject> dlg = mView.dialog;
@@ -218,7 +228,7 @@ private slots:
             }
         } else {
             QVERIFY(cancelFileDialog("rFileDialog"));
-            const QString file = mFiles.writeFile("restore.txt", "s:0410010031\nJ:0100001000001000000000000000\n");
+            const QString file = mFiles.writeFile("restore.txt", "s:0410010031\nJ:01000010000010000000000000\n");
             call(dlg, "importChosen", QUrl::fromLocalFile(file), true);
         }
         settle();

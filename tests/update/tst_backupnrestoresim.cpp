@@ -26,6 +26,18 @@ bool isReady(const Model &m)
     return m.step() == Model::StepReady;
 }
 
+// Runs the event loop until the model is ready, woken by its status texts: a step costs its
+// exchange and the step period, with no test sleep between the steps.
+bool waitReady(const Model &m, int timeoutMs = 30000)
+{
+    QSignalSpy status(&m, &Model::signalEventChangedStrStatus);
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!isReady(m) && !deadline.hasExpired())
+        status.wait(int(std::max<qint64>(deadline.remainingTime(), 1)));
+    return isReady(m);
+}
+
+#ifdef VALVE_TEST_SEAMS
 QStringList readsOf(const QList<BackupCommandRecord> &records)
 {
     QStringList out;
@@ -41,6 +53,7 @@ QStringList valuesOf(const QList<BackupCommandRecord> &records)
         out << r.value;
     return out;
 }
+#endif
 
 } // namespace
 
@@ -66,14 +79,14 @@ class TestBackupNRestoreSim : public QObject
     {
         QSignalSpy completed(&m, &Model::signalEventCompletedExport);
         m.onCommandExportSetting();
-        return QTest::qWaitFor([&] { return isReady(m); }, 30000) && completed.count() == 1;
+        return waitReady(m) && completed.count() == 1;
     }
 
     QString restore(Model &m, const QByteArray &content)
     {
         QSignalSpy written(&m, &Model::signalEventWrittenSettingToValve);
         m.onCommandImportSetting(mEnv.writeFile("restore.txt", content));
-        if (!QTest::qWaitFor([&] { return isReady(m); }, 30000))
+        if (!waitReady(m))
             return "not ready";
         return written.count() == 1 ? QString() : m.errMsg();
     }
@@ -95,6 +108,7 @@ private slots:
         mSim->withState([](SimValveState &s) {
             s.config.refuseReads.clear();
             s.config.silentReads.clear();
+            s.config.shortSetPointReads = false;
         });
     }
     void cleanupTestCase()
@@ -102,6 +116,9 @@ private slots:
         p->stop();
         mSim.reset();
     }
+
+#ifdef VALVE_TEST_SEAMS
+    // The whole exports (176 records at a time) run at the test step period only.
 
     // Opening sends nothing; an export asks both probes, then every record in the list's order,
     // each request a step period after the previous reply; the progress is 0 through the probes
@@ -131,7 +148,7 @@ private slots:
         QCOMPARE(m.stepTimerInterval(), 100);
         QCOMPARE(m.strStatus(), QString("export"));
         QCOMPARE(m.progress(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(isReady(m), 30000);
+        QVERIFY(waitReady(m));
         QCOMPARE(completed.count(), 1);
 
         const QList<BackupCommandRecord> list =
@@ -160,7 +177,9 @@ private slots:
         QCOMPARE(toFile.count(), 1);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), BackupFile::format(m.records()));
+        const QByteArray content = f.readAll();
+        QCOMPARE(content, BackupFile::format(m.records()));
+        QCOMPARE(m.strStatus(), QString("%1 settings saved in backup.txt").arg(content.count('\n')));
     }
 
     // Refused probes choose the basic records; refused reads are left out of the file.
@@ -185,6 +204,7 @@ private slots:
         QCOMPARE(file.count('\n'), list.size() - 3);
         QVERIFY(!file.contains("d:042") && !file.contains("skip") && file.contains("d:041"));
     }
+#endif
 
     // A valve that falls silent mid-export ends it: no completion, nothing more sent.
     void silentMidExport()
@@ -194,15 +214,26 @@ private slots:
         Model m;
         QSignalSpy completed(&m, &Model::signalEventCompletedExport);
         m.onCommandExportSetting();
-        QTRY_VERIFY_WITH_TIMEOUT(isReady(m), 30000);
+        QVERIFY(waitReady(m));
         QCOMPARE(completed.count(), 0);
         QCOMPARE(m.errMsg(), QString("communication error"));
         QCOMPARE(m.strStatus(), QString("ready"));
         QCOMPARE(m.progress(), 100);
         QCOMPARE(requestsSince(opened).last(), QString("u:050"));
         QVERIFY(!requestsSince(opened).contains("u:051"));
+
+        // The valve speaks again: the link takes its next line for the reply the silent read still
+        // owed and asks once more. Answered, it owes nothing, and the next test starts clean.
+        mSim->withState([](SimValveState &s) { s.config.silentReads.clear(); });
+        QObject probe;
+        QSignalSpy written(p, &ValveSProvider::signalEventWrittenCustomRequest);
+        p->customCommand("i:04", &probe, 0);
+        QVERIFY(written.wait());
+        const ValveResponseDto answer = written.first().first().value<ValveResponseDto>();
+        QVERIFY(answer.mRequester == &probe && answer.mIsSucc);
     }
 
+#ifdef VALVE_TEST_SEAMS
     // Custom requests of another requester, answered while an export runs, change nothing.
     void otherRequesterMeanwhile()
     {
@@ -221,19 +252,25 @@ private slots:
         QCOMPARE(sentByOther, 20);
         QCOMPARE(m.records(), clean.records());
     }
+#endif
 
-    // The lines go out unchanged and in order; refused ones are passed over; a silent valve
-    // stops the restore at its line.
+    // The lines go out unchanged and in order; a refused one is passed over but makes the
+    // restore fail, naming it by its line in the file; a silent valve stops the restore at its line.
     void restoreLines()
     {
-        const QByteArray file = "s:0410010031\n\nJ:07112210000000000000000000\nd:042 0000ABCD\ns:02Z001\r\n";
-        const QStringList lines = {"s:0410010031", "J:07112210000000000000000000", "d:042 0000ABCD", "s:02Z001"};
+        const QByteArray file = "s:0410010031\n\nJ:07112210000000000000000000\nd:04200000042\ns:02Z001\r\n";
+        const QStringList lines = {"s:0410010031", "J:07112210000000000000000000", "d:04200000042", "s:02Z001"};
         mSim->setReplyOverride("d:042", "E:000020");
         int opened = mSim->requestCount();
         Model m;
-        QCOMPARE(restore(m, file), QString());
+        QCOMPARE(restore(m, file), QString("1 of 4 settings were refused; first: line 4"));
         QCOMPARE(requestsSince(opened), lines);
+        QCOMPARE(m.strStatus(), QString("ready"));
+
+        mSim->clearReplyOverrides();
+        QCOMPARE(restore(m, file), QString());
         QCOMPARE(m.errMsg(), QString());
+        QCOMPARE(m.strStatus(), QString("4 settings restored"));
 
         mSim->setReplyOverride("J:07", "");
         opened = mSim->requestCount();
@@ -243,9 +280,19 @@ private slots:
         QCOMPARE(m.progress(), 100);
     }
 
-    // Back up, change the valve, restore: its reads give the backed-up values again.
+#ifdef VALVE_TEST_SEAMS
+    // Back up, change the valve, restore: its reads give the backed-up values again, the set
+    // points too when their read answers position and pressure alone.
+    void backupChangeRestore_data()
+    {
+        QTest::addColumn<bool>("shortSetPoints");
+        QTest::newRow("set points read as written") << false;
+        QTest::newRow("set points read without the zeros") << true;
+    }
     void backupChangeRestore()
     {
+        QFETCH(bool, shortSetPoints);
+        mSim->withState([&](SimValveState &s) { s.config.shortSetPointReads = shortSetPoints; });
         Model m;
         QVERIFY(exportAll(m));
         const QList<BackupCommandRecord> backup = m.records();
@@ -254,7 +301,7 @@ private slots:
 
         const int requested = mSim->requestCount();
         for (const QByteArray &change :
-             {QByteArray("s:0410020041"), QByteArray("J:01000123450000999900000000"), QByteArray("d:04200000042"),
+             {QByteArray("s:0410020041"), QByteArray("J:01000123450000999900000000"), QByteArray("d:04200000077"),
               QByteArray("s:121110.25"), QByteArray("s:02A049.9000"), QByteArray("a:72500101") + "17"})
             p->customCommand(QString::fromLatin1(change), nullptr, 0);
         QTRY_VERIFY_WITH_TIMEOUT(mSim->requestCount() >= requested + 6, 5000);
@@ -267,12 +314,15 @@ private slots:
 
         QSignalSpy written(&m, &Model::signalEventWrittenSettingToValve);
         m.onCommandImportSetting(QUrl::fromLocalFile(path).toString());
-        QTRY_VERIFY_WITH_TIMEOUT(isReady(m), 30000);
+        QVERIFY(waitReady(m));
+        QCOMPARE(m.errMsg(), QString());
         QCOMPARE(written.count(), 1);
+        QCOMPARE(mSim->state().config.setPoints[0].position, qint64(10000));
         Model again;
         QVERIFY(exportAll(again));
         QCOMPARE(valuesOf(again.records()), valuesOf(backup));
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestBackupNRestoreSim)

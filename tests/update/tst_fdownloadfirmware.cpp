@@ -150,9 +150,9 @@ private slots:
         QTest::newRow("one character") << QByteArray("R") << QStringList();
         QTest::newRow("none") << QByteArray() << QStringList();
         QTest::newRow("zero byte") << QByteArray("R007\nR0\0"
-                                                 "06\n",
-                                                 11)
-                                   << QStringList({"R007", "R0"});
+                                                 "06\nR005\n",
+                                                 16)
+                                   << QStringList({"R007", "R005", ""});
         QTest::newRow("UTF-8") << QByteArray("R007-\xC3\xBC\n") << QStringList({"R007-\u00FC", ""});
     }
     void versionTexts()

@@ -52,7 +52,8 @@ private slots:
     void cleanup() { valve.reset(); }
 
     // Ten voltage reads at 50 %, one cycles read at 100 %, then the scan rate; the step timer
-    // runs at 70 ms and every request has a token of its own.
+    // runs at 70 ms, and once a request has taken its place a late reply to an earlier one
+    // reaches nobody.
     void opensLoadingThenPolls()
     {
         valve->model.state().maintenance.pfoPerformedCycles = 31;
@@ -71,15 +72,29 @@ private slots:
         QCOMPARE(m.progress(), 100);
         QCOMPARE(m.performedCycles(), 31);
         QCOMPARE(valve->sent, tenVoltagesThenCycles());
-        QSet<void *> tokens;
+        const int voltage = m.currentVoltage();
+        QVERIFY(voltage > 23900);
         for (const ValveRequestDto &r : valve->requests())
-            tokens << r.mRequester;
-        QCOMPARE(tokens.size(), 11);
-        QVERIFY(!tokens.contains(&m));
-        QVERIFY(m.currentVoltage() > 23900);
-        // The next pass: ten more voltages, then the cycles once more.
+            QVERIFY(r.mRequester != &m);
+
+        const QList<ValveRequestDto> firstPass = valve->requests();
+        QSignalSpy points(&m, &Model::signalEventAddedVoltagePoint);
+        valve->model.state().maintenance.pfoVoltageMv = 12000;
+        valve->model.state().maintenance.pfoPerformedCycles = 99;
+        m.onTimeout();
+        QCOMPARE(valve->pending(), 1);
+        for (const ValveRequestDto &r : firstPass)
+            p->onResponseData(replyTo(r, true, QString::fromLatin1(valve->model.reply(r.mCommand.toLatin1(), 0))));
+        QCOMPARE(points.count(), 0);
+        QCOMPARE(m.currentVoltage(), voltage);
+        QCOMPARE(m.performedCycles(), 31);
+        // The current request's own reply is taken.
+        QVERIFY(valve->pumpOne());
+        QCOMPARE(points.count(), 1);
+        QCOMPARE(m.currentVoltage(), 12000);
+        // The next pass, begun with that voltage: ten in all, then the cycles once more.
         toPolling(m);
-        QCOMPARE(valve->sent.mid(11), tenVoltagesThenCycles());
+        QCOMPARE(valve->sent.mid(11, 11), tenVoltagesThenCycles());
     }
 
     // Each good voltage read is one chart point keyed by the exchange's time of day.
@@ -195,7 +210,8 @@ private slots:
         QCOMPARE(m.enablePFO(), !enabled);
     }
 
-    // A failed switch is sent again with a new token; a refused one is shown and not repeated.
+    // A failed switch is sent again, and a late good reply to the failed one is not taken for
+    // it; a refused one is shown and not repeated.
     void switchFailureAndRefusal()
     {
         Model m;
@@ -205,9 +221,14 @@ private slots:
         valve->refuse("c:10", "E:000040", 1);
         valve->tick(m);
         QCOMPARE(m.step(), int(Model::StepSwitch));
-        const void *first = valve->requests().last().mRequester;
+        const ValveRequestDto failed = valve->requests().last();
+        valve->hold("c:10");
         valve->tick(m);
-        QVERIFY(valve->requests().last().mRequester != first);
+        QCOMPARE(valve->held().size(), 1);
+        p->onResponseData(replyTo(failed, true, failed.mCommand));
+        QCOMPARE(m.step(), int(Model::StepSwitch));
+        QCOMPARE(m.errMsg2(), QString());
+        valve->release();
         QCOMPARE(m.errMsg2(), QStringLiteral("E:000040"));
         QCOMPARE(m.step(), int(Model::StepReadVoltage));
         QCOMPARE(valve->countSent("c:1001"), 2);

@@ -326,8 +326,9 @@ private slots:
         values[param] = value;
         apply(*m, values);
         QCOMPARE(m->step(), int(Model::StepReady));
+        // With its step timer stopped and nothing posted, the model has nothing left to send.
         QVERIFY(!m->isStepTimerActive());
-        QTest::qWait(5);
+        QCoreApplication::processEvents();
         QCOMPARE(mFix.valve->pending(), 0);
         QVERIFY(mFix.valve->sent.isEmpty());
     }

@@ -21,6 +21,7 @@ qint64 &param(ScriptedValve &valve, int row)
     return valve.model.state().maintenance.params[row];
 }
 
+#ifdef VALVE_TEST_SEAMS
 QStringList readsOf(const QList<int> &rows)
 {
     QStringList commands;
@@ -36,6 +37,7 @@ QList<int> allRows()
         rows << i;
     return rows;
 }
+#endif
 
 QList<int> procIndices(const QSignalSpy &spy)
 {
@@ -130,6 +132,10 @@ private slots:
         m.onCommandSetEdit(false);
         QVERIFY(!m.isEdit());
     }
+
+#ifdef VALVE_TEST_SEAMS
+    // Up to foreignRepliesIgnored these read or write the whole table, a hundred steps: they run
+    // at the test step period only.
 
     // "Read from controller" reads every parameter in order and shows it in decimal; a parameter
     // the valve refuses is absent with "0"; a failed exchange is asked again with its text shown
@@ -349,6 +355,8 @@ private slots:
         QCOMPARE(mFix.valve->sent, QStringList({"f:03"}));
     }
 
+#endif
+
     // Replies that are not the model's own, or name another parameter than the step's, change
     // nothing.
     void foreignRepliesIgnored()
@@ -404,6 +412,8 @@ private slots:
         QCOMPARE(orphaned, sent.filter("a:9900"));
     }
 
+#ifdef VALVE_TEST_SEAMS
+    // A whole table read first: at the test step period only.
     // The file holds rows 17 to 99 but 51 that are present and read, eight characters a line;
     // what it holds loads back as edits of the rows, each one brought into view, and nothing
     // goes to the valve. A file URL names the same file as its path.
@@ -457,6 +467,8 @@ private slots:
         QCOMPARE(param(*mFix.valve, 25), qint64(-15));
     }
 
+#endif
+
     // The reader takes what the writer writes, any row, even those the writer leaves out; a
     // malformed or empty line, or a value beyond the table's range, sets nothing.
     void fileLines_data()
@@ -505,7 +517,9 @@ private slots:
         warnings().clear();
     }
 
-    // A save that fails is reported in mErrMsg2 and leaves an existing file as it was.
+#ifdef VALVE_TEST_SEAMS
+    // A save that fails is reported in mErrMsg2 and leaves an existing file as it was (after a
+    // whole table read: at the test step period only).
     void failedSave_data()
     {
         QTest::addColumn<bool>("openFails");
@@ -538,6 +552,7 @@ private slots:
         QCOMPARE(procIdx.count(), 0);
         QCOMPARE(QDir(mDir.path()).entryList(QDir::Files | QDir::Hidden).filter("keep").size(), 1);
     }
+#endif
 };
 
 QTEST_MAIN(TestValveParamExDlg)

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <memory>
+
 using Model = ValveParamExDlgModel;
 
 // The valve-parameter table against the simulated valve through the real chain: the full read
@@ -73,6 +75,35 @@ private slots:
 #ifdef VALVE_TEST_SEAMS
         DialogModelBase::setStepPeriodForTest(0);
 #endif
+    }
+
+    // A dialog closed inside its parameter write while the valve hears nothing must not leave the
+    // valve in that write: the close is sent again, once, when the valve answers again.
+    void closedMidWriteWhileTheValveIsDeaf()
+    {
+        auto count = [this](const QByteArray &line) { return int(mSim.requests().count(line)); };
+        const int closesBefore = count("a:9900");
+        auto model = std::make_unique<Model>();
+        model->onCommandGetParamItem(20)->editValue(7);
+        model->onCommandGetParamItem(21)->editValue(8);
+        // The valve stops hearing the moment it has opened the write.
+        QSignalSpy opened(p, &ValveSProvider::signalEventWrittenValveParamStart);
+        connect(p, &ValveSProvider::signalEventWrittenValveParamStart, model.get(),
+                [this] { mSim.setFault(FaultMode::Deaf); });
+        model->onCommandWriteToController();
+        QVERIFY(opened.wait(5000));
+        QVERIFY(mSim.state().maintenance.bracketOpen);
+        model.reset();
+        // The close and the link's one repeat of it are lost.
+        QTRY_COMPARE_WITH_TIMEOUT(count("a:9900"), closesBefore + 2, 5000);
+        QVERIFY(mSim.state().maintenance.bracketOpen);
+
+        mSim.clearFault();
+        QTRY_VERIFY_WITH_TIMEOUT(!mSim.state().maintenance.bracketOpen, 10000);
+        QCOMPARE(count("a:9900"), closesBefore + 3);
+        QTRY_COMPARE_WITH_TIMEOUT(p->loadProgress(), int(ValveEnumDef::LOAD_COMPLETED), 10000);
+        QCOMPARE(count("a:9900"), closesBefore + 3);
+        QCOMPARE(mSim.state().maintenance.params[21], qint64(0));
     }
 };
 

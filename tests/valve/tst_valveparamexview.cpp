@@ -99,6 +99,9 @@ private slots:
         QCOMPARE(input->property("textField").value<QObject *>()->property("text").toString(), QStringLiteral("42"));
     }
 
+#ifdef VALVE_TEST_SEAMS
+    // These read the whole table, a hundred steps: they run at the test step period only.
+
     // A value typed into a row edits it, within the table's range; leaving a row that was never
     // read edits nothing.
     void typedValues()
@@ -192,6 +195,7 @@ private slots:
         QTRY_VERIFY(!dialog || !dialog->property("visible").toBool());
         QCOMPARE(writes(), QStringList());
     }
+#endif
 };
 
 QTEST_MAIN(TestValveParamExView)

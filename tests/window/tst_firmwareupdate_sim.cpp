@@ -11,12 +11,15 @@
 #include "support/FtpTestServer.h"
 #include "support/TestEnvironment.h"
 #include "update/FileServerSettings.h"
+#include "update/FirmwareUpdateExDlgModel.h"
 
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace QmlKit;
@@ -278,7 +281,14 @@ private slots:
         auto *window = qobject_cast<QQuickWindow *>(dlg);
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         settle();
-        QTest::qWait(300); // the pictures are drawn
+        // The pictures have loaded, and a frame drawn after that shows them.
+        const QList<QQuickItem *> items = window->contentItem()->findChildren<QQuickItem *>();
+        QTRY_VERIFY(std::none_of(items.begin(), items.end(), [](QQuickItem *item) {
+            return item->inherits("QQuickImageBase") && item->property("status").toInt() == 2; // Loading
+        }));
+        QSignalSpy frames(window, &QQuickWindow::frameSwapped);
+        window->update();
+        QVERIFY(frames.wait());
         const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
         QVERIFY(!picture.isNull());
         QVERIFY2(picture.save(target), qPrintable(target));
@@ -298,8 +308,14 @@ private slots:
         });
         press(findAny(dlg, "readyButton"));
         QTRY_VERIFY_WITH_TIMEOUT(lastMessage(dlg).startsWith("Error message : "), 60000);
-        QVERIFY(lastMessage(dlg).size() > QString("Error message : ").size());
+        QCOMPARE(lastMessage(dlg), QString("Error message : CPU1 erase: no answer from the boot loader"));
         QCOMPARE(dlg->property("step").toInt(), 3);
+        // The progress page shows where it stopped: the kernel written, at the erase.
+        QObject *model = dlg->property("model").value<QObject *>();
+        QCOMPARE(model->property("mDFUPctCpu1Kernel").toInt(), 100);
+        QCOMPARE(model->property("mDFUPctCpu1App").toInt(), 0);
+        QCOMPARE(model->property("mUpdateStep").toInt(),
+                 FirmwareUpdateExDlgModel::uiStepOf(ValveFirmwareUpgradeDef::CPU1_ERASE));
         QVERIFY(searches.isEmpty());
         QVERIFY(QMetaObject::invokeMethod(dlg, "close"));
         QTRY_VERIFY(dlg.isNull() || !dlg->property("visible").toBool());

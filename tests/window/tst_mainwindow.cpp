@@ -899,13 +899,14 @@ private slots:
     void recordStopAsksForFile()
     {
         QVERIFY(load(true, {{"mIsAutoRecord", true}}));
-        QObject *dialog = item("recordFileDialog");
-        QVERIFY(dialog);
         setState({{"mIsAutoRecord", false}, {"mIsRecord", true}});
         settle();
-        QVERIFY(!dialog->property("visible").toBool());
+        QObject *dialog = findAny(mWindow, "recordFileDialog"); // made when first asked for
+        QVERIFY(!dialog || !dialog->property("visible").toBool());
         setState({{"mIsRecord", false}});
         settle();
+        dialog = item("recordFileDialog");
+        QVERIFY(dialog);
         QVERIFY(dialog->property("visible").toBool());
         QCOMPARE(dialog->property("title").toString(), QString("Save record as"));
         QCOMPARE(strings(dialog->property("nameFilters")), QStringList({"Text files (*.txt)"}));

@@ -1,6 +1,7 @@
 #include "SimWindowFixture.h"
 #include "base/AppPaths.h"
 #include "base/QmlEnumDef.h"
+#include "chart/RChartPlot.h"
 #include "chart/RChartView.h"
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
@@ -309,7 +310,11 @@ private slots:
             const int before = chart->liveRing().count();
             QTRY_VERIFY_WITH_TIMEOUT(chart->liveRing().count() >= before + 350, 30000);
         }
-        QTest::qWait(300); // one more redraw tick of the chart
+        // The picture shows the last points: the chart drawn again after them, then a frame.
+        QSignalSpy replots(chart->plot(), &QCustomPlot::afterReplot);
+        QVERIFY(replots.wait());
+        QSignalSpy frames(mSim.window, &QQuickWindow::frameSwapped);
+        QVERIFY(frames.wait());
         // The access lamp pulses; take the picture while it is lit.
         QObject *lamp = findAny(mSim.window, "localIndicator");
         QTRY_VERIFY(lamp->property("opacity").toReal() > 0.9);

@@ -49,9 +49,11 @@ private slots:
         QCOMPARE(field->property("text").toString(), QStringLiteral("26"));
         field->setProperty("text", "-15");
         QVERIFY(QMetaObject::invokeMethod(input, "commit"));
-        press(findAny(dlg, "writeControllerButton"));
+        QObject *write = findAny(dlg, "writeControllerButton");
+        press(write);
         QTRY_COMPARE(sim.state().maintenance.params[20], qint64(-15));
-        QTRY_VERIFY_WITH_TIMEOUT(findAny(dlg, "writeControllerButton")->property("enabled").toBool(), 10000);
+        // The buttons come back while the bracket closes; the write ends with the row read back.
+        QTRY_VERIFY_WITH_TIMEOUT(sim.requests().count("b:1020") == 2 && write->property("enabled").toBool(), 10000);
         QVERIFY(sim.requests().contains("a:1020-0000f"));
         QVERIFY(!sim.state().maintenance.bracketOpen);
 

@@ -36,17 +36,18 @@ BaseSetupWindow {
 
     Connections {
         target: dlgModel
-        function onSignalEventCompletedLoad() {
-            syncOffset.showValue(dlgModel.mCurrSyncOffset)
-            position.showValue(dlgModel.mCurrPos)
-        }
+        function onSignalEventCompletedLoad() { position.showValue(dlgModel.mCurrPos) }
     }
 
     Connections {
         target: position.field
         function onChangedValue(value) {
             var target = Math.round(value)
-            dialog.runChecked(function() { dlgModel.onCommandPosition(target) })
+            // A refused position leaves the field at the valve's.
+            dialog.runChecked(function() {
+                if (!dlgModel.onCommandPosition(target))
+                    position.showValue(dlgModel.mCurrPos)
+            })
         }
     }
 
@@ -65,8 +66,7 @@ BaseSetupWindow {
             objectName: "syncOffsetField"
             label: qsTr("sync offset")
             enabled: dialog.ready
-            field.minValue: -10000
-            field.maxValue: 10000
+            applied: dlgModel.mCurrSyncOffset
             field.stepValue: 1
             field.fixedN: 0
         }
@@ -100,8 +100,6 @@ BaseSetupWindow {
             objectName: "positionField"
             label: qsTr("position")
             enabled: dialog.ready
-            field.minValue: 0
-            field.maxValue: 10000
             field.stepValue: 1
             field.fixedN: 0
         }

@@ -20,7 +20,6 @@ BaseSetupWindow {
 
     function showModel() {
         digitalIO.showLoaded()
-        nodeAddr.showValue(dlgModel.mNodeAddr)
         dlgModel.onCommandSetEdit(false)
     }
 
@@ -51,6 +50,7 @@ BaseSetupWindow {
             label: qsTr("node address")
             enabled: dialog.progress === 100
             isError: dlgModel.mErrNodeAddr
+            applied: dlgModel.mNodeAddr
             field.stepValue: 1
             field.fixedN: 0
             onEdited: dlgModel.onEditItem(true)

@@ -36,10 +36,13 @@ BaseSetupWindow {
     }
 
     // A field shows a valve text as a number with its own decimals.
-    function showText(row, text) {
-        var value = StrUtil.decimalValue(text)
-        row.field.value = value
+    function setText(row, text) {
+        row.field.value = StrUtil.decimalValue(text)
         row.field.textField.text = StrUtil.decimalText(text, row.field.fixedN)
+    }
+
+    function showText(row, text) {
+        setText(row, text)
         row.edited()
     }
 
@@ -119,7 +122,15 @@ BaseSetupWindow {
 
     // A number field of the fixed decimals; its range is the model's rule, named in its label.
     component Field: RLabeledInputNumber {
+        id: fieldRow
         property int decimals: 4
+        // The model's text, bound where the field follows it: shown again whenever the model
+        // announces it, unchanged too (as after a refused Apply), without counting as an edit.
+        property var applied
+        onAppliedChanged: {
+            if (applied !== undefined)
+                dialog.setText(fieldRow, applied)
+        }
         width: parent ? parent.width : 0
         labelAbove: true
         enabled: dialog.fieldsEnabled
@@ -159,6 +170,7 @@ BaseSetupWindow {
                     objectName: "adapGainFactorField"
                     label: qsTr("gain factor") + dialog.gainRange
                     isError: dlgModel.mErrAdapGainFactor
+                    applied: dlgModel.mAdapGainFactor
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapGainFactor() }
                 }
                 Field {
@@ -167,6 +179,7 @@ BaseSetupWindow {
                     label: qsTr("delta factor") + dialog.gainRange
                     enabled: dialog.fieldsEnabled && dlgModel.mEnableDeltaFactor
                     isError: dlgModel.mErrAdapDeltaFactor
+                    applied: dlgModel.mAdapDeltaFactor
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapDeltaFactor() }
                 }
                 Field {
@@ -175,6 +188,7 @@ BaseSetupWindow {
                     label: qsTr("sensor delay(0.00 sec ~ 1.00 sec)")
                     decimals: 2
                     isError: dlgModel.mErrAdapSensorDelay
+                    applied: dlgModel.mAdapSensorDelay
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapSensorDelay() }
                 }
                 Field {
@@ -183,6 +197,7 @@ BaseSetupWindow {
                     label: qsTr("ramp time(0.00 sec ~ 10000.00 sec)")
                     decimals: 2
                     isError: dlgModel.mErrAdapRampTime
+                    applied: dlgModel.mAdapRampTime
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditAdapRampTime() }
                 }
                 Choice {
@@ -207,6 +222,7 @@ BaseSetupWindow {
                     objectName: "fixed1PGainField"
                     label: qsTr("P-gain") + dialog.gainRange
                     isError: dlgModel.mErrFixed1PGain
+                    applied: dlgModel.mFixed1PGain
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed1PGain() }
                 }
                 Field {
@@ -214,6 +230,7 @@ BaseSetupWindow {
                     objectName: "fixed1IGainField"
                     label: qsTr("I-gain") + dialog.gainRange
                     isError: dlgModel.mErrFixed1IGain
+                    applied: dlgModel.mFixed1IGain
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed1IGain() }
                 }
                 Field {
@@ -222,6 +239,7 @@ BaseSetupWindow {
                     label: qsTr("ramp time(0.00 sec ~ 10000.00 sec)")
                     decimals: 2
                     isError: dlgModel.mErrFixed1RampTime
+                    applied: dlgModel.mFixed1RampTime
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed1RampTime() }
                 }
                 Choice {
@@ -254,6 +272,7 @@ BaseSetupWindow {
                     objectName: "fixed2PGainField"
                     label: qsTr("P-gain") + dialog.gainRange
                     isError: dlgModel.mErrFixed2PGain
+                    applied: dlgModel.mFixed2PGain
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed2PGain() }
                 }
                 Field {
@@ -261,6 +280,7 @@ BaseSetupWindow {
                     objectName: "fixed2IGainField"
                     label: qsTr("I-gain") + dialog.gainRange
                     isError: dlgModel.mErrFixed2IGain
+                    applied: dlgModel.mFixed2IGain
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed2IGain() }
                 }
                 Field {
@@ -269,6 +289,7 @@ BaseSetupWindow {
                     label: qsTr("ramp time(0.00 sec ~ 10000.00 secs)")
                     decimals: 2
                     isError: dlgModel.mErrFixed2RampTime
+                    applied: dlgModel.mFixed2RampTime
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed2RampTime() }
                 }
                 Choice {

@@ -45,6 +45,14 @@ BaseSetupWindow {
         property string title: ""
         property var errs: ({})
         property var marks: ({})
+        // The model's offset value, bound: shown again whenever the model announces it, unchanged
+        // too (as after a refused Apply), without counting as an edit.
+        property var appliedOffset
+
+        onAppliedOffsetChanged: {
+            if (appliedOffset !== undefined)
+                offsetValue.text = appliedOffset
+        }
 
         function edited(item) {
             port.marks[item]()
@@ -309,6 +317,7 @@ BaseSetupWindow {
                         id: port1
                         objectName: "port1"
                         dlg: dlgModel
+                        appliedOffset: dlgModel.mS01ZeroAdjOffsetValue
                         width: (parent.width - parent.spacing) / 2
                         title: qsTr("Sensor port 1")
                         errs: ({
@@ -349,6 +358,7 @@ BaseSetupWindow {
                         id: port2
                         objectName: "port2"
                         dlg: dlgModel
+                        appliedOffset: dlgModel.mS02ZeroAdjOffsetValue
                         width: (parent.width - parent.spacing) / 2
                         // A valve without a second sensor input has nothing to set here.
                         enabled: dlgModel.mIsSensor02Support

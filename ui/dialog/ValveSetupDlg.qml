@@ -24,7 +24,6 @@ BaseSetupWindow {
 
     // Shows what was loaded; the edit flag is cleared afterwards.
     function showModel() {
-        speed.showValue(dlgModel.mValveSpeed)
         targetPosSync.currentIndex = dlgModel.mTargetPosSync
         eventSync.currentIndex = dlgModel.mEventSync
         syncMode.currentIndex = dlgModel.mSyncMode
@@ -65,6 +64,7 @@ BaseSetupWindow {
             label: qsTr("valve speed")
             enabled: dialog.progress === 100
             isError: dlgModel.mErrValveSpeed
+            applied: dlgModel.mValveSpeed
             // No clamp: the model refuses a speed above the valve's maximum and says so.
             field.stepValue: 1
             field.fixedN: 0
