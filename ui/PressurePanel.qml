@@ -56,14 +56,8 @@ Rectangle {
         return Number(value).toFixed(Math.max(0, Math.min(fixedN, 8)))
     }
 
-    RText {
+    RPanelTitle {
         id: title
-        anchors.left: parent.left
-        anchors.leftMargin: GUISetting.line_margin
-        anchors.top: parent.top
-        height: GUISetting.keyvalue_nor_height
-        verticalAlignment: Text.AlignVCenter
-        isBold: true
         text: qsTr("Pressure")
     }
     Row {

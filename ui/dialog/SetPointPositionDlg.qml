@@ -13,7 +13,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "SetPointPositionDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     // Given by the main window: the full scale of the pressure display in the display unit,
     // the sensor's full scale and unit, the standard full scale of the valve's pressure numbers,
@@ -33,12 +33,6 @@ BaseSetupWindow {
     bodyWidth: 560 * GUISetting.scale
     bodyHeight: 326 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // The valve arbitrates its own access: Apply goes out in any access mode.
     access: ValveEnumDef.ACCESS_LOCAL
 
