@@ -64,3 +64,8 @@ QString pressureUnitName(int index)
         return QString();
     return QString::fromLatin1(kUnitNames[index]);
 }
+
+QString pressureUnitDisplayName(int index)
+{
+    return index == 0 ? pressureUnitName(index).toLower() : pressureUnitName(index);
+}

@@ -27,3 +27,6 @@ int pressureUnitIndex(const QString &name);
 
 // Name of unit 0 to 8; empty for any other index (the voltage units included).
 QString pressureUnitName(int index);
+
+// The unit's name as the window shows it: the name above, with "pa" for Pa; empty for any other index.
+QString pressureUnitDisplayName(int index);

@@ -1,7 +1,9 @@
 // The link's speed against the simulated valve:
 // - unpaced exchanges through ValveASyncWorker and SerialValve (the link's own cost per exchange);
 // - the status poll as the program runs it (the worker's own timer and monitoring cycle) with the
-//   valve paced at 38400 baud 7E1, against the bound 1 / (the exchange's time on the line + cycle).
+//   valve paced at 38400 baud 7E1, against the bound 1 / (the exchange's time on the line + cycle);
+// - the GUI thread's longest wait between two 5 ms timer beats while the valve answers with every
+//   kind of fault, against the bound 200 ms.
 #include "link/ValveASyncWorker.h"
 #include "link/ValveResponseDto.h"
 #include "sim/ValveSimulator.h"
@@ -12,7 +14,10 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 
 namespace {
 
@@ -118,6 +123,38 @@ PollResult poll(ValveASyncWorker *worker, QObject *provider, ValveSimulator &sim
     return r;
 }
 
+// Spins the event loop until `done` holds or `ms` have passed.
+bool spinUntil(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// The longest gap between beats of a 5 ms timer in this thread while each fault answers three
+// requests, as the worker keeps polling.
+qint64 worstBeatGap(ValveSimulator &sim)
+{
+    QElapsedTimer gap;
+    qint64 worst = 0;
+    QTimer beat;
+    beat.setInterval(5);
+    QObject::connect(&beat, &QTimer::timeout, [&] { worst = std::max(worst, gap.restart()); });
+    gap.start();
+    beat.start();
+    for (FaultMode f : {FaultMode::Silent, FaultMode::Refuse, FaultMode::Garbage, FaultMode::TooShort,
+                        FaultMode::WrongPrefix, FaultMode::TwoLines, FaultMode::Slow}) {
+        sim.setFault(f, 3);
+        const int n = sim.requestCount();
+        if (!spinUntil([&] { return sim.requestCount() >= n + 4; }, 10000))
+            return -1;
+    }
+    sim.clearFault();
+    return worst;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -172,6 +209,15 @@ int main(int argc, char **argv)
                 "= %.2f ms, + %lld ms cycle)  (goal >= 98 %%)  polls %d, failed %d\n",
                 p.perSecond, 100.0 * p.perSecond / bound, bound, lineChars, kBitsPerChar, lineMs, qlonglong(kCycleMs),
                 p.polls, p.failed);
+
+    std::printf("GUI thread during valve faults (5 ms timer, 7 faults x 3 requests, polled every %lld ms)\n",
+                qlonglong(kCycleMs));
+    qint64 gaps[5];
+    for (qint64 &g : gaps)
+        g = worstBeatGap(sim);
+    std::sort(std::begin(gaps), std::end(gaps));
+    std::printf("  longest wait between beats: min %lld / median %lld / max %lld ms of 5 runs  (bound < 200 ms)\n",
+                qlonglong(gaps[0]), qlonglong(gaps[2]), qlonglong(gaps[4]));
 
     thread.quit();
     thread.wait();

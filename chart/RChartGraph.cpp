@@ -390,6 +390,13 @@ bool RChartGraph::drawThinSegments(QCPPainter *painter, const QVector<QPointF> &
         painter->modes().testFlag(QCPPainter::pmNoCaching) || painter->paintEngine()->type() != QPaintEngine::Raster ||
         !(pen.isCosmetic() || pen.widthF() <= 1.0))
         return false;
+    // A point far outside the plot (a value axis zoomed to a tiny range) does not fit the integer
+    // segments: such a curve keeps the library's floating-point path.
+    constexpr double kFarOut = 1 << 24;
+    for (const QPointF &p : lines) {
+        if (!isGap(p) && (std::abs(p.x()) > kFarOut || std::abs(p.y()) > kFarOut))
+            return false;
+    }
     QVector<QLine> segments;
     segments.reserve(lines.size());
     for (int i = 1; i < lines.size(); ++i) {

@@ -24,6 +24,11 @@
 //       value zero-padded to width, minus sign first; a value wider than its field is not sent
 //   X##_TEXT(builder, handler, head, status, log)      builder(QString value, ...): head + the
 //       text as given; log Log: the builder logs its signature and command
+//   X##_WRITE_INDEXED(builder, handler, head, width, type, form, status, log)
+//       builder(int index, type value, ...): head + the index zero-padded to width + form(value),
+//       form(value, &ok) giving the value's text; an index outside its field or a value form
+//       refuses is not sent. log: the prefix of the builder's log line (signature and command),
+//       or nullptr for none
 //   X##_WRITE_OWN(builder, handler, status)            a builder with rules of its own
 // A write's reply goes to staticProc<handler> (WrittenOpenPosition, WriteAccess ...); status is Status when the status
 // handler runs first (the valve may answer with its status line), NoStatus otherwise.

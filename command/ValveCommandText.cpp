@@ -38,6 +38,12 @@ QString indexChar(int index)
     return QString(QChar(55 + index));
 }
 
+QString digitThenZeros(int digit, bool *ok)
+{
+    *ok = digit >= 0 && digit <= 9;
+    return QString::number(digit) + QStringLiteral("00000");
+}
+
 QString valveParamText(qint64 value, bool *ok)
 {
     const bool negative = value < 0;

@@ -13,6 +13,15 @@ QString number(qint64 value, int width, bool *ok = nullptr);
 // True when the value fits its field as number() writes it.
 bool fits(qint64 value, int width);
 
+// Value forms of the indexed writes (ValveCommandRows.h): a text as given; one digit (0..9)
+// followed by "00000".
+inline QString asGiven(const QString &text, bool *ok)
+{
+    *ok = true;
+    return text;
+}
+QString digitThenZeros(int digit, bool *ok);
+
 // One-character list index: 0..9 as the digit, 10 and above as "A" + (index - 10).
 QString indexChar(int index);
 

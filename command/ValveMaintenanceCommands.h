@@ -7,12 +7,11 @@
 
 // Maintenance and diagnostics (row kinds in ValveCommandRows.h): the valve-parameter write
 // bracket, resets, reboot, fatal errors and warnings, cycle counters, the power-fail option.
-// No load step asks for them and no reply touches the cache. The parameter read
-// readValveParam(index, ...) carries its index and is written by hand beside setValveParam
-// (ValveSProviderMaintenance.cpp).
+// No load step asks for them and no reply touches the cache. A parameter's index is two digits.
 #define VALVE_MAINTENANCE_COMMANDS(X) \
     X##_ACTION(setValveParamStart, WrittenValveParamStart, "a:9901", NoStatus) \
-    X##_WRITE_OWN(setValveParam, WrittenValveParam, NoStatus) \
+    X##_WRITE_INDEXED(setValveParam, WrittenValveParam, "a:10", 2, QString, ValveCommandText::asGiven, NoStatus, "[") \
+    X##_READ_INDEXED(ValveParam, ValveParam, "b:10", 2, 6, ValveResponseValveParamDto, ValveReplyParsers::echoedValveParam) \
     X##_ACTION(setValveParamEnd, WrittenValveParamEnd, "a:9900", NoStatus) \
     X##_ACTION(factoryReset, WrittenFactoryReset, "f:01", Status) \
     X##_ACTION(resetValveParams, WrittenValveParamReset, "f:03", Status) \

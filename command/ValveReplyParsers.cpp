@@ -224,6 +224,12 @@ void valveParam(const QString &p, ValveResponseValveParamDto &r)
     r.mValue = p.mid(2);
 }
 
+void echoedValveParam(const QString &, ValveResponseValveParamDto &r)
+{
+    const QString head = r.mRespPrefix.left(qMax(0, r.mRespPrefix.length() - 2));
+    valveParam(ValveCommandText::payload(r.mResponse, head), r);
+}
+
 void warnings(const QString &p, ValveResponseWarningsDto &r)
 {
     r.mWarnings = digitAt(p, 0);

@@ -62,6 +62,9 @@ void sensorOffset(const QString &payload, ValveResponseSensorOffsetDto &record);
 void fatalErrStatus(const QString &payload, ValveResponseFatalErrStatusDto &record);
 // "b:10" + index: the payload begins with the echoed two-digit index, then the value text.
 void valveParam(const QString &payload, ValveResponseValveParamDto &record);
+// The same for a read whose prefix ends in the echoed index: the payload is taken from two
+// characters before the prefix's end.
+void echoedValveParam(const QString &payload, ValveResponseValveParamDto &record);
 // "i:51": the first character.
 void warnings(const QString &payload, ValveResponseWarningsDto &record);
 // "b:3310".."b:3312": position 0-9, total 10-19, each 0 when it does not fit 32 bits.

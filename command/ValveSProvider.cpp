@@ -74,7 +74,10 @@ void ValveSProvider::start()
     mFirmwareThread->start(QThread::InheritPriority);
 
     ValveFirmwareUpgradeWorker *dfu = mFirmwareWorker;
-    connect(this, &ValveSProvider::signalCommandFirmwareUpdate, dfu, &ValveFirmwareUpgradeWorker::onCommandUpgrade);
+    // Through the link thread, which lets go of the port first.
+    connect(this, &ValveSProvider::signalCommandFirmwareUpdate, link, &ValveASyncWorker::onCommandFirmwareUpdate);
+    connect(link, &ValveASyncWorker::signalEventPortFreeForFirmwareUpdate, dfu,
+            &ValveFirmwareUpgradeWorker::onCommandUpgrade);
     connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedStep, this, &ValveSProvider::onChangedDFUStep);
 #define VSP_CONNECT_DFU_PERCENT(part, unused) \
     connect(dfu, &ValveFirmwareUpgradeWorker::signalEventChangedPercent##part, this, \

@@ -56,7 +56,6 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderInterfaceIo.cpp  logic I/O, serial and Ethernet interface commands
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
 //   ValveSProviderLearn.cpp     learn runs and the learned data set
-//   ValveSProviderMaintenance.cpp  valve parameters and the fatal-error positions
 //   ValveSProviderDeviceNet.cpp     the DeviceNet module (ValveDeviceNetCommands.h)
 // Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h,
 // ValveLearnItems.h).
@@ -121,6 +120,8 @@ public:
 #define VSP_DECL_READ_INDEXED(item, reply, head, width, len, record, parse) \
     void read##item(int index, ValveRequester requester, int tag);
 #define VSP_DECL_TEXT(builder, handler, head, status, log) void builder(QString value, ValveRequester requester, int tag);
+#define VSP_DECL_WRITE_INDEXED(builder, handler, head, width, type, form, status, log) \
+    void builder(int index, type value, ValveRequester requester, int tag);
     VALVE_IDENTITY_COMMANDS(VSP_DECL)
     VALVE_MAINTENANCE_COMMANDS(VSP_DECL)
     VALVE_MOTION_COMMANDS(VSP_DECL)
@@ -132,6 +133,7 @@ public:
 #undef VSP_DECL_READ_AS
 #undef VSP_DECL_READ_INDEXED
 #undef VSP_DECL_TEXT
+#undef VSP_DECL_WRITE_INDEXED
 #undef VSP_DECL_READ
 #undef VSP_DECL_READ_OWN
 #undef VSP_DECL_ACTION
@@ -212,18 +214,11 @@ public:
     // learned-parameter dialog fills its reads, writes and reset with it.
     ValveRequestDto learnRequest(LearnRequest which, const QString &argument, ValveRequester requester, int tag);
 
-    // "a:10" + index (two digits) + value, the value text as given (ValveCommandText::valveParamText);
-    // "b:10" + index. An index outside 0..99 is not sent: the requester gets a failed reply.
-    void setValveParam(int index, QString value, ValveRequester requester, int tag);
-    void readValveParam(int index, ValveRequester requester, int tag);
-
     // EtherCAT and Profibus. A DI/DO code is one digit, a process-data item two, a node address
     // three; a value that does not fit is not sent, the requester gets a failed reply.
     void setInterfaceConfigEthCATDi(int function, int mode, int input, ValveRequester requester, int tag);
     void setInterfaceConfigEthCATDo(int function, int mode, int output, ValveRequester requester, int tag);
     void readInterfaceConfigEthCATDevID(ValveRequester requester, int tag) { readInterfaceCfgEthCATDevID(requester, tag); }
-    void setInterfaceConfigEthCATPDODataType(int item, int dataType, ValveRequester requester, int tag);
-    void setInterfaceConfigEthCATPDORange(int item, QString range, ValveRequester requester, int tag);
     void readInterfaceConfigFieldbusNodeAddr(ValveRequester requester, int tag)
     {
         readInterfaceCfgFieldbusNodeAddr(requester, tag);
@@ -282,6 +277,7 @@ public:
 #define VSP_HANDLER_SWITCH(builder, handler, head, status)
 #define VSP_HANDLER_NUMBER(builder, handler, head, width, status)
 #define VSP_HANDLER_WRITE_OWN(builder, handler, status)
+#define VSP_HANDLER_WRITE_INDEXED(builder, handler, head, width, type, form, status, log)
 #define VSP_HANDLER_READ_INDEXED(item, reply, head, width, len, record, parse) \
     VSP_HANDLER(Read##reply, procRead##reply, bool)
     VALVE_IDENTITY_COMMANDS(VSP_HANDLER)
@@ -315,7 +311,7 @@ public:
 #undef VSP_HANDLER_NUMBER
 #undef VSP_HANDLER_WRITE_OWN
 #undef VSP_HANDLER_READ_INDEXED
-    VSP_HANDLER(ReadValveParam, procReadValveParam, bool)
+#undef VSP_HANDLER_WRITE_INDEXED
     static void staticProcWrittenSelectControlMode(ValveResponseDto *pResData) { staticProcWrittenSelContrlMode(pResData); }
     void procWrittenSelectControlMode(ValveResponseDto *pResData) { procWrittenSelContrlMode(pResData); }
 
@@ -477,6 +473,11 @@ protected:
                     ValveRequester requester, int tag);
     void sendIndexedRead(const QString &head, int index, int width, int respLen, ValveProcFunc handler,
                          ValveRequester requester, int tag);
+    // head + the index in width digits + text; not sent when either does not fit. A non-null
+    // log prefixes the log line naming function and command.
+    void sendIndexedWrite(const QString &head, int index, int width, const QString &text, bool textFits,
+                          const char *log, const char *function, ValveProcFunc handler, bool withStatus,
+                          ValveRequester requester, int tag);
     void sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
                           ValveRequester requester, int tag);
     // A function's signature (Q_FUNC_INFO) as the log names it: requesters and replies appear as

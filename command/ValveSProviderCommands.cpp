@@ -77,6 +77,14 @@ constexpr bool kNoLog = false;
             qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
         sendWrite(command, &ValveSProvider::staticProc##handler, k##status, requester, tag); \
     }
+#define VSP_DEF_WRITE_INDEXED(builder, handler, head, width, type, form, status, log) \
+    void ValveSProvider::builder(int index, type value, ValveRequester requester, int tag) \
+    { \
+        bool fits = false; \
+        const QString text = form(value, &fits); \
+        sendIndexedWrite(QStringLiteral(head), index, width, text, fits, log, Q_FUNC_INFO, \
+                         &ValveSProvider::staticProc##handler, k##status, requester, tag); \
+    }
 
 VALVE_IDENTITY_COMMANDS(VSP_DEF)
 VALVE_MAINTENANCE_COMMANDS(VSP_DEF)
@@ -117,15 +125,39 @@ void ValveSProvider::sendNumber(const QString &head, qlonglong value, int width,
     sendNumericWrite(head + (ok ? digits : QString::number(value)), ok, handler, withStatus, requester, tag);
 }
 
+namespace {
+// The index in its width digits; false for one outside its field (then it is written as it is).
+bool indexText(int index, int width, QString *text)
+{
+    bool fits = false;
+    *text = ValveCommandText::number(index, width, &fits);
+    fits = fits && index >= 0;
+    if (!fits)
+        *text = QString::number(index);
+    return fits;
+}
+} // namespace
+
 void ValveSProvider::sendIndexedRead(const QString &head, int index, int width, int respLen, ValveProcFunc handler,
                                      ValveRequester requester, int tag)
 {
-    bool fits = false;
-    const QString digits = ValveCommandText::number(index, width, &fits);
-    if (fits && index >= 0) {
+    QString digits;
+    if (indexText(index, width, &digits)) {
         sendRead(head + digits, respLen, handler, requester, tag);
         return;
     }
     // Another index would ask for some other item: nothing goes out, the read fails.
-    sendNumericWrite(head + QString::number(index), false, handler, false, requester, tag);
+    sendNumericWrite(head + digits, false, handler, false, requester, tag);
+}
+
+void ValveSProvider::sendIndexedWrite(const QString &head, int index, int width, const QString &text, bool textFits,
+                                      const char *log, const char *function, ValveProcFunc handler, bool withStatus,
+                                      ValveRequester requester, int tag)
+{
+    QString digits;
+    const bool fits = indexText(index, width, &digits) && textFits;
+    const QString command = head + digits + text;
+    if (log)
+        qDebug() << log << logSignature(function).constData() << "]cmd = " << command;
+    sendNumericWrite(command, fits, handler, withStatus, requester, tag);
 }

@@ -4,8 +4,7 @@
 
 #include <QDebug>
 
-// EtherCAT and Profibus commands with rules of their own: the DI/DO and node-address writes
-// and the twelve process-data items, whose index is part of the command.
+// EtherCAT and Profibus commands with rules of their own: the DI/DO and node-address writes.
 
 namespace ValveReplyParsers {
 using ValveCommandText::digitAt;
@@ -54,15 +53,6 @@ void ethCATStatus(const QString &payload, ValveResponseInterfaceStatusEtherCATDt
 }
 } // namespace ValveReplyParsers
 
-namespace {
-// The item index in its two digits; a wider one (never sent by the dialogs) as it is.
-QString itemText(int item, bool *ok)
-{
-    const QString text = ValveCommandText::number(item, 2, ok);
-    return *ok && item >= 0 ? text : QString::number(item);
-}
-} // namespace
-
 QString ValveSProvider::ethCATDiDoCommand(const char *head, int function, int mode, int io, bool *ok)
 {
     if (ok)
@@ -83,25 +73,6 @@ void ValveSProvider::setInterfaceConfigEthCATDo(int function, int mode, int outp
     bool fits = false;
     const QString command = ethCATDiDoCommand("s:2611", function, mode, output, &fits);
     sendNumericWrite(command, fits, &ValveSProvider::staticProcWrittenInterfaceConfigEthCATDo, true, requester, tag);
-}
-
-void ValveSProvider::setInterfaceConfigEthCATPDODataType(int item, int dataType, ValveRequester requester, int tag)
-{
-    bool itemFits = false;
-    const QString command =
-        QStringLiteral("s:23") + itemText(item, &itemFits) + QString::number(dataType) + QStringLiteral("00000");
-    qDebug() << "[mivu_debug][" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
-    sendNumericWrite(command, itemFits && item >= 0 && dataType >= 0 && dataType <= 9,
-                     &ValveSProvider::staticProcWrittenInterfaceCfgEthCATPDODataType, true, requester, tag);
-}
-
-void ValveSProvider::setInterfaceConfigEthCATPDORange(int item, QString range, ValveRequester requester, int tag)
-{
-    bool itemFits = false;
-    const QString command = QStringLiteral("s:24") + itemText(item, &itemFits) + range;
-    qDebug() << "[mivu_debug][" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command;
-    sendNumericWrite(command, itemFits && item >= 0, &ValveSProvider::staticProcWrittenInterfaceCfgEthCATPDORange, true,
-                     requester, tag);
 }
 
 void ValveSProvider::setInterfaceConfigFieldbusNodeAddr(int nodeAddr, ValveRequester requester, int tag)

@@ -3,13 +3,10 @@ import GUISetting 1.0
 
 // A labelled number field of a setup dialog: red while its value is flagged, edited() when
 // the user types or confirms a value other than the one last shown.
-Item {
+SetupRow {
     id: row
 
-    property alias label: labelText.text
     property alias field: input
-    property alias labelItem: labelText
-    property bool isError: false
     // The value last shown from the model: confirming it unchanged is no edit.
     property real shownValue: 0
     // Bound to the model's value where the field follows it: shown whenever the model announces
@@ -21,8 +18,6 @@ Item {
             showValue(applied)
     }
 
-    signal edited()
-
     // Shows a model value without counting as an edit.
     function showValue(value) {
         shownValue = value
@@ -30,17 +25,6 @@ Item {
         input.setTextByValue(value)
     }
 
-    width: parent ? parent.width : 0
-    height: GUISetting.btn_nor_height
-
-    RText {
-        id: labelText
-        anchors.left: parent.left
-        anchors.leftMargin: GUISetting.margin
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * 0.45
-        textFormat: Text.StyledText
-    }
     RInputNumber {
         id: input
         anchors.right: parent.right

@@ -1,55 +1,20 @@
 import QtQuick 2.12
-import GUISetting 1.0
 
-RPopup {
+// A notice the user confirms: confirm() from its one button, then the box closes.
+RAnswerBox {
     id: dialog
 
-    property string titleText: "Message box"
-    property string contentText: "Message box content"
     property string btnText: "Confirm"
 
     signal confirm()
 
-    contentWidth: 400 * GUISetting.scale
-    // As tall as its text needs: nothing of it runs over the page below.
-    contentHeight: Math.max(170 * GUISetting.scale, frame.titleBar.height + textItem.implicitHeight + GUISetting.margin * 3 +
-                                                    GUISetting.popup_btnbox_btn_height)
-
-    RMessageFrame {
-        id: frame
-        anchors.fill: parent
-        title: dialog.titleText
-
-        RText {
-            id: textItem
-            objectName: "contentText"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: frame.titleBar.bottom
-            anchors.bottom: confirmButton.top
-            anchors.margins: GUISetting.margin
-            text: dialog.contentText
-            wrapMode: Text.WordWrap
-            elide: Text.ElideNone
-            verticalAlignment: Text.AlignVCenter
-            color: "#24292E"
-        }
-
-        RButton {
-            id: confirmButton
-            objectName: "confirmButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: GUISetting.margin
-            width: 120 * GUISetting.scale
-            height: GUISetting.popup_btnbox_btn_height
-            text: dialog.btnText
-            bgColor: "#24A7FF"
-            textColor: "#FFFFFF"
-            onClick: {
-                dialog.confirm()
-                dialog.close()
-            }
+    buttons: RAnswerButton {
+        objectName: "confirmButton"
+        text: dialog.btnText
+        isDefault: true
+        onClick: {
+            dialog.confirm()
+            dialog.close()
         }
     }
 }

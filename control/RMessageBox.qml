@@ -1,6 +1,8 @@
 import QtQuick 2.12
 import GUISetting 1.0
 
+// A message: an icon and a text under a title bar that closes it. A box that asks a question
+// puts its answers' buttons in a row at the bottom (buttons) and its icon at the top.
 RPopup {
     id: dialog
     objectName: "messageBox"
@@ -8,36 +10,35 @@ RPopup {
     property string titleText: "Message box"
     property string contentText: "Message box content"
     property alias msgIcon: icon
+    property alias textFormat: textItem.textFormat
+    property alias buttons: buttonRow.data
+    readonly property bool asks: buttonRow.children.length > 0
 
     contentWidth: 500 * GUISetting.scale
     // As tall as its text needs: nothing of it runs over the page below.
-    contentHeight: Math.max(200 * GUISetting.scale, titleBar.height + textItem.implicitHeight + GUISetting.margin * 2)
+    contentHeight: Math.max(200 * GUISetting.scale, frame.titleBar.height + textItem.implicitHeight + GUISetting.margin * 2)
 
-    Item {
+    RMessageFrame {
+        id: frame
         anchors.fill: parent
+        border.width: 0
+        title: dialog.titleText
+        closable: true
+        onCloseClicked: dialog.close()
 
-        RPopupTilte {
-            id: titleBar
-            objectName: "titleBar"
+        Item {
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.top: parent.top
-            title: dialog.titleText
-            onClickClose: dialog.close()
-        }
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: titleBar.bottom
+            anchors.top: frame.titleBar.bottom
             anchors.bottom: parent.bottom
-            color: "#FFFFFF"
 
             Image {
                 id: icon
                 anchors.left: parent.left
                 anchors.leftMargin: GUISetting.margin
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.top: dialog.asks ? parent.top : undefined
+                anchors.topMargin: GUISetting.margin
+                anchors.verticalCenter: dialog.asks ? undefined : parent.verticalCenter
                 width: 48 * GUISetting.scale
                 height: width
                 fillMode: Image.PreserveAspectFit
@@ -50,11 +51,18 @@ RPopup {
                 anchors.leftMargin: GUISetting.margin
                 anchors.right: parent.right
                 anchors.rightMargin: GUISetting.margin
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: icon.verticalCenter
                 text: dialog.contentText
                 wrapMode: Text.WordWrap
                 elide: Text.ElideNone
                 color: "#24292E"
+            }
+            Row {
+                id: buttonRow
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: GUISetting.margin
+                spacing: GUISetting.margin
             }
         }
     }

@@ -8,6 +8,10 @@ Rectangle {
 
     property alias title: titleBar.title
     property alias titleBar: titleBar
+    // The title bar's close button: off unless the box may be closed from its title.
+    property alias closable: titleBar.enableCloseBtn
+
+    signal closeClicked()
 
     color: "#FFFFFF"
     border.color: "#24292e"
@@ -16,9 +20,7 @@ Rectangle {
     RPopupTilte {
         id: titleBar
         objectName: "titleBar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
         enableCloseBtn: false
+        onClickClose: frame.closeClicked()
     }
 }

@@ -16,6 +16,10 @@ Rectangle {
     signal clickClose()
     signal clickMinimized()
 
+    // Across the top of what holds it.
+    anchors.left: parent ? parent.left : undefined
+    anchors.right: parent ? parent.right : undefined
+    anchors.top: parent ? parent.top : undefined
     width: parent ? parent.width : GUISetting.popup_nor_width
     height: GUISetting.popup_title_height
     color: "#24292e"

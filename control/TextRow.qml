@@ -3,29 +3,14 @@ import GUISetting 1.0
 
 // A labelled text field of a setup dialog: red while its value is flagged, edited() as the
 // user types, finished() when the user leaves the field or confirms it.
-Item {
+SetupRow {
     id: row
 
-    property alias label: labelText.text
     property alias text: input.textField.text
     property alias field: input
-    property alias labelItem: labelText
-    property bool isError: false
 
-    signal edited()
     signal finished()
 
-    width: parent ? parent.width : 0
-    height: GUISetting.btn_nor_height
-
-    RText {
-        id: labelText
-        anchors.left: parent.left
-        anchors.leftMargin: GUISetting.margin
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * 0.45
-        textFormat: Text.StyledText
-    }
     RInputText {
         id: input
         anchors.right: parent.right

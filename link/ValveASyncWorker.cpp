@@ -208,6 +208,22 @@ void ValveASyncWorker::onCommandReadyFirmwareUpdate()
     setIsConnecting(false, false);
 }
 
+void ValveASyncWorker::onCommandFirmwareUpdate(QString comPort, int baudRate, int dataBit, int stopBit, int parity,
+                                               QString cpu1KernelFile, QString cpu2KernelFile, QString cpu1AppFile,
+                                               QString cpu2AppFile)
+{
+    // A search pass or the link in this thread would hold the port the firmware worker opens, and
+    // a probe's bytes would reach the boot loader: both end here, before the worker starts.
+    mIsSearch = false;
+    if (mConnection.hasDevice()) {
+        mConnection.disconnectValve();
+        mIsTrace = false;
+        setIsConnecting(false, false);
+    }
+    emit signalEventPortFreeForFirmwareUpdate(comPort, baudRate, dataBit, stopBit, parity, cpu1KernelFile,
+                                              cpu2KernelFile, cpu1AppFile, cpu2AppFile);
+}
+
 void ValveASyncWorker::connectTraceReader(bool on)
 {
     QObject::disconnect(mTraceConnection);

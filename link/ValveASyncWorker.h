@@ -47,6 +47,10 @@ signals:
     void signalEventSearchedDevice(QStringList devList);
     void signalEventResponseData(ValveResponseDto dto);
     void signalEventTrace(QString data);
+    // The port is free for the firmware worker: the search is off and the link closed.
+    void signalEventPortFreeForFirmwareUpdate(QString comPort, int baudRate, int dataBit, int stopBit, int parity,
+                                              QString cpu1KernelFile, QString cpu2KernelFile, QString cpu1AppFile,
+                                              QString cpu2AppFile);
 
 public slots:
     void onStart();
@@ -59,6 +63,9 @@ public slots:
     void onCommandSetTraceMode(bool value, ValveRequestDto dto);
     void onTrace();
     void onCommandReadyFirmwareUpdate();
+    void onCommandFirmwareUpdate(QString comPort, int baudRate, int dataBit, int stopBit, int parity,
+                                 QString cpu1KernelFile, QString cpu2KernelFile, QString cpu1AppFile,
+                                 QString cpu2AppFile);
     ValveResponseDto onCommandRequest(ValveRequestDto dto);
 
 private:

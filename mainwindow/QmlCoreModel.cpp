@@ -7,6 +7,7 @@
 #include "command/CoreService.h"
 #include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
+#include "dialog/DialogAccess.h"
 #include "record/AutosavePeriod.h"
 #include "record/QmlCoreModelRecordSaver.h"
 #include "record/RecordFileWriter.h"
@@ -246,7 +247,7 @@ void QmlCoreModel::onValveChangedMode()
 // closed nor open, the simulator only no interlock.
 void QmlCoreModel::updatePanelRules()
 {
-    setEffectiveAccess(mIsRS232Test ? int(ValveEnumDef::ACCESS_LOCAL) : mAccess);
+    setEffectiveAccess(DialogAccess::effective(mAccess, mIsRS232Test));
     const bool canCommand = mEffectiveAccess == ValveEnumDef::ACCESS_LOCAL && mIsValveConnect;
     const bool interlocked =
         mMode == ValveEnumDef::MODE_INTERLOCK_CLOSE_DI || mMode == ValveEnumDef::MODE_INTERLOCK_OPEN_DI;

@@ -2,13 +2,13 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 import QtQuick.Layouts 1.12
 import "../control/."
-import "UnitName.js" as UnitName
-import "DialogTable.js" as DialogTable
+import UnitUtil 1.0
 import GUISetting 1.0
 import GlobalUiValue 1.0
 import ValveEnumDef 1.0
 import QmlCoreModel 1.0
 import DebuggingModel 1.0
+import DialogRouter 1.0
 
 // The program's main window: panels bound to the main-window model, and every dialog
 // created when it is asked for.
@@ -16,13 +16,8 @@ Window {
     id: window
     objectName: "baseWindow"
 
-    // Where the dialogs' files are and which of them are part of the program.
+    // Where the dialogs' files are; which of them open, and how, is the catalogue's (DialogRouter).
     property string dialogDir: "qrc:/ui/dialog/"
-    property var builtDialogs: DialogTable.built
-
-    // What the window knows, for whoever inspects it.
-    readonly property var knownDialogs: DialogTable.known
-    readonly property var popupDialogs: DialogTable.popups
     property alias coreModel: model
 
     property var valveRecoveryDlgObj: null
@@ -35,7 +30,7 @@ Window {
     readonly property bool isLearnRunning: controlLearnDlg ? controlLearnDlg.isRunning === true : false
 
     // Navigation entries (by signal name) whose dialog is not part of the program.
-    readonly property var unavailableEntries: computeUnavailable(builtDialogs, model.mFirmwareVersion, model.mInterface)
+    readonly property var unavailableEntries: DialogRouter.unavailableEntries(model.mFirmwareVersion, model.mInterface)
 
     width: 1024
     height: 705
@@ -52,92 +47,13 @@ Window {
 
     // ---- dialog choice -------------------------------------------------------------------
 
-    function isBuilt(name) {
-        return window.builtDialogs.indexOf(name) >= 0
+    // What an opener (a navigation entry's or a control's key) opens for the valve at hand.
+    function route(key) {
+        return DialogRouter.route(key, model.mFirmwareVersion, model.mInterface)
     }
 
-    // The extended calibration from firmware ...01E0 on (last four characters as hex above 479).
-    function calibrationDlgName(firmwareVersion) {
-        var text = String(firmwareVersion)
-        var last = text.slice(-4)
-        if (!/^[0-9A-Fa-f]{4}$/.test(last))
-            return "ValveCailbrationDlg"
-        return parseInt(last, 16) > 479 ? "ValveCalibrationExDlg" : "ValveCailbrationDlg"
-    }
-
-    function interfaceSetupDlgName(iface) {
-        switch (iface) {
-        case ValveEnumDef.INTERFACE_ETHERCAT: return "InterfaceSetupEtherCATDlg"
-        case ValveEnumDef.INTERFACE_DEVICENET: return "InterfaceSetupDevNetDlg"
-        case ValveEnumDef.INTERFACE_RS232:
-        case ValveEnumDef.INTERFACE_RS232_WITH_ANALOGOUTPUT:
-        case ValveEnumDef.INTERFACE_RS485:
-        case ValveEnumDef.INTERFACE_RS485_WITH_ANALOGOUTPUT: return "InterfaceSetupRS232Dlg"
-        case ValveEnumDef.INTERFACE_ETHERNET:
-        case ValveEnumDef.INTERFACE_ETHERNET_WITH_ANALOGOUTPUT: return "InterfaceSetupEtherNETDlg"
-        case ValveEnumDef.INTERFACE_PROFIBUS: return "InterfaceSetupProfibusDlg"
-        }
-        return "InterfaceSetupLogicDlg"
-    }
-
-    function interfaceStatusDlgName(iface) {
-        switch (iface) {
-        case ValveEnumDef.INTERFACE_ETHERCAT: return "InterfaceStatusEtherCATDlg"
-        case ValveEnumDef.INTERFACE_DEVICENET: return "InterfaceStatusDNetDlg"
-        case ValveEnumDef.INTERFACE_RS232:
-        case ValveEnumDef.INTERFACE_RS232_WITH_ANALOGOUTPUT:
-        case ValveEnumDef.INTERFACE_RS485:
-        case ValveEnumDef.INTERFACE_RS485_WITH_ANALOGOUTPUT:
-        case ValveEnumDef.INTERFACE_ETHERNET:
-        case ValveEnumDef.INTERFACE_ETHERNET_WITH_ANALOGOUTPUT: return "InterfaceStatusRS232Dlg"
-        case ValveEnumDef.INTERFACE_PROFIBUS: return "InterfaceStatusProfibusDlg"
-        }
-        return "InterfaceStatusLogicDlg"
-    }
-
-    // The dialog each navigation entry opens now.
-    function entryDialog(key, firmwareVersion, iface) {
-        switch (key) {
-        case "clickValveIdentification": return "ValveIdentificationExDlg"
-        case "clickValveSetup": return "ValveSetupDlg"
-        case "clickValveCycleCounter": return "ValveCycleCounterDlg"
-        case "clickValveParameters": return "ValveParamExDlg"
-        case "clickValveRecovery": return "ValveRecoveryDlg"
-        case "clickValvePowerFailStatus": return "ValvePowerFailStatusDlg"
-        case "clickValveCailbration": return calibrationDlgName(firmwareVersion)
-        case "clickSensorSetup": return "SensorSetupExDlg"
-        case "clickSensorAnalysis": return "SensorAnalyzerDlg"
-        case "clickPressureCtrlSetup": return "PressureCtrlFlotSetupDlg"
-        case "clickPressureCtrlLearnParam": return "PressureCtrlLearnParamDlg"
-        case "clickInterfaceSetup": return interfaceSetupDlgName(iface)
-        case "clickInterfaceStatus": return interfaceStatusDlgName(iface)
-        case "clickInterfaceTrace": return "InterfaceTraceDlg"
-        case "clickToolChartAnalyzer": return "GraphAnalyzeDlg"
-        case "clickToolSequencer": return "SequencerDlg"
-        case "clickToolFuSelectMethod": return "FUSelectMethodDlg"
-        case "clickTIRBSettings": return "TIRBSettingsDlg"
-        case "clickAdvToolTest": return "AdvancedToolTestDlg"
-        case "clickAdvBackupNRestore": return "AdvancedToolBackupNRestoreDlg"
-        case "clickAdvDiskHoriCalibration": return "AdvancedToolDiskHoriCalibDlg"
-        case "clickHelpAbout": return "HelpAboutDlg"
-        }
-        return ""
-    }
-
-    readonly property var entryKeys: ["clickValveIdentification", "clickValveSetup", "clickValveCycleCounter",
-        "clickValveParameters", "clickValveRecovery", "clickValvePowerFailStatus", "clickValveCailbration",
-        "clickSensorSetup", "clickSensorAnalysis", "clickPressureCtrlSetup", "clickPressureCtrlLearnParam",
-        "clickInterfaceSetup", "clickInterfaceStatus", "clickInterfaceTrace", "clickToolChartAnalyzer",
-        "clickToolSequencer", "clickToolFuSelectMethod", "clickTIRBSettings", "clickAdvToolTest",
-        "clickAdvBackupNRestore", "clickAdvDiskHoriCalibration", "clickHelpAbout"]
-
-    function computeUnavailable(built, firmwareVersion, iface) {
-        var list = []
-        for (var i = 0; i < entryKeys.length; ++i) {
-            if (built.indexOf(entryDialog(entryKeys[i], firmwareVersion, iface)) < 0)
-                list.push(entryKeys[i])
-        }
-        return list
+    function isAvailable(key) {
+        return window.unavailableEntries.indexOf(key) < 0
     }
 
     // ---- dialog creation -----------------------------------------------------------------
@@ -151,7 +67,8 @@ Window {
 
     // Creates a dialog from its file with the window as parent; null when it is not built.
     function createDialog(name, properties) {
-        if (!isBuilt(name)) {
+        var entry = DialogRouter.dialog(name)
+        if (!entry.built) {
             console.log("[BaseWindow] dialog not available:", name)
             return null
         }
@@ -160,13 +77,12 @@ Window {
             console.warn("[BaseWindow] dialog", name, "failed:", component.errorString())
             return null
         }
-        var isPopup = DialogTable.popups.indexOf(name) >= 0
-        var obj = component.createObject(isPopup ? window.contentItem : window, properties ? properties : {})
+        var obj = component.createObject(entry.popup ? window.contentItem : window, properties ? properties : {})
         if (!obj) {
             console.warn("[BaseWindow] dialog", name, "could not be created")
             return null
         }
-        if (DialogTable.noValveInfo.indexOf(name) < 0)
+        if (entry.valveInfo)
             bindValveInfo(obj)
         return obj
     }
@@ -185,8 +101,26 @@ Window {
         return showDialog(createDialog(name, properties))
     }
 
+    function createEntry(key, properties) {
+        return createDialog(route(key).dialog, properties)
+    }
+
+    // Opens what the entry routes to: the kept dialog shown again, a dialog with its fallback,
+    // or a new dialog, given the interface type where the catalogue says so.
+    function openEntry(key) {
+        var r = route(key)
+        if (r.kept)
+            return showDialog(key === "clickLearn" ? controlLearnDlg : seqTestDlg)
+        if (r.fallback !== "")
+            return openWithFallback(r.dialog, r.fallback)
+        var dlg = createDialog(r.dialog)
+        if (dlg && r.givenInterface)
+            dlg.userInterface = Qt.binding(function() { return model.mInterface })
+        return showDialog(dlg)
+    }
+
     function showPortSelection() {
-        var dlg = createDialog("SearchDeviceDlg")
+        var dlg = createEntry("clickPortSelection")
         if (!dlg)
             return null
         dlg.selectPort.connect(function(connType, portName) { model.onCommandConnect(connType, portName) })
@@ -212,7 +146,7 @@ Window {
     function openRecovery() {
         if (valveRecoveryDlgObj)
             return valveRecoveryDlgObj
-        var dlg = createDialog("ValveRecoveryDlg")
+        var dlg = createEntry("clickValveRecovery")
         if (!dlg)
             return null
         valveRecoveryDlgObj = dlg
@@ -228,7 +162,7 @@ Window {
             return fatalErrorDlgObj
         if (valveRecoveryDlgObj)
             valveRecoveryDlgObj.close()
-        var dlg = createDialog("FatalErrorDlg")
+        var dlg = createEntry("modeFatalError")
         if (!dlg)
             return null
         fatalErrorDlgObj = dlg
@@ -252,16 +186,8 @@ Window {
         return showDialog(dlg)
     }
 
-    function openInterfaceStatus() {
-        var name = interfaceStatusDlgName(model.mInterface)
-        var dlg = createDialog(name)
-        if (dlg && name === "InterfaceStatusRS232Dlg")
-            dlg.userInterface = Qt.binding(function() { return model.mInterface })
-        return showDialog(dlg)
-    }
-
     function openGraphAnalyze() {
-        var dlg = createDialog("GraphAnalyzeDlg")
+        var dlg = createEntry("clickToolChartAnalyzer")
         if (!dlg)
             return null
         dlg.loadFromChart(chart.chartView)
@@ -271,7 +197,7 @@ Window {
     // The set-point dialog converts the valve's numbers with the main window's pressure scale.
     // Bound by name one by one: a name the dialog does not declare fails loudly.
     function openSetPoint() {
-        var dlg = createDialog("SetPointPositionDlg")
+        var dlg = createEntry("editSetPoint")
         if (!dlg)
             return null
         dlg.convertedFullScale = Qt.binding(function() { return model.mConvertedFullScale })
@@ -285,22 +211,22 @@ Window {
     }
 
     function openGraphMinMax() {
-        var dlg = createDialog("GraphMinMaxDlg", {
+        var dlg = createEntry("clickSetPressureMinMax", {
             "minPressureChart": model.mMinMainPressureChart,
             "maxPressureChart": model.mMaxMainPressureChart,
             "pressureFixedN": model.mPressureFixedN,
-            "strUnit": UnitName.name(model.mPressureDpUnit)
+            "strUnit": UnitUtil.name(model.mPressureDpUnit)
         })
         if (!dlg)
             return null
         dlg.pressureFixedN = Qt.binding(function() { return model.mPressureFixedN })
-        dlg.strUnit = Qt.binding(function() { return UnitName.name(model.mPressureDpUnit) })
+        dlg.strUnit = Qt.binding(function() { return UnitUtil.name(model.mPressureDpUnit) })
         dlg.signalChangedMinMax.connect(function(min, max) { model.onCommandSetMinMaxPressureChart(min, max) })
         return showDialog(dlg)
     }
 
     function openHelpAbout() {
-        var dlg = createDialog("HelpAboutDlg", { "company": model.mCompany })
+        var dlg = createEntry("clickHelpAbout", { "company": model.mCompany })
         if (!dlg)
             return null
         dlg.versionValue = Qt.binding(function() { return model.mTIRBVersion })
@@ -310,13 +236,13 @@ Window {
     function openChangeAccess() {
         if (model.mAccess === ValveEnumDef.ACCESS_LOCAL)
             return null
-        return openDialog("ChangeAccessDlg")
+        return showDialog(createEntry("clickLocalMode"))
     }
 
     // ---- firmware update ------------------------------------------------------------------
 
     function openFirmwareUpdate(method) {
-        var dlg = createDialog("FirmwareUpdateExDlg", { "method": method })
+        var dlg = createEntry("selectedFirmwareMethod", { "method": method })
         if (!dlg)
             return null
         dlg.clickRestoreSettings.connect(function() { window.openBackup("", false) })
@@ -325,7 +251,7 @@ Window {
 
     // The backup dialog, backing up (before a firmware update with that method) or restoring.
     function openBackup(method, isBackup) {
-        var dlg = createDialog("AdvancedToolBackupNRestoreDlg")
+        var dlg = createEntry("clickAdvBackupNRestore")
         if (!dlg)
             return null
         if (method !== "")
@@ -355,7 +281,7 @@ Window {
     }
 
     function openFuSelectMethod() {
-        var dlg = createDialog("FUSelectMethodDlg")
+        var dlg = createEntry("clickToolFuSelectMethod")
         if (!dlg)
             return null
         dlg.selectedMethod.connect(function(method) { window.onSelectedFirmwareMethod(method) })
@@ -367,8 +293,8 @@ Window {
     property bool keptDialogsMade: false
     function createKeptDialogs() {
         keptDialogsMade = true
-        controlLearnDlg = createDialog("ControlLearnDlg", { "doNotDestroy": true })
-        seqTestDlg = createDialog("SequencerDlg", { "doNotDestroy": true })
+        controlLearnDlg = createEntry("clickLearn", { "doNotDestroy": true })
+        seqTestDlg = createEntry("clickToolSequencer", { "doNotDestroy": true })
     }
 
     function onRecordFileChosen(fileUrl) {
@@ -488,27 +414,27 @@ Window {
             isConnected: model.mIsValveConnect
             isSupportPFO: model.mIsSupportPFO
             company: model.mCompany
-            onClickValveIdentification: window.openDialog("ValveIdentificationExDlg")
-            onClickValveSetup: window.openDialog("ValveSetupDlg")
-            onClickValveCycleCounter: window.openDialog("ValveCycleCounterDlg")
-            onClickValveParameters: window.openDialog("ValveParamExDlg")
+            onClickValveIdentification: window.openEntry("clickValveIdentification")
+            onClickValveSetup: window.openEntry("clickValveSetup")
+            onClickValveCycleCounter: window.openEntry("clickValveCycleCounter")
+            onClickValveParameters: window.openEntry("clickValveParameters")
             onClickValveRecovery: window.openRecovery()
-            onClickValvePowerFailStatus: window.openDialog("ValvePowerFailStatusDlg")
-            onClickValveCailbration: window.openDialog(window.calibrationDlgName(model.mFirmwareVersion))
-            onClickSensorSetup: window.openWithFallback("SensorSetupExDlg", "SensorSetupDlg")
-            onClickSensorAnalysis: window.openDialog("SensorAnalyzerDlg")
-            onClickPressureCtrlSetup: window.openWithFallback("PressureCtrlFlotSetupDlg", "PressureCtrlSetupDlg")
-            onClickPressureCtrlLearnParam: window.openDialog("PressureCtrlLearnParamDlg")
-            onClickInterfaceSetup: window.openDialog(window.interfaceSetupDlgName(model.mInterface))
-            onClickInterfaceStatus: window.openInterfaceStatus()
-            onClickInterfaceTrace: window.openDialog("InterfaceTraceDlg")
+            onClickValvePowerFailStatus: window.openEntry("clickValvePowerFailStatus")
+            onClickValveCailbration: window.openEntry("clickValveCailbration")
+            onClickSensorSetup: window.openEntry("clickSensorSetup")
+            onClickSensorAnalysis: window.openEntry("clickSensorAnalysis")
+            onClickPressureCtrlSetup: window.openEntry("clickPressureCtrlSetup")
+            onClickPressureCtrlLearnParam: window.openEntry("clickPressureCtrlLearnParam")
+            onClickInterfaceSetup: window.openEntry("clickInterfaceSetup")
+            onClickInterfaceStatus: window.openEntry("clickInterfaceStatus")
+            onClickInterfaceTrace: window.openEntry("clickInterfaceTrace")
             onClickToolChartAnalyzer: window.openGraphAnalyze()
-            onClickToolSequencer: window.showDialog(window.seqTestDlg)
+            onClickToolSequencer: window.openEntry("clickToolSequencer")
             onClickToolFuSelectMethod: window.openFuSelectMethod()
-            onClickTIRBSettings: window.openDialog("TIRBSettingsDlg")
-            onClickAdvToolTest: window.openDialog("AdvancedToolTestDlg")
-            onClickAdvBackupNRestore: window.openDialog("AdvancedToolBackupNRestoreDlg")
-            onClickAdvDiskHoriCalibration: window.openDialog("AdvancedToolDiskHoriCalibDlg")
+            onClickTIRBSettings: window.openEntry("clickTIRBSettings")
+            onClickAdvToolTest: window.openEntry("clickAdvToolTest")
+            onClickAdvBackupNRestore: window.openEntry("clickAdvBackupNRestore")
+            onClickAdvDiskHoriCalibration: window.openEntry("clickAdvDiskHoriCalibration")
             onClickHelpAbout: window.openHelpAbout()
         }
 
@@ -523,7 +449,7 @@ Window {
             anchors.topMargin: 2
             anchors.bottom: statusContainer.top
             anchors.bottomMargin: 2
-            analyzeAvailable: window.isBuilt("GraphAnalyzeDlg")
+            analyzeAvailable: window.isAvailable("clickToolChartAnalyzer")
             isConnected: model.mIsValveConnect
             isCurrPosDraw: model.mIsCurrPosDraw
             isCurrPressureDraw: model.mIsCurrPressureDraw
@@ -608,7 +534,7 @@ Window {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 learnAvailable: window.controlLearnDlg !== null
-                zeroAvailable: window.isBuilt("ControlZeroDlg")
+                zeroAvailable: window.isAvailable("clickZero")
                 isDevMode: model.mIsDevMode
                 mode: model.mMode
                 isOpen: model.mIsOpen
@@ -617,8 +543,8 @@ Window {
                 holdEnable: model.mHoldEnable
                 simulationEnable: model.mSimulationEnable
                 isLearnRunning: window.isLearnRunning
-                onClickLearn: window.showDialog(window.controlLearnDlg)
-                onClickZero: window.openDialog("ControlZeroDlg")
+                onClickLearn: window.openEntry("clickLearn")
+                onClickZero: window.openEntry("clickZero")
                 onClickHold: model.onCommandHoldPosition()
                 onClickOpen: model.onCommandOpenPosition()
                 onClickClose: model.onCommandClosePosition()

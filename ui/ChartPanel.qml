@@ -1,7 +1,7 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import "../control/."
-import "UnitName.js" as UnitName
+import UnitUtil 1.0
 import GUISetting 1.0
 import GlobalUiValue 1.0
 import FontManager 1.0
@@ -97,7 +97,7 @@ Rectangle {
         mY01Draw: panel.isCurrPosDraw
         mY01DashDraw: panel.isTargetPosDraw
 
-        mYAxis02Title: qsTr("Pressure (") + UnitName.name(panel.pressureDpUnit) + ")"
+        mYAxis02Title: qsTr("Pressure (") + UnitUtil.name(panel.pressureDpUnit) + ")"
         mYAxis02Min: panel.minPressure
         mYAxis02Max: panel.maxPressure
         mYAxis02LogDecades: panel.pressureDecades

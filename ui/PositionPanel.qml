@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "../control/."
 import GUISetting 1.0
+import UnitScale 1.0
 import ValveEnumDef 1.0
 
 // Actual and target position in shown units, set-point buttons, a slider over the raw range
@@ -25,9 +26,8 @@ Rectangle {
 
     readonly property real posStdResolution: 100000
     // Shown = raw x 10^-(N+1) with N decimals; the full resolution has no decimals.
-    readonly property int scaleExp: Math.max(0, Math.round(Math.log(posStdResolution / posResolution) / Math.LN10))
-    readonly property int fixedN: Math.max(0, scaleExp - 1)
-    readonly property real rawPerUnit: Math.pow(10, scaleExp)
+    readonly property int scaleExp: UnitScale.positionExponent(posResolution)
+    readonly property int fixedN: UnitScale.positionDecimals(posResolution)
     readonly property bool showTarget: controlMode === ValveEnumDef.MODE_POSITION && mode !== ValveEnumDef.MODE_SAFETY
 
     // The raw position last committed (0..100000).
@@ -38,11 +38,11 @@ Rectangle {
     color: "#FFFFFF"
 
     function toShown(raw) {
-        return raw / rawPerUnit
+        return UnitScale.shownPosition(raw, posResolution)
     }
 
     function toRaw(shown) {
-        return Math.round(shown * rawPerUnit)
+        return UnitScale.rawPosition(shown, posResolution)
     }
 
     function shownText(raw) {

@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "../control/."
 import GUISetting 1.0
+import UnitScale 1.0
 import ValveEnumDef 1.0
 import StrUtil 1.0
 
@@ -40,9 +41,7 @@ Rectangle {
     color: "#FFFFFF"
 
     function toRaw(value) {
-        if (convertedSensorFullScale === 0)
-            return 0
-        return Math.round(value / convertedSensorFullScale * stdFullScale)
+        return UnitScale.rawPressure(value, convertedSensorFullScale, stdFullScale)
     }
 
     // Every commit reaches the window, the same value again included.
@@ -57,14 +56,8 @@ Rectangle {
         return Number(value).toFixed(Math.max(0, Math.min(fixedN, 8)))
     }
 
-    RText {
+    RPanelTitle {
         id: title
-        anchors.left: parent.left
-        anchors.leftMargin: GUISetting.line_margin
-        anchors.top: parent.top
-        height: GUISetting.keyvalue_nor_height
-        verticalAlignment: Text.AlignVCenter
-        isBold: true
         text: qsTr("Pressure")
     }
     Row {

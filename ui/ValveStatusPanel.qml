@@ -55,14 +55,8 @@ Rectangle {
 
     color: "#FFFFFF"
 
-    RText {
+    RPanelTitle {
         id: title
-        anchors.left: parent.left
-        anchors.leftMargin: GUISetting.line_margin
-        anchors.top: parent.top
-        height: GUISetting.keyvalue_nor_height
-        verticalAlignment: Text.AlignVCenter
-        isBold: true
         text: qsTr("Valve status")
     }
     Row {

@@ -3,6 +3,11 @@ import QtQuick 2.12
 
 // Number and duration texts. Formatting never depends on the user's locale.
 Item {
+    // The entry of a list of names at index; an index the list does not hold shows as its number.
+    function listText(list, index) {
+        return index >= 0 && index < list.length ? list[index] : String(index)
+    }
+
     // Decimals to show: fixedN itself when it is 0 or more; otherwise enough for
     // about four significant digits (at most 10), 0 for zero or a non-number.
     function realNumberCalcFixedN(target, fixedN) {

@@ -102,7 +102,9 @@ void ValvePowerFailStatusDlgModel::onValveReadedPFOCurrentVoltage(ValveResponseP
     if (dto.mIsSucc) {
         setCurrentVoltage(dto.mVoltage);
         const QTime time = dto.mTime.toLocalTime().time();
-        emit signalEventAddedVoltagePoint(time.isValid() ? time.msecsSinceStartOfDay() : 0, dto.mVoltage);
+        const int msec = time.isValid() ? time.msecsSinceStartOfDay() : 0;
+        emit signalEventAddedVoltagePoint(msec, dto.mVoltage);
+        emit signalEventAddedChartPoint(msec / 1000.0, dto.mVoltage / 1000.0);
         setErrCurrentVoltage(false);
     } else {
         // A refusal marks the value; a failed exchange says nothing about it.

@@ -50,6 +50,8 @@ signals:
     POWER_FAIL_DLG_PROPERTIES(DLG_SIGNAL)
     // One voltage sample: local time of day of the exchange in ms since midnight, millivolts.
     void signalEventAddedVoltagePoint(int msec, int mvolt);
+    // The same sample in the chart's units: seconds since midnight, volts.
+    void signalEventAddedChartPoint(double seconds, double volts);
 
 public slots:
     void onValveChangedEnablePFO();

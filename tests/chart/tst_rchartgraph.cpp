@@ -77,6 +77,14 @@ Curve makeCurve(const QString &name)
         }
         c.x = QCPRange(-0.5, 11.5);
         c.y = QCPRange(0, 1);
+    } else if (name == "absurd") {
+        // a value axis zoomed to a millionth of the values: points some 1e11 px off the plot
+        for (int k = 0; k < 12; ++k) {
+            c.keys << k;
+            c.values << ((k % 3) ? 1e5 : -1e5) * (k + 1);
+        }
+        c.x = QCPRange(-0.5, 11.5);
+        c.y = QCPRange(-0.001, 0.001);
     } else if (name == "huge") {
         // some 1e6 px above and below the plot, also from one far end straight to the other
         const double far[] = {0.5, 4000, 0.2, -4000, 4000, 0.7, -3900, 0.4, 0.6, 4100, -4100, 0.3};
@@ -191,7 +199,61 @@ class TestRChartGraph : public QObject
 private slots:
     void matchesLibraryDrawing_data();
     void matchesLibraryDrawing();
+    void thinCurveOnTheScreenMatchesLibrary_data();
+    void thinCurveOnTheScreenMatchesLibrary();
 };
+
+void TestRChartGraph::thinCurveOnTheScreenMatchesLibrary_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<bool>("shows"); // the raster engine drops lines as far off as "absurd"'s
+    for (const char *c : {"noise", "sawtooth", "nan gaps", "huge"})
+        QTest::newRow(c) << QString(c) << true;
+    QTest::newRow("absurd") << QString("absurd") << false;
+}
+
+// Thin solid curves take a path of their own only on the screen (replot into the paint buffers), not
+// in toPainter's exports: draw both graphs the way the window does and compare what shows.
+void TestRChartGraph::thinCurveOnTheScreenMatchesLibrary()
+{
+    QFETCH(QString, curve);
+    QFETCH(bool, shows);
+    const Curve data = makeCurve(curve);
+    auto shown = [&](Kind kind) {
+        QCustomPlot plot;
+        plot.setGeometry(0, 0, kWidth, kHeight);
+        plot.setBackground(Qt::white);
+        plot.setNotAntialiasedElements(QCP::aeAll);
+        plot.setPlottingHint(QCP::phFastPolylines, true);
+        for (QCPAxis *axis : plot.axisRect()->axes()) {
+            axis->setVisible(false);
+            axis->grid()->setVisible(false);
+        }
+        plot.xAxis->setRange(data.x);
+        plot.yAxis->setRange(data.y);
+        QCPGraph *graph =
+            kind == Kind::Chart ? new RChartGraph(plot.xAxis, plot.yAxis) : new QCPGraph(plot.xAxis, plot.yAxis);
+        graph->setAntialiased(false);
+        graph->setPen(QPen(QColor(kColour), 1));
+        graph->setData(data.keys, data.values, true);
+        plot.replot();
+        return plot.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage ours = shown(Kind::Chart);
+    const QImage library = shown(Kind::Library);
+    QCOMPARE(ours.size(), library.size());
+    int inEither = 0, inOne = 0;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const bool a = coloured(ours, x, y);
+            const bool b = coloured(library, x, y);
+            inEither += a || b;
+            inOne += a != b;
+        }
+    }
+    QVERIFY2(!shows || inEither > 100, "the curve must show at all");
+    QVERIFY2(inOne <= inEither / 100, qPrintable(QString("%1 of %2 pixels differ").arg(inOne).arg(inEither)));
+}
 
 void TestRChartGraph::matchesLibraryDrawing_data()
 {

@@ -84,6 +84,7 @@ const QList<ReadRow> &tableReads()
 #define TCT_NUMBER(builder, handler, head, width, status)
 #define TCT_WRITE_OWN(builder, handler, status)
 #define TCT_READ_INDEXED(item, reply, head, width, len, record, parse)
+#define TCT_WRITE_INDEXED(builder, handler, head, width, type, form, status, log)
 #define TCT_PC(item, cmd, len, shortName, record, log) TCT_READ(item, , , record, shortName, , , )
 #define TCT_ETHERNET(item, code) TCT_READ(item, , , ValveResponseSimpleValueDto, item, , , )
         TCT_ALL_TABLES()
@@ -104,6 +105,7 @@ const QList<WriteRow> &tableWrites()
 #undef TCT_SWITCH
 #undef TCT_NUMBER
 #undef TCT_WRITE_OWN
+#undef TCT_WRITE_INDEXED
 #undef TCT_PC
 #undef TCT_ETHERNET
 #define TCT_READ(item, cmd, len, record, signal, parse, scope, store)
@@ -112,6 +114,7 @@ const QList<WriteRow> &tableWrites()
 #define TCT_SWITCH(builder, handler, head, status) TCT_WRITE(builder, handler, status)
 #define TCT_NUMBER(builder, handler, head, width, status) TCT_WRITE(builder, handler, status)
 #define TCT_WRITE_OWN(builder, handler, status) TCT_WRITE(builder, handler, status)
+#define TCT_WRITE_INDEXED(builder, handler, head, width, type, form, status, log) TCT_WRITE(builder, handler, status)
 #define TCT_PC(item, cmd, len, shortName, record, log) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
 #define TCT_ETHERNET(item, code) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
         TCT_ALL_TABLES()

@@ -134,6 +134,7 @@ private slots:
     void invalidImageSendsNothing_data();
     void invalidImageSendsNothing();
     void closingInterruptsATransfer();
+    void searchEndsBeforeTheUpdateOpensThePort();
 };
 
 void TestFirmwareUpdate::fullUpdateFromAConnectedValve()
@@ -364,6 +365,30 @@ void TestFirmwareUpdate::invalidImageSendsNothing()
     sim->withBootLoader([&received](SimBootLoader &b) { received = b.bytesIn(); });
     QCOMPARE(received, 0);
     QFile::remove(bad);
+}
+
+// A device search still running when the update starts (its window just closed) lets go of the
+// port first: no pass probes the line during the transfer, and the worker's open never meets it.
+void TestFirmwareUpdate::searchEndsBeforeTheUpdateOpensThePort()
+{
+    qputenv("VALVE_EXTRA_PORTS", QFile::encodeName(sim->devicePath()));
+    sim->setBaudRate(19200); // the transfer outlasts several search passes
+    enterBootLoader();
+    QSignalSpy passes(p, &ValveSProvider::signalEventSearchedDevice);
+    p->setMonitoringCycle(100); // the search runs on the poll's timer
+    p->search();
+    QVERIFY(passes.wait(10000));
+    DfuRecorder rec(p);
+    int passesDuringUpdate = 0;
+    connect(p, &ValveSProvider::signalEventSearchedDevice, &rec, [&] { passesDuringUpdate += !rec.events.isEmpty(); });
+    update(sim->devicePath());
+    QTRY_COMPARE_WITH_TIMEOUT(rec.results.size(), 1, 60000);
+    qunsetenv("VALVE_EXTRA_PORTS");
+    QCOMPARE(rec.results, QStringList({"result:1:"}));
+    QCOMPARE(passesDuringUpdate, 0);
+    SimBootLoader boot;
+    sim->withBootLoader([&boot](SimBootLoader &b) { boot = b; });
+    QCOMPARE(boot.protocolErrors(), QStringList());
 }
 
 // Closing the program during a transfer must not wait for a silent valve's 10 s time-outs.

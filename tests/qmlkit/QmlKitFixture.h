@@ -1,10 +1,8 @@
 #pragma once
 
-// Shared by the QML kit tests: registers the kit's singletons and the access-code type
-// the way main does, collects every QML warning, and builds small QML hosts around the kit.
+// Shared by the QML tests: registers the types through main's own registration, collects every
+// QML warning, and builds small QML hosts around the kit.
 
-#include "app/AccessCode.h"
-#include "app/AccessCodeCheck.h"
 #include "app/TypeRegistration.h"
 
 #include <functional>
@@ -47,18 +45,6 @@ inline void collectingHandler(QtMsgType type, const QMessageLogContext &context,
         warnings().append(text);
     if (previousHandler())
         previousHandler()(type, context, text);
-}
-
-inline void registerKit()
-{
-    qmlRegisterSingletonType(QUrl("qrc:/uiengine/FontManager.qml"), "FontManager", 1, 0, "FontManager");
-    qmlRegisterSingletonType(QUrl("qrc:/uiengine/UnitUtil.qml"), "UnitUtil", 1, 0, "UnitUtil");
-    qmlRegisterSingletonType(QUrl("qrc:/uiengine/MathUtil.qml"), "MathUtil", 1, 0, "MathUtil");
-    qmlRegisterSingletonType(QUrl("qrc:/uiengine/StrUtil.qml"), "StrUtil", 1, 0, "StrUtil");
-    qmlRegisterSingletonType(QUrl("qrc:/uiengine/GUISetting.qml"), "GUISetting", 1, 0, "GUISetting");
-    qmlRegisterSingletonType(QUrl("qrc:/ui/GlobalUiValue.qml"), "GlobalUiValue", 1, 0, "GlobalUiValue");
-    AccessCode::registerQmlType();
-    AccessCodeCheck::registerQmlType();
 }
 
 inline void installWarningCollector()

@@ -1,3 +1,4 @@
+#include "app/AccessCode.h"
 #include "base/PressureUnitTable.h"
 #include "qmlkit/QmlKitFixture.h"
 #include "support/TestEnvironment.h"
@@ -21,9 +22,12 @@ const char *const kSingletons[][2] = {
     {"qrc:/uiengine/GUISetting.qml", "GUISetting"},   {"qrc:/ui/GlobalUiValue.qml", "GlobalUiValue"},
 };
 
-// The shared dialogs of the kit under ui/dialog (other dialogs there have their own tests).
-const char *const kKitDialogs[] = {"BaseSetupWindow", "BaseSetupDlg", "CloseConfirmDlg", "ProgressConfirmDlg",
-                                   "NoticeDlg",       "PasswordDlg",  "ChangeAccessDlg"};
+// The shared dialogs and dialog pieces of the kit under ui/dialog (other dialogs there have their own tests).
+const char *const kKitDialogs[] = {"BaseSetupWindow",          "BaseSetupDlg",        "CloseConfirmDlg",
+                                   "ProgressConfirmDlg",       "NoticeDlg",           "PasswordDlg",
+                                   "ChangeAccessDlg",          "SetupBody",           "SetupChoiceRow",
+                                   "InterfaceSetupDigitalIO",  "InterfaceStatusNote", "InterfaceStatusStateRow",
+                                   "InterfaceStatusTableTitle"};
 
 const QByteArray kImports = "import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport \"qrc:/control\"\n"
                             "import \"qrc:/ui/dialog\"\nimport GlobalUiValue 1.0\nimport ValveEnumDef 1.0\n";
@@ -247,6 +251,47 @@ private slots:
         } else {
             QTRY_VERIFY(popup.isNull());
         }
+    }
+
+    // A frame handed its model shows the model's step, texts, edit state and access, and
+    // follows them; without a model it keeps its defaults.
+    void frameBindsModel_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        for (const char *frame : {"BaseSetupWindow", "BaseSetupDlg"})
+            QTest::newRow(frame) << QByteArray(frame);
+    }
+    void frameBindsModel()
+    {
+        QFETCH(QByteArray, frame);
+        std::unique_ptr<QObject> root(setupHost(
+            frame,
+            "model: QtObject { property int mProgress: 40; property string mStrStatus: \"loading\"\n"
+            "  property string mErrMsg: \"e1\"; property string mErrMsg2: \"e2\"\n"
+            "  property int mAccessMode: 1; property bool mIsRS232Test: true; property bool mIsEdit: true }"));
+        QVERIFY(root);
+        QObject *dlg = qvariant_cast<QObject *>(root->property("frame"));
+        QVERIFY(dlg);
+        const QList<std::pair<const char *, QVariant>> shown = {
+            {"progress", 40}, {"strStatus", "loading"}, {"errMsg", "e1"}, {"errMsg2", "e2"},
+            {"access", 1},    {"isRS232Test", true},    {"isEdit", true},
+        };
+        for (const auto &p : shown)
+            QCOMPARE(dlg->property(p.first), p.second);
+
+        QObject *model = qvariant_cast<QObject *>(dlg->property("model"));
+        QVERIFY(model);
+        model->setProperty("mProgress", 100);
+        model->setProperty("mIsEdit", false);
+        QCOMPARE(dlg->property("progress").toInt(), 100);
+        QCOMPARE(dlg->property("isEdit").toBool(), false);
+
+        dlg->setProperty("model", QVariant::fromValue<QObject *>(nullptr));
+        QCOMPARE(dlg->property("progress").toInt(), 0);
+        QCOMPARE(dlg->property("strStatus").toString(), QString());
+        QCOMPARE(dlg->property("access").toInt(), 0);
+        QCOMPARE(dlg->property("isEdit").toBool(), false);
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 
     void accessCheck_data()
@@ -794,6 +839,10 @@ private slots:
         QTest::newRow("atm to Torr") << "UnitUtil.convert(6, 1, 4)" << QVariant(760.002);
         QTest::newRow("same unit") << "UnitUtil.convert(3, 5, 3)" << QVariant(5);
         QTest::newRow("volt not converted") << "UnitUtil.convert(9, 5, 0)" << QVariant(5);
+        QTest::newRow("Pa's name") << "UnitUtil.name(0)" << QVariant("pa");
+        QTest::newRow("Torr's name") << "UnitUtil.name(4)" << QVariant("Torr");
+        QTest::newRow("psf's name") << "UnitUtil.name(8)" << QVariant("psf");
+        QTest::newRow("volt has no name") << "UnitUtil.name(9)" << QVariant("");
         QTest::newRow("table is 9 by 9") << "UnitUtil.convertFactor.length * UnitUtil.convertFactor[8].length"
                                          << QVariant(81);
         QTest::newRow("log10") << "MathUtil.log10(1000)" << QVariant(3.0);
@@ -837,7 +886,7 @@ private slots:
             QCOMPARE(result.toString(), expected.toString());
     }
 
-    // QML converts with its own copy of the unit table: it must equal the native one cell by cell.
+    // QML reads the native unit table: it equals it cell by cell.
     void unitTableMatchesNative()
     {
         std::unique_ptr<QObject> root(

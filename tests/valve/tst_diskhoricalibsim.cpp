@@ -56,13 +56,19 @@ private slots:
 
         // The valve keeps its parameters over the restart; this one is changed meanwhile to
         // show that the dialog reads it again.
+        QList<int> modes;
+        connect(p, &ValveSProvider::signalEventChangedMode, &model, [&modes, this] { modes << p->mode(); });
         model.onCommandReboot();
         QTRY_COMPARE_WITH_TIMEOUT(model.step(), int(Model::StepWaitLoad), 5000);
         QCOMPARE(model.progress(), 16);
         mSim.withState([](SimValveState &s) { s.maintenance.params[Model::kSyncOffsetParam] = 11; });
-        // The main window reloads once the valve leaves its initial mode; here the test does.
-        QTRY_COMPARE_WITH_TIMEOUT(p->mode(), int(ValveEnumDef::MODE_INIT), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(p->mode(), int(ValveEnumDef::MODE_CLOSED), 10000);
+        // The main window reloads once the valve leaves its initial mode; here the test does. The
+        // initial mode is brief: each change is recorded, as a late look at the mode may miss it.
+        auto leftInit = [&modes] {
+            const int init = modes.indexOf(int(ValveEnumDef::MODE_INIT));
+            return init >= 0 && modes.indexOf(int(ValveEnumDef::MODE_CLOSED), init) > init;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(leftInit(), 10000);
         QCOMPARE(model.step(), int(Model::StepWaitLoad));
         p->reLoadOnLeavingInitialMode();
         QTRY_COMPARE_WITH_TIMEOUT(model.progress(), 100, 10000);

@@ -102,6 +102,7 @@ private slots:
     {
         Model m;
         QSignalSpy points(&m, &Model::signalEventAddedVoltagePoint);
+        QSignalSpy chartPoints(&m, &Model::signalEventAddedChartPoint);
         valve->tick(m);
         QCOMPARE(points.count(), 1);
         QCOMPARE(points.first().at(1).toInt(), m.currentVoltage());
@@ -112,6 +113,10 @@ private slots:
         m.onValveReadedPFOCurrentVoltage(dto);
         QCOMPARE(points.last().at(0).toInt(), ((13 * 60 + 14) * 60 + 15) * 1000 + 16);
         QCOMPARE(points.last().at(1).toInt(), 24100);
+        // The chart gets the same sample in what it draws: seconds of the day and volts.
+        QCOMPARE(chartPoints.count(), points.count());
+        QCOMPARE(chartPoints.last().at(0).toDouble(), ((13 * 60 + 14) * 60 + 15) + 0.016);
+        QCOMPARE(chartPoints.last().at(1).toDouble(), 24.1);
         m.onTimeout();
         ValveResponsePFOCurrentVoltageDto undated(replyTo(valve->requests().last(), true, "b:324400024100"));
         undated.mTime = QDateTime();

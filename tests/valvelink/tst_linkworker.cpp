@@ -5,7 +5,6 @@
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -308,33 +307,32 @@ void TestLinkWorker::traceStreamsLinesAndPausesPolls()
 
 void TestLinkWorker::faultsNeverBlockTheGuiThread()
 {
-    // whatever the valve does, the GUI thread keeps running and the link recovers
+    // whatever the valve does, the GUI thread keeps running and the link recovers; how long its
+    // event loop waits at worst is bench_link's figure
     SimLink link;
     QVERIFY(link.start());
     link.worker.setMonitoring(10, statusRequest(&mProvider));
     QTRY_COMPARE(link.rec.lastLink(), QString("conn:1,1"));
 
-    QElapsedTimer gap;
-    qint64 worstGap = 0;
-    QTimer beat;
-    beat.setInterval(5);
-    QObject::connect(&beat, &QTimer::timeout, [&] { worstGap = std::max(worstGap, gap.restart()); });
-    gap.start();
-    beat.start();
     for (FaultMode f : {FaultMode::Silent, FaultMode::Refuse, FaultMode::Garbage, FaultMode::TooShort,
                         FaultMode::WrongPrefix, FaultMode::TwoLines, FaultMode::Slow}) {
-        link.sim.setFault(f, 3);
+        // The fault lasts until the GUI thread ends it: events posted once the worker meets it
+        // are handled only if its exchanges leave the GUI thread's loop free.
+        link.sim.setFault(f);
         const int n = link.sim.requestCount();
-        QTRY_VERIFY(link.sim.requestCount() >= n + 4);
+        QTRY_VERIFY(link.sim.requestCount() >= n + 2);
+        bool handled = false;
+        QTimer::singleShot(0, &link.rec, [&] { handled = true; });
+        QTRY_VERIFY(handled);
+        const int during = link.sim.requestCount();
+        QTRY_VERIFY(link.sim.requestCount() > during);
+        link.sim.clearFault();
         link.worker.request(makeRequest("R:050000", "", 0, &mProvider));
+        QTRY_COMPARE(link.rec.lastLink(), QString("conn:1,1"));
     }
-    link.sim.clearFault();
     QTRY_VERIFY(link.sim.requests().contains("R:050000"));
-    QTRY_COMPARE(link.rec.lastLink(), QString("conn:1,1"));
     link.sim.vanish();
     QTRY_COMPARE(link.rec.lastLink(), QString("conn:0,0"));
-    beat.stop();
-    QVERIFY2(worstGap < 200, qPrintable(QString::number(worstGap)));
 
     ValveSimulator back;
     QVERIFY(back.start());

@@ -4,49 +4,8 @@
 // model's properties (writable, so a test sets the valve state) and records every command call.
 // Dialogs can be redirected to stub files that only carry the hooks the window uses.
 
-#include "base/QmlEnumDef.h"
-#include "chart/RChartView.h"
-#include "command/ValveEnumDef.h"
-#include "fieldbus/InterfaceTraceDlgModel.h"
-#include "fieldbus/InterfaceSetupDevNetDlgModel.h"
-#include "fieldbus/InterfaceStatusDNetDlgModel.h"
-#include "fieldbus/InterfaceSetupEtherCATDlgModel.h"
-#include "fieldbus/InterfaceSetupProfibusDlgModel.h"
-#include "fieldbus/InterfaceStatusEtherCATDlgModel.h"
-#include "fieldbus/InterfaceSetupLogicDlgModel.h"
-#include "fieldbus/InterfaceStatusLogicDlgModel.h"
-#include "fieldbus/InterfaceSetupEtherNETDlgModel.h"
-#include "fieldbus/InterfaceSetupRS232DlgModel.h"
-#include "fieldbus/InterfaceStatusRS232DlgModel.h"
-#include "mainwindow/GraphAnalyzeDlgModel.h"
-#include "mainwindow/SearchDeviceDlgModel.h"
-#include "mainwindow/TIRBSettingsDlgModel.h"
-#include "pressure/ControlLearnDlgModel.h"
-#include "pressure/ControlZeroDlgModel.h"
-#include "pressure/PressureCtrlFloatSetupDlgModel.h"
-#include "pressure/PressureCtrlLearnParamDlgModel.h"
-#include "pressure/PressureCtrlSetupDlgModel.h"
+#include "app/TypeRegistration.h"
 #include "qmlkit/QmlKitFixture.h"
-#include "sensor/SensorAnalysisDlgModel.h"
-#include "sensor/SensorSetupDlgModel.h"
-#include "sensor/SensorSetupExDlgModel.h"
-#include "update/FirmwareUpdateExDlgModel.h"
-#include "valve/AdvancedToolTestDlgModel.h"
-#include "valve/ChangeAccessDlgModel.h"
-#include "valve/SeqTestItemModel.h"
-#include "valve/SequencerDlgModel.h"
-#include "valve/SetPointPositionDlgModel.h"
-#include "valve/ValveCalibrationExDlgModel.h"
-#include "valve/ValveCariblationDlgModel.h"
-#include "valve/ValveSetupDlgModel.h"
-#include "valve/FatalErrorDlgModel.h"
-#include "valve/ValveCycleCounterDlgModel.h"
-#include "valve/ValvePowerFailStatusDlgModel.h"
-#include "valve/ValveRecoveryDlgModel.h"
-#include "valve/AdvancedToolDiskHoriCalibDlgModel.h"
-#include "valve/ValveParamExDlgModel.h"
-#include "update/AdvancedToolBackupNRestoreDlgModel.h"
-#include "valve/ValveIdentificationExDlgModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -232,79 +191,11 @@ class Fixture
 public:
     QTemporaryDir dir;
 
-    // Registers the kit, the enumerations, the chart item and the stand-in models.
+    // Registers the program's types as main does, then the stand-ins under the core model's and
+    // the logger's names (QML takes the latest type registered under a name and version).
     bool registerTypes()
     {
-        QmlKit::registerKit();
-        qmlRegisterUncreatableType<ValveEnumDef>("ValveEnumDef", 1, 0, "ValveEnumDef", QString());
-        qRegisterMetaType<RChartPointData>("RChartPointData");
-        qmlRegisterType<RChartView>("RChartView", 1, 0, "RChartView");
-        // The real models of the dialogs that exist (they only talk to the provider).
-        qmlRegisterType<SearchDeviceDlgModel>("SearchDeviceDlgModel", 1, 0, "SearchDeviceDlgModel");
-        qmlRegisterType<ChangeAccessDlgModel>("ChangeAccessDlgModel", 1, 0, "ChangeAccessDlgModel");
-        qmlRegisterType<GraphAnalyzeDlgModel>("GraphAnalyzeDlgModel", 1, 0, "GraphAnalyzeDlgModel");
-        qmlRegisterType<TIRBSettingsDlgModel>("TIRBSettingsDlgModel", 1, 0, "TIRBSettingsDlgModel");
-        qmlRegisterType<PressureCtrlFloatSetupDlgModel>("PressureCtrlFloatSetupDlgModel", 1, 0,
-                                                        "PressureCtrlFloatSetupDlgModel");
-        qmlRegisterType<PressureCtrlSetupDlgModel>("PressureCtrlSetupDlgModel", 1, 0, "PressureCtrlSetupDlgModel");
-        qmlRegisterType<SetPointPositionDlgModel>("SetPointPositionDlgModel", 1, 0, "SetPointPositionDlgModel");
-        qmlRegisterType<ControlLearnDlgModel>("ControlLearnDlgModel", 1, 0, "ControlLearnDlgModel");
-        qmlRegisterType<PressureCtrlLearnParamDlgModel>("PressureCtrlLearnParamDlgModel", 1, 0,
-                                                        "PressureCtrlLearnParamDlgModel");
-        qmlRegisterType<PressureCtrlLearnParamItemModel>("PressureCtrlLearnParamItemModel", 1, 0,
-                                                         "PressureCtrlLearnParamItemModel");
-        qmlRegisterUncreatableType<QmlEnumDef>("QmlEnumDef", 1, 0, "QmlEnumDef", QString());
-        qmlRegisterType<SequencerDlgModel>("SequencerDlgModel", 1, 0, "SequencerDlgModel");
-        qmlRegisterType<SeqTestItemModel>("SeqTestItemModel", 1, 0, "SeqTestItemModel");
-        qmlRegisterType<ValveSetupDlgModel>("ValveSetupDlgModel", 1, 0, "ValveSetupDlgModel");
-        qmlRegisterType<AdvancedToolTestDlgModel>("AdvancedToolTestDlgModel", 1, 0, "AdvancedToolTestDlgModel");
-        qmlRegisterType<ValveCalibrationExDlgModel>("ValveCalibrationExDlgModel", 1, 0, "ValveCalibrationExDlgModel");
-        qmlRegisterType<ValveCariblationDlgModel>("ValveCariblationDlgModel", 1, 0, "ValveCariblationDlgModel");
-        qmlRegisterType<ControlZeroDlgModel>("ControlZeroDlgModel", 1, 0, "ControlZeroDlgModel");
-        qmlRegisterType<SensorSetupExDlgModel>("SensorSetupExDlgModel", 1, 0, "SensorSetupExDlgModel");
-        qmlRegisterType<ValveCycleCounterDlgModel>("ValveCycleCounterDlgModel", 1, 0, "ValveCycleCounterDlgModel");
-        qmlRegisterType<ValvePowerFailStatusDlgModel>("ValvePowerFailStatusDlgModel", 1, 0,
-                                                      "ValvePowerFailStatusDlgModel");
-        qmlRegisterType<FatalErrorDlgModel>("FatalErrorDlgModel", 1, 0, "FatalErrorDlgModel");
-        qmlRegisterType<ValveRecoveryDlgModel>("ValveRecoveryDlgModel", 1, 0, "ValveRecoveryDlgModel");
-        qmlRegisterType<FirmwareUpdateExDlgModel>("FirmwareUpdateExDlgModel", 1, 0, "FirmwareUpdateExDlgModel");
-        qmlRegisterType<InterfaceTraceDlgModel>("InterfaceTraceDlgModel", 1, 0, "InterfaceTraceDlgModel");
-        qmlRegisterType<InterfaceSetupDevNetAssemblyItemModel>("InterfaceSetupDevNetAssemblyItemModel", 1, 0,
-                                                               "InterfaceSetupDevNetAssemblyItemModel");
-        qmlRegisterType<InterfaceSetupDevNetDlgModel>("InterfaceSetupDevNetDlgModel", 1, 0,
-                                                      "InterfaceSetupDevNetDlgModel");
-        qmlRegisterType<InterfaceStatusDNetDlgModel>("InterfaceStatusDNetDlgModel", 1, 0,
-                                                     "InterfaceStatusDNetDlgModel");
-        qmlRegisterType<SensorSetupDlgModel>("SensorSetupDlgModel", 1, 0, "SensorSetupDlgModel");
-        qmlRegisterType<SensorAnalysisDlgModel>("SensorAnalysisDlgModel", 1, 0, "SensorAnalysisDlgModel");
-        qmlRegisterType<AdvancedToolDiskHoriCalibDlgModel>("AdvancedToolDiskHoriCalibDlgModel", 1, 0,
-                                                           "AdvancedToolDiskHoriCalibDlgModel");
-        qmlRegisterType<ValveParamExDlgModel>("ValveParamExDlgModel", 1, 0, "ValveParamExDlgModel");
-        qmlRegisterType<ValveParamExItemModel>("ValveParamExItemModel", 1, 0, "ValveParamExItemModel");
-        qmlRegisterType<ValveIdentificationExDlgModel>("ValveIdentificationExDlgModel", 1, 0,
-                                                       "ValveIdentificationExDlgModel");
-        qmlRegisterType<InterfaceSetupEtherCATDlgModel>("InterfaceSetupEtherCATDlgModel", 1, 0,
-                                                        "InterfaceSetupEtherCATDlgModel");
-        qmlRegisterType<InterfaceSetupEthCATItemModel>("InterfaceSetupEthCATItemModel", 1, 0,
-                                                       "InterfaceSetupEthCATItemModel");
-        qmlRegisterType<InterfaceSetupProfibusDlgModel>("InterfaceSetupProfibusDlgModel", 1, 0,
-                                                        "InterfaceSetupProfibusDlgModel");
-        qmlRegisterType<InterfaceStatusEtherCATDlgModel>("InterfaceStatusEtherCATDlgModel", 1, 0,
-                                                         "InterfaceStatusEtherCATDlgModel");
-        qmlRegisterType<InterfaceStatusProfibusDlgModel>("InterfaceStatusProfibusDlgModel", 1, 0,
-                                                         "InterfaceStatusProfibusDlgModel");
-        qmlRegisterType<AdvancedToolBackupNRestoreDlgModel>("AdvancedToolBackupNRestoreDlgModel", 1, 0,
-                                                            "AdvancedToolBackupNRestoreDlgModel");
-        qmlRegisterType<InterfaceSetupLogicDlgModel>("InterfaceSetupLogicDlgModel", 1, 0,
-                                                     "InterfaceSetupLogicDlgModel");
-        qmlRegisterType<InterfaceStatusLogicDlgModel>("InterfaceStatusLogicDlgModel", 1, 0,
-                                                      "InterfaceStatusLogicDlgModel");
-        qmlRegisterType<InterfaceSetupRS232DlgModel>("InterfaceSetupRS232DlgModel", 1, 0,
-                                                     "InterfaceSetupRS232DlgModel");
-        qmlRegisterType<InterfaceStatusRS232DlgModel>("InterfaceStatusRS232DlgModel", 1, 0,
-                                                      "InterfaceStatusRS232DlgModel");
-        qmlRegisterType<InterfaceSetupEtherNETDlgModel>("InterfaceSetupEtherNETDlgModel", 1, 0,
-                                                        "InterfaceSetupEtherNETDlgModel");
+        registerAllTypes();
         if (!write("FakeCoreModel.qml", fakeModelQml()) ||
             !write("FakeDebuggingModel.qml", "import QtQuick 2.12\nQtObject {}\n"))
             return false;

@@ -1,11 +1,11 @@
 #include "LayoutCheck.h"
 #include "SimWindowFixture.h"
+#include "app/DialogCatalogue.h"
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QGuiApplication>
-#include <QJSEngine>
 #include <QScreen>
 #include <QtTest>
 
@@ -53,7 +53,7 @@ const Row kRows[] = {
     {"PressureCtrlSetupDlg", "logic", "openDialog", "PressureCtrlSetupDlg", "", ""},
     {"PressureCtrlLearnParamDlg", "logic", "openDialog", "PressureCtrlLearnParamDlg", "", ""},
     {"InterfaceSetupLogicDlg", "logic", "openDialog", "InterfaceSetupLogicDlg", "", ""},
-    {"InterfaceStatusLogicDlg", "logic", "openInterfaceStatus", "", "", ""},
+    {"InterfaceStatusLogicDlg", "logic", "openEntry", "clickInterfaceStatus", "", ""},
     {"InterfaceTraceDlg", "logic", "openDialog", "InterfaceTraceDlg", "", ""},
     {"GraphAnalyzeDlg", "logic", "openGraphAnalyze", "", "", ""},
     {"SequencerDlg", "logic", "kept", "seqTestDlg", "", ""},
@@ -70,30 +70,29 @@ const Row kRows[] = {
     {"HelpAboutDlg", "logic", "openHelpAbout", "", "", ""},
     {"FatalErrorDlg", "logic", "openFatalError", "", "", ""},
     {"InterfaceSetupRS232Dlg", "rs232", "openDialog", "InterfaceSetupRS232Dlg", "", ""},
-    {"InterfaceStatusRS232Dlg", "rs232", "openInterfaceStatus", "", "", ""},
+    {"InterfaceStatusRS232Dlg", "rs232", "openEntry", "clickInterfaceStatus", "", ""},
     {"InterfaceSetupEtherNETDlg", "ethernet", "openDialog", "InterfaceSetupEtherNETDlg", "", ""},
-    {"InterfaceStatusRS232Dlg (Ethernet)", "ethernet", "openInterfaceStatus", "", "", ""},
+    {"InterfaceStatusRS232Dlg (Ethernet)", "ethernet", "openEntry", "clickInterfaceStatus", "", ""},
     {"InterfaceSetupDevNetDlg", "devicenet", "openDialog", "InterfaceSetupDevNetDlg", "", ""},
-    {"InterfaceStatusDNetDlg", "devicenet", "openInterfaceStatus", "", "", ""},
+    {"InterfaceStatusDNetDlg", "devicenet", "openEntry", "clickInterfaceStatus", "", ""},
     {"InterfaceSetupProfibusDlg", "profibus", "openDialog", "InterfaceSetupProfibusDlg", "", ""},
-    {"InterfaceStatusProfibusDlg", "profibus", "openInterfaceStatus", "", "", ""},
+    {"InterfaceStatusProfibusDlg", "profibus", "openEntry", "clickInterfaceStatus", "", ""},
     {"InterfaceSetupEtherCATDlg", "ethercat", "openDialog", "InterfaceSetupEtherCATDlg", "", ""},
-    {"InterfaceStatusEtherCATDlg", "ethercat", "openInterfaceStatus", "", "", ""},
+    {"InterfaceStatusEtherCATDlg", "ethercat", "openEntry", "clickInterfaceStatus", "", ""},
     {"FirmwareUpdateExDlg", "logic/released", "openFirmwareUpdate", "local", "", ""},
     {"firmware result box", "logic/released", "openFirmwareUpdate", "local", "showMessage",
      "The firmware has been successfully written to the valve."},
 };
 
-// The window's list of the dialogs that are part of the program.
+// The catalogue's dialogs that are part of the program.
 QStringList builtDialogs()
 {
-    QFile file(":/ui/DialogTable.js");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QJSEngine js;
-    const QString text = QString::fromUtf8(file.readAll()).remove(".pragma library");
-    js.evaluate(text);
-    return js.globalObject().property("built").toVariant().toStringList();
+    QStringList names;
+    for (const DialogCatalogue::Row &row : DialogCatalogue::rows()) {
+        if (row.built())
+            names << row.file;
+    }
+    return names;
 }
 
 } // namespace

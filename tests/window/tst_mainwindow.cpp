@@ -1,9 +1,14 @@
 #include "WindowFixture.h"
 #include "app/AccessCode.h"
+#include "app/DialogCatalogue.h"
+#include "base/QmlEnumDef.h"
+#include "chart/RChartView.h"
 #include "command/CoreService.h"
+#include "command/ValveEnumDef.h"
 #include "command/ValveSProvider.h"
-#include "support/ScriptedValve.h"
 #include "mainwindow/QmlCoreModel.h"
+#include "pressure/ControlLearnDlgModel.h"
+#include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
@@ -49,7 +54,7 @@ private:
     {
         QByteArray props;
         if (stubs)
-            props = "dialogDir: \"" + mStubDir.toUtf8() + "\"\n  builtDialogs: knownDialogs\n";
+            props = "dialogDir: \"" + mStubDir.toUtf8() + "\"\n";
         QString errors;
         mWindow = create(*mEngine, "import \"qrc:/ui\" as Ui\nUi.BaseWindow {\n  " + props + "}\n", &errors);
         if (!mWindow) {
@@ -136,18 +141,14 @@ private slots:
         QVERIFY(mFixture.registerTypes());
         installWarningCollector();
         QVERIFY(AccessCode::setCode("4711"));
-        // Names come from the window itself, so the stubs follow its table.
-        mEngine = std::make_unique<QQmlEngine>();
-        QVERIFY(load(false));
-        const QStringList known = strings(mWindow->property("knownDialogs"));
-        const QStringList popups = strings(mWindow->property("popupDialogs"));
-        QVERIFY(known.size() > 30);
-        mStubDir = mFixture.writeStubs(known, popups);
-        delete mWindow;
-        mWindow = nullptr;
-        mEngine.reset();
-        settle();
-        QVERIFY(releasePictureCaches());
+        // One stub per catalogue row.
+        QStringList names, popups;
+        for (const DialogCatalogue::Row &row : DialogCatalogue::rows()) {
+            names << row.file;
+            if (row.flags & DialogCatalogue::Popup)
+                popups << row.file;
+        }
+        mStubDir = mFixture.writeStubs(names, popups);
     }
 
     void init()
@@ -215,81 +216,64 @@ private slots:
         }
     }
 
-    // The built list and the dialog files agree, so a new dialog file enables its entry only
-    // once it is listed, and nothing listed is missing.
-    void dialogTableMatchesFiles()
+    // Every catalogue row that has a file opens from the real window, by its opener where it has
+    // one, without a warning, and is given the valve's connection text unless its row says not.
+    void catalogueRowsOpen_data()
     {
-        QVERIFY(load(false));
-        const QStringList known = strings(mWindow->property("knownDialogs"));
-        const QStringList built = strings(mWindow->property("builtDialogs"));
-        for (const QString &name : known) {
-            const bool exists = QFile::exists(":/ui/dialog/" + name + ".qml");
-            QVERIFY2(exists == built.contains(name), qPrintable(name));
+        QTest::addColumn<QString>("file");
+        for (const DialogCatalogue::Row &row : DialogCatalogue::rows()) {
+            if (row.built())
+                QTest::newRow(qPrintable(row.file)) << row.file;
         }
-        for (const QString &name : built)
-            QVERIFY2(known.contains(name), qPrintable(name));
     }
-
-    // Every built dialog opens from the window without a warning and is given the valve's
-    // connection text where it shows one.
-    void builtDialogsOpen_data()
+    void catalogueRowsOpen()
     {
-        QTest::addColumn<QByteArray>("opener");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("GraphAnalyzeDlg") << QByteArray("openGraphAnalyze") << QString();
-        QTest::newRow("TIRBSettingsDlg") << QByteArray("openDialog") << "TIRBSettingsDlg";
-        QTest::newRow("PressureCtrlLearnParamDlg") << QByteArray("openDialog") << "PressureCtrlLearnParamDlg";
-        QTest::newRow("HelpAboutDlg") << QByteArray("openHelpAbout") << QString();
-        QTest::newRow("GraphMinMaxDlg") << QByteArray("openGraphMinMax") << QString();
-        QTest::newRow("ChangeAccessDlg") << QByteArray("openChangeAccess") << QString();
-        QTest::newRow("PressureCtrlFlotSetupDlg") << QByteArray("openDialog") << "PressureCtrlFlotSetupDlg";
-        QTest::newRow("PressureCtrlSetupDlg") << QByteArray("openDialog") << "PressureCtrlSetupDlg";
-        QTest::newRow("SetPointPositionDlg") << QByteArray("openSetPoint") << QString();
-        QTest::newRow("InterfaceTraceDlg") << QByteArray("openDialog") << "InterfaceTraceDlg";
-        for (const char *name : {"ValveSetupDlg", "AdvancedToolTestDlg", "ValveCalibrationExDlg", "ValveCailbrationDlg",
-                                 "ControlZeroDlg", "InterfaceSetupProfibusDlg", "InterfaceStatusEtherCATDlg",
-                                 "InterfaceStatusProfibusDlg", "InterfaceSetupEtherCATDlg"})
-            QTest::newRow(name) << QByteArray("openDialog") << name;
-        for (const char *name : {"InterfaceSetupLogicDlg", "InterfaceStatusLogicDlg", "InterfaceSetupRS232Dlg",
-                                 "InterfaceStatusRS232Dlg", "InterfaceSetupEtherNETDlg"})
-            QTest::newRow(name) << QByteArray("openDialog") << name;
-        QTest::newRow("SensorSetupExDlg") << QByteArray("openDialog") << "SensorSetupExDlg";
-        QTest::newRow("ValveCycleCounterDlg") << QByteArray("openDialog") << "ValveCycleCounterDlg";
-        QTest::newRow("ValvePowerFailStatusDlg") << QByteArray("openDialog") << "ValvePowerFailStatusDlg";
-        QTest::newRow("FatalErrorDlg") << QByteArray("openFatalError") << QString();
-        QTest::newRow("ValveRecoveryDlg") << QByteArray("openRecovery") << QString();
-        QTest::newRow("FUSelectMethodDlg") << QByteArray("openFuSelectMethod") << QString();
-        QTest::newRow("FirmwareUpdateExDlg") << QByteArray("openDialog") << "FirmwareUpdateExDlg";
-        QTest::newRow("InterfaceSetupDevNetDlg") << QByteArray("openDialog") << "InterfaceSetupDevNetDlg";
-        QTest::newRow("InterfaceStatusDNetDlg") << QByteArray("openDialog") << "InterfaceStatusDNetDlg";
-        QTest::newRow("SensorSetupDlg") << QByteArray("openDialog") << "SensorSetupDlg";
-        QTest::newRow("SensorAnalyzerDlg") << QByteArray("openDialog") << "SensorAnalyzerDlg";
-        QTest::newRow("AdvancedToolDiskHoriCalibDlg") << QByteArray("openDialog") << "AdvancedToolDiskHoriCalibDlg";
-        QTest::newRow("ValveParamExDlg") << QByteArray("openDialog") << "ValveParamExDlg";
-        QTest::newRow("AdvancedToolBackupNRestoreDlg") << QByteArray("openDialog") << "AdvancedToolBackupNRestoreDlg";
-        QTest::newRow("ValveIdentificationExDlg") << QByteArray("openDialog") << "ValveIdentificationExDlg";
-    }
-    void builtDialogsOpen()
-    {
-        QFETCH(QByteArray, opener);
-        QFETCH(QString, name);
-        QVERIFY(load(false, {{"mIsValveConnect", true}, {"mConnectionInfo", "Serial:/dev/pts/9"}}));
+        QFETCH(QString, file);
+        const DialogCatalogue::Row *row = DialogCatalogue::find(file);
+        QVERIFY(row);
+        // A valve that the row's opener routes to this row.
+        QVariantMap state = {{"mIsValveConnect", true}, {"mConnectionInfo", "Serial:/dev/pts/9"}};
+        bool routed = row->opener.isEmpty();
+        for (const char *firmware : {"2.10.01DF", "2.10.01E0"}) {
+            for (int iface = 0; iface < 32 && !routed; ++iface) {
+                if (DialogCatalogue::route(row->opener, firmware, iface) == row) {
+                    state.insert("mFirmwareVersion", firmware);
+                    state.insert("mInterface", iface);
+                    routed = true;
+                }
+            }
+        }
+        QVERIFY2(routed, "no valve opens this row");
+        QVERIFY(load(false, state));
+        // The openers whose window handler does more than open the dialog.
+        const QMap<QString, const char *> handlers = {{"clickPortSelection", "showPortSelection"},
+                                                      {"clickLocalMode", "openChangeAccess"},
+                                                      {"clickValveRecovery", "openRecovery"},
+                                                      {"clickToolChartAnalyzer", "openGraphAnalyze"},
+                                                      {"clickToolFuSelectMethod", "openFuSelectMethod"},
+                                                      {"clickHelpAbout", "openHelpAbout"},
+                                                      {"editSetPoint", "openSetPoint"},
+                                                      {"clickSetPressureMinMax", "openGraphMinMax"},
+                                                      {"modeFatalError", "openFatalError"}};
         QVariant opened;
-        if (name.isEmpty())
-            opened = callWindow(opener);
-        else
-            QMetaObject::invokeMethod(mWindow, opener, Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, name),
+        if (row->opener.isEmpty())
+            QMetaObject::invokeMethod(mWindow, "openDialog", Q_RETURN_ARG(QVariant, opened), Q_ARG(QVariant, file),
                                       Q_ARG(QVariant, QVariant()));
+        else if (row->opener == "selectedFirmwareMethod")
+            opened = callWindow("openFirmwareUpdate", "local", true);
+        else if (handlers.contains(row->opener))
+            opened = callWindow(handlers.value(row->opener));
+        else
+            opened = callWindow("openEntry", row->opener, true);
         QPointer<QObject> dlg = opened.value<QObject *>();
         QVERIFY(dlg);
         settle();
         QVERIFY(dlg->property("visible").toBool());
         const QVariant info = dlg->property("connectInfo");
-        // Windows the table keeps without the valve's text, and the dialogs given no valve
-        // information, show none.
-        if (info.isValid() && opener != "openGraphMinMax" && opener != "openFuSelectMethod" &&
-            name != "AdvancedToolDiskHoriCalibDlg" && name != "AdvancedToolBackupNRestoreDlg")
+        if (!(row->flags & DialogCatalogue::NoValveInfo))
             QCOMPARE(info.toString(), QString("Serial:/dev/pts/9"));
+        else if (info.isValid())
+            QVERIFY(info.toString() != "Serial:/dev/pts/9");
         QMetaObject::invokeMethod(dlg, "close");
         settle();
         QVERIFY(!dlg || !dlg->property("visible").toBool());
@@ -684,7 +668,6 @@ private slots:
         QFETCH(QString, firmware);
         QFETCH(QString, dialog);
         QVERIFY(load(false, {{"mIsValveConnect", true}, {"mFirmwareVersion", firmware}}));
-        QCOMPARE(callWindow("calibrationDlgName", firmware, true).toString(), dialog);
         emitSignal(item("clickValveCailbration"), "clicked");
         QList<QObject *> pins = openDialogs("passwordDlg");
         QCOMPARE(pins.size(), 1);

@@ -12,7 +12,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "AdvancedToolBackupNRestoreDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     property alias wFileDialog: wFileDialog
     property alias rFileDialog: rFileDialog
     // "BackupOnly" or "RestoreOnly" while a job for the main window runs.
@@ -25,13 +25,6 @@ BaseSetupWindow {
     titleText: qsTr("Backup and restore")
     bodyWidth: 500 * GUISetting.scale
     bodyHeight: sections.height + 2 * GUISetting.margin
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    access: dlgModel.mAccessMode
-    isRS232Test: dlgModel.mIsRS232Test
 
     AdvancedToolBackupNRestoreDlgModel { id: dlgModel }
 

@@ -11,20 +11,12 @@ BaseSetupWindow {
     id: dialog
     objectName: "advancedToolDiskHoriCalibDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     readonly property bool ready: progress === 100
 
     titleText: qsTr("Disk horizental calibration")
     bodyWidth: 460 * GUISetting.scale
     bodyHeight: 300 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
-    access: dlgModel.mAccessMode
 
     AdvancedToolDiskHoriCalibDlgModel { id: dlgModel }
 
@@ -59,76 +51,67 @@ BaseSetupWindow {
         }
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
 
-        Column {
-            anchors.left: parent.left
+        RGroupTitle { text: qsTr("Sync offset") }
+        RLabelValueRow {
+            objectName: "currSyncOffset"
+            width: parent.width
+            label: qsTr("Current syncoffset : ")
+            value: String(dlgModel.mCurrSyncOffset)
+        }
+        NumberRow {
+            id: syncOffset
+            objectName: "syncOffsetField"
+            label: qsTr("sync offset")
+            enabled: dialog.ready
+            applied: dlgModel.mCurrSyncOffset
+            field.stepValue: 1
+            field.fixedN: 0
+        }
+        Row {
             anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: GUISetting.line_margin
-            spacing: 2
-
-            RGroupTitle { text: qsTr("Sync offset") }
-            RLabelValueRow {
-                objectName: "currSyncOffset"
-                width: parent.width
-                label: qsTr("Current syncoffset : ")
-                value: String(dlgModel.mCurrSyncOffset)
-            }
-            NumberRow {
-                id: syncOffset
-                objectName: "syncOffsetField"
-                label: qsTr("sync offset")
+            anchors.rightMargin: GUISetting.line_margin
+            spacing: GUISetting.line_margin
+            RApplyButton {
+                objectName: "applyButton"
                 enabled: dialog.ready
-                applied: dlgModel.mCurrSyncOffset
-                field.stepValue: 1
-                field.fixedN: 0
+                onClick: dialog.applySyncOffset()
             }
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: GUISetting.line_margin
-                spacing: GUISetting.line_margin
-                RApplyButton {
-                    objectName: "applyButton"
-                    enabled: dialog.ready
-                    onClick: dialog.applySyncOffset()
-                }
-                RButton {
-                    objectName: "rebootButton"
-                    width: 120 * GUISetting.scale
-                    text: qsTr("Reboot")
-                    enabled: dialog.ready
-                    onClick: dialog.runChecked(function() { dlgModel.onCommandReboot() })
-                }
-            }
-
-            RGroupTitle { text: qsTr("Adjustment position") }
-            RLabelValueRow {
-                objectName: "currPos"
-                width: parent.width
-                label: qsTr("Current position : ")
-                value: String(dlgModel.mCurrPos)
-            }
-            NumberRow {
-                id: position
-                objectName: "positionField"
-                label: qsTr("position")
+            RButton {
+                objectName: "rebootButton"
+                width: 120 * GUISetting.scale
+                text: qsTr("Reboot")
                 enabled: dialog.ready
-                field.stepValue: 1
-                field.fixedN: 0
+                onClick: dialog.runChecked(function() { dlgModel.onCommandReboot() })
             }
-            Row {
-                anchors.right: parent.right
-                anchors.rightMargin: GUISetting.line_margin
-                RButton {
-                    objectName: "calibrationButton"
-                    width: 120 * GUISetting.scale
-                    text: qsTr("Calibration")
-                    enabled: dialog.ready
-                    onClick: dialog.calibrate()
-                }
+        }
+
+        RGroupTitle { text: qsTr("Adjustment position") }
+        RLabelValueRow {
+            objectName: "currPos"
+            width: parent.width
+            label: qsTr("Current position : ")
+            value: String(dlgModel.mCurrPos)
+        }
+        NumberRow {
+            id: position
+            objectName: "positionField"
+            label: qsTr("position")
+            enabled: dialog.ready
+            field.stepValue: 1
+            field.fixedN: 0
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: GUISetting.line_margin
+            RButton {
+                objectName: "calibrationButton"
+                width: 120 * GUISetting.scale
+                text: qsTr("Calibration")
+                enabled: dialog.ready
+                onClick: dialog.calibrate()
             }
         }
     }

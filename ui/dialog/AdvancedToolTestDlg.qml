@@ -11,19 +11,11 @@ BaseSetupWindow {
     id: dialog
     objectName: "AdvancedToolTestDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     titleText: qsTr("Advanced test")
     bodyWidth: 460 * GUISetting.scale
     bodyHeight: 240 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
-    access: dlgModel.mAccessMode
 
     AdvancedToolTestDlgModel { id: dlgModel }
 
@@ -32,53 +24,48 @@ BaseSetupWindow {
         height: GUISetting.btn_nor_height
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
+        sideMargin: GUISetting.line_margin
+        spacing: GUISetting.line_margin
 
-        Column {
-            anchors.fill: parent
-            anchors.margins: GUISetting.line_margin
+        RGroupTitle { text: qsTr("Soft open/close") }
+        Row {
+            width: parent.width
             spacing: GUISetting.line_margin
+            CommandButton {
+                objectName: "softOpenButton"
+                text: qsTr("Soft open")
+                onClick: dialog.runChecked(function() { dlgModel.onCommandSoftOpen() })
+            }
+            CommandButton {
+                objectName: "softCloseButton"
+                text: qsTr("Soft close")
+                onClick: dialog.runChecked(function() { dlgModel.onCommandSoftClose() })
+            }
+        }
 
-            RGroupTitle { text: qsTr("Soft open/close") }
-            Row {
-                width: parent.width
-                spacing: GUISetting.line_margin
-                CommandButton {
-                    objectName: "softOpenButton"
-                    text: qsTr("Soft open")
-                    onClick: dialog.runChecked(function() { dlgModel.onCommandSoftOpen() })
-                }
-                CommandButton {
-                    objectName: "softCloseButton"
-                    text: qsTr("Soft close")
-                    onClick: dialog.runChecked(function() { dlgModel.onCommandSoftClose() })
+        RGroupTitle { text: qsTr("Test mode") }
+        Row {
+            width: parent.width
+            spacing: GUISetting.line_margin
+            CommandButton {
+                objectName: "testModeButton"
+                text: dlgModel.mIsTestMode ? qsTr("Test mode off") : qsTr("Test mode on")
+                onClick: {
+                    var on = !dlgModel.mIsTestMode
+                    dialog.runChecked(function() { dlgModel.onCommandSetTestMode(on) })
                 }
             }
-
-            RGroupTitle { text: qsTr("Test mode") }
-            Row {
-                width: parent.width
-                spacing: GUISetting.line_margin
-                CommandButton {
-                    objectName: "testModeButton"
-                    text: dlgModel.mIsTestMode ? qsTr("Test mode off") : qsTr("Test mode on")
-                    onClick: {
-                        var on = !dlgModel.mIsTestMode
-                        dialog.runChecked(function() { dlgModel.onCommandSetTestMode(on) })
-                    }
-                }
-                CommandButton {
-                    objectName: "rs232TestButton"
-                    text: dlgModel.mIsRS232Test ? qsTr("RS232 Test off") : qsTr("RS232 Test on")
-                    onClick: dlgModel.onCommandSetIsRS232Test(!dlgModel.mIsRS232Test)
-                }
-                CommandButton {
-                    objectName: "encoderZeroButton"
-                    text: qsTr("Encoder zero")
-                    onClick: dialog.runChecked(function() { dlgModel.onCommandEncoderZero() })
-                }
+            CommandButton {
+                objectName: "rs232TestButton"
+                text: dlgModel.mIsRS232Test ? qsTr("RS232 Test off") : qsTr("RS232 Test on")
+                onClick: dlgModel.onCommandSetIsRS232Test(!dlgModel.mIsRS232Test)
+            }
+            CommandButton {
+                objectName: "encoderZeroButton"
+                text: qsTr("Encoder zero")
+                onClick: dialog.runChecked(function() { dlgModel.onCommandEncoderZero() })
             }
         }
     }

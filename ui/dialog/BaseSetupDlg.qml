@@ -1,6 +1,7 @@
 import QtQuick 2.12
 import "../../control/."
 import GUISetting 1.0
+import DialogAccess 1.0
 import ValveEnumDef 1.0
 
 // Popup form of the setup frame: the same access check and closing questions as
@@ -9,13 +10,15 @@ RPopup {
     id: dialog
 
     property string titleText: "title"
-    property int progress: 0
-    property string strStatus: ""
-    property string errMsg: ""
-    property string errMsg2: ""
-    property int access: ValveEnumDef.ACCESS_LOCAL
-    property bool isRS232Test: false
-    property bool isEdit: false
+    // The dialog's model, handed over once: the frame shows its step, texts, edit state and access.
+    property QtObject model: null
+    property int progress: model ? model.mProgress : 0
+    property string strStatus: model ? model.mStrStatus : ""
+    property string errMsg: model ? model.mErrMsg : ""
+    property string errMsg2: model ? model.mErrMsg2 : ""
+    property int access: model ? model.mAccessMode : ValveEnumDef.ACCESS_LOCAL
+    property bool isRS232Test: model ? model.mIsRS232Test : false
+    property bool isEdit: model ? model.mIsEdit : false
     property bool isCloseAtComplete: false
     property real bodyHeight: 50
     property real bodyWidth: 500
@@ -33,7 +36,7 @@ RPopup {
     function apply() {
         if (!isEdit)
             return
-        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test)
+        if (DialogAccess.needsAccessChange(access, isRS232Test))
             openChangeAccessDlg()
         else
             commit()
@@ -107,9 +110,6 @@ RPopup {
         RPopupTilte {
             id: titleBar
             objectName: "titleBar"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
             title: dialog.titleText
             onClickClose: dialog.requestClose()
         }

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import "../../control/."
 import GUISetting 1.0
+import DialogAccess 1.0
 import ValveEnumDef 1.0
 
 // Frame of every setup window: title bar, body area, button bar, status bar, the access check
@@ -13,13 +14,15 @@ import ValveEnumDef 1.0
 RWindow {
     id: dialog
 
-    property int progress: 0
-    property string strStatus: ""
-    property string errMsg: ""
-    property string errMsg2: ""
-    property int access: ValveEnumDef.ACCESS_LOCAL
-    property bool isRS232Test: false
-    property bool isEdit: false
+    // The dialog's model, handed over once: the frame shows its step, texts, edit state and access.
+    property QtObject model: null
+    property int progress: model ? model.mProgress : 0
+    property string strStatus: model ? model.mStrStatus : ""
+    property string errMsg: model ? model.mErrMsg : ""
+    property string errMsg2: model ? model.mErrMsg2 : ""
+    property int access: model ? model.mAccessMode : ValveEnumDef.ACCESS_LOCAL
+    property bool isRS232Test: model ? model.mIsRS232Test : false
+    property bool isEdit: model ? model.mIsEdit : false
     property string connectInfo: ""
     property string valveID: ""
     property bool isCloseAtComplete: false
@@ -30,7 +33,13 @@ RWindow {
     property alias body: contentArea
     property alias bodyView: bodyFlick
     property alias buttonBar: buttonArea
+    // A window whose Apply writes what its body shows: the frame's Apply button in the bar.
+    property bool hasApply: false
+    property alias applyButton: applyLoader.item
     property alias changeAccessDlg: changeAccessComponent
+    // Set where the model reports each command's outcome (signalEventResult): the text shown
+    // when one succeeds; a failure shows its error.
+    property string resultText: ""
     // The action of a write button waiting for the access check, or null: commit() then.
     property var pendingAction: null
 
@@ -42,6 +51,12 @@ RWindow {
     function commit() {
     }
 
+    // A row of the body changed a value: the window now holds edited values.
+    function markEdited() {
+        if (model)
+            model.onCommandSetEdit(true)
+    }
+
     function apply() {
         if (isEdit)
             runChecked(commit)
@@ -50,7 +65,7 @@ RWindow {
     // Runs an action that changes the valve: at once with local access or the RS232 test,
     // otherwise once the change-access dialog has switched the valve to local access.
     function runChecked(action) {
-        if (access !== ValveEnumDef.ACCESS_LOCAL && !isRS232Test) {
+        if (DialogAccess.needsAccessChange(access, isRS232Test)) {
             pendingAction = action
             openChangeAccessDlg()
         } else {
@@ -124,12 +139,20 @@ RWindow {
             dialog.close()
     }
 
+    Connections {
+        target: dialog.resultText !== "" ? dialog.model : null
+        ignoreUnknownSignals: true
+        function onSignalEventResult(isSucc, errMsg) {
+            if (isSucc)
+                dialog.showMessage(dialog.resultText)
+            else
+                dialog.showErrMessage(errMsg)
+        }
+    }
+
     RPopupTilte {
         id: titleBar
         objectName: "titleBar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
         title: dialog.titleText
         enableMinimizeBtn: true
         root: dialog
@@ -173,6 +196,21 @@ RWindow {
         anchors.right: parent.right
         anchors.bottom: statusBar.top
         height: visibleChildren.length > 0 ? GUISetting.btn_nor_height + 2 * GUISetting.line_margin : 0
+
+        Loader {
+            id: applyLoader
+            active: dialog.hasApply
+            visible: dialog.hasApply
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: GUISetting.line_margin
+            sourceComponent: RApplyButton {
+                objectName: "applyButton"
+                enabled: dialog.progress === 100
+                isEdit: dialog.isEdit
+                onClick: dialog.apply()
+            }
+        }
     }
 
     RPopupStatusBar {

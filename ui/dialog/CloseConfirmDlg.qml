@@ -1,96 +1,24 @@
 import QtQuick 2.12
 import "../../control/."
-import GUISetting 1.0
 
 // Asked when a setup dialog with edited values is closed.
-RPopup {
-    id: dialog
+RQuestionBox {
     objectName: "closeConfirmDlg"
 
-    property var caller: null
-    property string titleText: "Save changed data"
-    property string contentText: "Modified value settings!<br>Save changed prior to exit?"
+    titleText: "Save changed data"
+    contentText: "Modified value settings!<br>Save changed prior to exit?"
 
-    contentWidth: 450 * GUISetting.scale
-    contentHeight: 230 * GUISetting.scale
-
-    Item {
-        anchors.fill: parent
-
-        RPopupTilte {
-            id: titleBar
-            objectName: "titleBar"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            title: dialog.titleText
-            onClickClose: dialog.close()
+    buttons: [
+        RAnswerButton {
+            objectName: "saveButton"
+            text: "Save"
+            isDefault: true
+            onClick: answer(function(caller) { caller.apply() })
+        },
+        RAnswerButton {
+            objectName: "dontSaveButton"
+            text: "Don't Save"
+            onClick: answer(function(caller) { caller.setClose(true) })
         }
-
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: titleBar.bottom
-            anchors.bottom: parent.bottom
-            color: "#FFFFFF"
-
-            Image {
-                id: icon
-                anchors.left: parent.left
-                anchors.leftMargin: GUISetting.margin
-                anchors.top: parent.top
-                anchors.topMargin: GUISetting.margin
-                width: 48 * GUISetting.scale
-                height: width
-                source: "/image/icon-warning.png"
-                fillMode: Image.PreserveAspectFit
-            }
-            RText {
-                objectName: "contentText"
-                anchors.left: icon.right
-                anchors.leftMargin: GUISetting.margin
-                anchors.right: parent.right
-                anchors.rightMargin: GUISetting.margin
-                anchors.verticalCenter: icon.verticalCenter
-                text: dialog.contentText
-                textFormat: Text.StyledText
-                wrapMode: Text.WordWrap
-                elide: Text.ElideNone
-                color: "#24292E"
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: GUISetting.margin
-                spacing: GUISetting.margin
-
-                RButton {
-                    objectName: "saveButton"
-                    width: 120 * GUISetting.scale
-                    height: GUISetting.popup_btnbox_btn_height
-                    text: "Save"
-                    bgColor: "#24A7FF"
-                    textColor: "#FFFFFF"
-                    onClick: {
-                        var caller = dialog.caller
-                        dialog.close()
-                        if (caller)
-                            caller.apply()
-                    }
-                }
-                RButton {
-                    objectName: "dontSaveButton"
-                    width: 120 * GUISetting.scale
-                    height: GUISetting.popup_btnbox_btn_height
-                    text: "Don't Save"
-                    onClick: {
-                        var caller = dialog.caller
-                        dialog.close()
-                        if (caller)
-                            caller.setClose(true)
-                    }
-                }
-            }
-        }
-    }
+    ]
 }

@@ -2,7 +2,7 @@ import QtQuick 2.12
 import QtQuick.Window 2.12
 import QtQuick.Controls 2.12
 import "../../control/."
-import "../UnitName.js" as UnitName
+import UnitUtil 1.0
 import GUISetting 1.0
 import ValveEnumDef 1.0
 import ControlLearnDlgModel 1.0
@@ -13,7 +13,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "controlLearnDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     // Followed by the main window as its isLearnRunning.
     readonly property bool isRunning: dlgModel.mRunning !== ValveEnumDef.LEARN_RUN_STATE_NOT_RUNNING
     readonly property bool isLearning: dlgModel.mRunning === ValveEnumDef.LEARN_RUN_STATE_RUNNING
@@ -23,14 +23,6 @@ BaseSetupWindow {
     titleText: qsTr("Learn")
     bodyWidth: 420 * GUISetting.scale
     bodyHeight: 240 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    access: dlgModel.mAccessMode
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
 
     ControlLearnDlgModel { id: dlgModel }
 
@@ -109,7 +101,7 @@ BaseSetupWindow {
                 anchors.left: limitInput.right
                 anchors.leftMargin: GUISetting.line_margin
                 anchors.verticalCenter: limitInput.verticalCenter
-                text: UnitName.name(dlgModel.mSensorFullScaleUnit)
+                text: UnitUtil.name(dlgModel.mSensorFullScaleUnit)
             }
             RButton {
                 objectName: "startLearnButton"

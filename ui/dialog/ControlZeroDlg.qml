@@ -11,20 +11,12 @@ BaseSetupWindow {
     id: dialog
     objectName: "ControlZeroDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     readonly property bool canCommand: dialog.progress === 100
 
     titleText: qsTr("Sensor zero")
     bodyWidth: 520 * GUISetting.scale
     bodyHeight: 366 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
-    access: dlgModel.mAccessMode
 
     ControlZeroDlgModel { id: dlgModel }
 
@@ -88,100 +80,93 @@ BaseSetupWindow {
         }
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
+        sideMargin: GUISetting.line_margin
+        spacing: 4
 
-        Column {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: GUISetting.line_margin
-            spacing: 4
-
-            Condition {
-                text: qsTr("Zero enabled")
-                met: dlgModel.mZeroEnable !== 0
-                RButton {
-                    objectName: "enableButton"
-                    text: qsTr("Enable")
-                    enabled: !dlgModel.mZeroEnable && dialog.canCommand
-                    onClick: dlgModel.onCommandZeroEnable()
-                }
+        Condition {
+            text: qsTr("Zero enabled")
+            met: dlgModel.mZeroEnable !== 0
+            RButton {
+                objectName: "enableButton"
+                text: qsTr("Enable")
+                enabled: !dlgModel.mZeroEnable && dialog.canCommand
+                onClick: dlgModel.onCommandZeroEnable()
             }
-            Condition {
-                text: qsTr("Valve opened")
-                met: dlgModel.mIsOpenedValve
-                RButton {
-                    objectName: "openButton"
-                    text: qsTr("Open")
-                    enabled: !dlgModel.mIsOpenedValve && dialog.canCommand
-                    onClick: dlgModel.onCommandOpenValve()
-                }
-                RText {
-                    objectName: "positionText"
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: dialog.padded(dlgModel.mPosPosition) + " %"
-                }
-            }
-            Condition {
-                text: qsTr("All gas inlets closed")
-                Image {
-                    height: GUISetting.btn_nor_height * 0.8
-                    width: height
-                    fillMode: Image.PreserveAspectFit
-                    source: "/image/icon-warning.png"
-                }
-                RText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "(Note)<br>Assure no gas-flow in system."
-                    textFormat: Text.StyledText
-                }
-            }
-            Condition {
-                text: qsTr("Sensor stable")
-                RText {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: "(Note)<br>Wait for stable sensor values."
-                    textFormat: Text.StyledText
-                }
-            }
-
-            RGroupTitle { text: qsTr("Offset values") }
-            OffsetRow {
-                objectName: "sensor01Offset"
-                label: qsTr("sensor 1")
-                offset: dlgModel.mSensor01Offset
-                isError: dlgModel.mErrSensor01Offset
-            }
-            OffsetRow {
-                objectName: "sensor02Offset"
-                label: qsTr("sensor 2")
-                offset: dlgModel.mSensor02Offset
-                isError: dlgModel.mErrSensor02Offset
+        }
+        Condition {
+            text: qsTr("Valve opened")
+            met: dlgModel.mIsOpenedValve
+            RButton {
+                objectName: "openButton"
+                text: qsTr("Open")
+                enabled: !dlgModel.mIsOpenedValve && dialog.canCommand
+                onClick: dlgModel.onCommandOpenValve()
             }
             RText {
-                objectName: "notSupportedText"
-                x: GUISetting.margin
-                color: "#FF0000"
-                visible: text !== ""
-                text: dlgModel.mSensorOp === ValveEnumDef.SENSOROP_01_SENSOR_02_INPUT ? "Sensor port 1 not supported!"
-                    : dlgModel.mSensorOp === ValveEnumDef.SENSOROP_01_SENSOR_01_INPUT ? "Sensor port 2 not supported!" : ""
+                objectName: "positionText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: dialog.padded(dlgModel.mPosPosition) + " %"
+            }
+        }
+        Condition {
+            text: qsTr("All gas inlets closed")
+            Image {
+                height: GUISetting.btn_nor_height * 0.8
+                width: height
+                fillMode: Image.PreserveAspectFit
+                source: "/image/icon-warning.png"
+            }
+            RText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "(Note)<br>Assure no gas-flow in system."
+                textFormat: Text.StyledText
+            }
+        }
+        Condition {
+            text: qsTr("Sensor stable")
+            RText {
+                anchors.verticalCenter: parent.verticalCenter
+                text: "(Note)<br>Wait for stable sensor values."
+                textFormat: Text.StyledText
             }
         }
 
-        RButton {
-            objectName: "zeroButton"
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            width: 120 * GUISetting.scale
-            text: qsTr("ZERO")
-            bgColor: "#24A7FF"
-            textColor: "#FFFFFF"
-            enabled: dlgModel.mIsOpenedValve && dialog.canCommand
-            onClick: dialog.runChecked(function() { dlgModel.onCommandZero() })
+        RGroupTitle { text: qsTr("Offset values") }
+        OffsetRow {
+            objectName: "sensor01Offset"
+            label: qsTr("sensor 1")
+            offset: dlgModel.mSensor01Offset
+            isError: dlgModel.mErrSensor01Offset
         }
+        OffsetRow {
+            objectName: "sensor02Offset"
+            label: qsTr("sensor 2")
+            offset: dlgModel.mSensor02Offset
+            isError: dlgModel.mErrSensor02Offset
+        }
+        RText {
+            objectName: "notSupportedText"
+            x: GUISetting.margin
+            color: "#FF0000"
+            visible: text !== ""
+            text: dlgModel.mSensorOp === ValveEnumDef.SENSOROP_01_SENSOR_02_INPUT ? "Sensor port 1 not supported!"
+                : dlgModel.mSensorOp === ValveEnumDef.SENSOROP_01_SENSOR_01_INPUT ? "Sensor port 2 not supported!" : ""
+        }
+
+    RButton {
+        objectName: "zeroButton"
+        parent: dialog.buttonBar
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GUISetting.line_margin
+        width: 120 * GUISetting.scale
+        text: qsTr("ZERO")
+        bgColor: "#24A7FF"
+        textColor: "#FFFFFF"
+        enabled: dlgModel.mIsOpenedValve && dialog.canCommand
+        onClick: dialog.runChecked(function() { dlgModel.onCommandZero() })
+    }
     }
 }

@@ -67,9 +67,6 @@ RWindow {
 
     RPopupTilte {
         id: titleBar
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
         title: dialog.titleText
         enableMinimizeBtn: true
         root: dialog

@@ -12,7 +12,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "InterfaceSetupDevNetDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     property alias exportDialog: edsFileDialog
     readonly property bool fieldsEnabled: dlgModel.mProgress === 100
 
@@ -20,14 +20,6 @@ BaseSetupWindow {
     isModal: false
     bodyWidth: 1100 * GUISetting.scale
     bodyHeight: 506 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
-    access: dlgModel.mAccessMode
 
     InterfaceSetupDevNetDlgModel { id: dlgModel }
 

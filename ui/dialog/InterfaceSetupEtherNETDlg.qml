@@ -9,19 +9,12 @@ BaseSetupWindow {
     id: dialog
     objectName: "InterfaceSetupEtherNETDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     titleText: qsTr("Interface setup(Ethernet)")
     bodyWidth: 940 * GUISetting.scale
     bodyHeight: 426 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    access: dlgModel.mAccessMode
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
+    hasApply: true
 
     InterfaceSetupEtherNETDlgModel { id: dlgModel }
 
@@ -85,10 +78,6 @@ BaseSetupWindow {
         }
     }
 
-    component SetupChoiceRow: ChoiceRow {
-        enabled: dialog.progress === 100
-        onEdited: dlgModel.onCommandSetEdit(true)
-    }
     component PortRow: NumberRow {
         enabled: dialog.progress === 100
         field.minValue: 0
@@ -195,17 +184,6 @@ BaseSetupWindow {
             model: dlgModel
             editable: dialog.progress === 100
             onEdited: dlgModel.onCommandSetEdit(true)
-        }
-
-        RApplyButton {
-            objectName: "applyButton"
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            enabled: dialog.progress === 100
-            isEdit: dialog.isEdit
-            onClick: dialog.apply()
         }
     }
 }

@@ -10,26 +10,14 @@ BaseSetupWindow {
     id: dialog
     objectName: "InterfaceSetupRS232Dlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     titleText: qsTr("Interface setup(RS232/RS485)")
     bodyWidth: 880 * GUISetting.scale
     bodyHeight: 426 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    access: dlgModel.mAccessMode
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
+    hasApply: true
 
     InterfaceSetupRS232DlgModel { id: dlgModel }
-
-    component SetupChoiceRow: ChoiceRow {
-        enabled: dialog.progress === 100
-        onEdited: dlgModel.onCommandSetEdit(true)
-    }
 
     function showModel() {
         baudrate.currentIndex = dlgModel.mBaudrateIdx
@@ -142,17 +130,6 @@ BaseSetupWindow {
             model: dlgModel
             editable: dialog.progress === 100
             onEdited: dlgModel.onCommandSetEdit(true)
-        }
-
-        RApplyButton {
-            objectName: "applyButton"
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            enabled: dialog.progress === 100
-            isEdit: dialog.isEdit
-            onClick: dialog.apply()
         }
     }
 }

@@ -10,7 +10,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "InterfaceStatusDNetDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     readonly property bool loaded: dlgModel.mProgress === 100
 
     titleText: qsTr("Interface status(D-Net)")
@@ -18,12 +18,7 @@ BaseSetupWindow {
     bodyWidth: 900 * GUISetting.scale
     bodyHeight: 600 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    isRS232Test: dlgModel.mIsRS232Test
     isEdit: false
-    access: dlgModel.mAccessMode
 
     InterfaceStatusDNetDlgModel { id: dlgModel }
 

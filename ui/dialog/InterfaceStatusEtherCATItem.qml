@@ -3,23 +3,14 @@ import "../../control/."
 import GUISetting 1.0
 
 // One line of a field-bus status dialog: a label and the value's text, red while flagged.
-Item {
+SetupRow {
     id: item
 
-    property alias label: labelText.text
     property alias value: valueText.text
-    property bool isError: false
 
-    width: parent ? parent.width : 0
-    height: GUISetting.btn_nor_height
+    labelItem.width: width * 0.5
+    labelItem.textFormat: Text.AutoText
 
-    RText {
-        id: labelText
-        anchors.left: parent.left
-        anchors.leftMargin: GUISetting.margin
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * 0.5
-    }
     RText {
         id: valueText
         objectName: "valueText"

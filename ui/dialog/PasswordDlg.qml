@@ -62,9 +62,6 @@ RPopup {
         RPopupTilte {
             id: titleBar
             objectName: "titleBar"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
             title: "Password"
             onClickClose: dialog.cancel()
         }

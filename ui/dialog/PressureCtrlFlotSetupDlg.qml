@@ -12,7 +12,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "PressureCtrlFlotSetupDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     // The control mode the switches show and Apply writes.
     property int selControl: ValveEnumDef.PRESSURE_CTRL_ADAPTIVE
     readonly property bool fieldsEnabled: dlgModel.mProgress === 100
@@ -23,13 +23,8 @@ BaseSetupWindow {
     titleText: qsTr("Pressure control setup")
     bodyWidth: 900 * GUISetting.scale
     bodyHeight: 376 * GUISetting.scale
+    hasApply: true
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // The valve arbitrates its own access: Apply goes out in any access mode.
     access: ValveEnumDef.ACCESS_LOCAL
 
@@ -313,30 +308,6 @@ BaseSetupWindow {
                     isError: dlgModel.mErrFixed2CtrlDir
                     onEdited: { dlgModel.onCommandSetEdit(true); dlgModel.onCommandSetEditFixed2CtrlDir() }
                 }
-            }
-        }
-
-        RButton {
-            id: applyButton
-            objectName: "applyButton"
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            width: 120 * GUISetting.scale
-            text: qsTr("Apply")
-            bgColor: "#24A7FF"
-            textColor: "#FFFFFF"
-            enabled: dialog.fieldsEnabled
-            onClick: dialog.apply()
-
-            RCircleIndicator {
-                objectName: "editIndicator"
-                anchors.right: parent.right
-                anchors.top: parent.top
-                anchors.margins: 4
-                color: "#FF0000"
-                visible: dialog.isEdit
             }
         }
     }

@@ -12,21 +12,13 @@ BaseSetupWindow {
     id: dialog
     objectName: "pressureCtrlLearnParamDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     property alias graph: paramGraph
     readonly property bool isIdle: progress === 100
 
     titleText: qsTr("Learn parameters")
     bodyWidth: 820 * GUISetting.scale
     bodyHeight: 426 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    access: dlgModel.mAccessMode
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
 
     PressureCtrlLearnParamDlgModel { id: dlgModel }
 

@@ -11,19 +11,13 @@ BaseSetupWindow {
     id: dialog
     objectName: "PressureCtrlSetupDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     titleText: qsTr("Pressure control setup")
     isModal: false
     bodyWidth: 460 * GUISetting.scale
     bodyHeight: 206 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // The valve arbitrates its own access: Apply goes out in any access mode.
     access: ValveEnumDef.ACCESS_LOCAL
 
@@ -66,73 +60,67 @@ BaseSetupWindow {
         onEdited: dlgModel.onCommandSetEdit(true)
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
+        sideMargin: GUISetting.line_margin
+        spacing: GUISetting.line_margin / 2
 
-        Column {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: GUISetting.line_margin
-            spacing: GUISetting.line_margin / 2
-
-            RText {
-                height: GUISetting.btn_nor_height
-                verticalAlignment: Text.AlignVCenter
-                isBold: true
-                text: qsTr("Pressure-control configuration")
-            }
-            Choice {
-                id: controlMode
-                objectName: "controlModeChoice"
-                label: qsTr("control-mode selection")
-                choices: dialog.controlModes
-                // Shown only: Apply writes the loaded mode back.
-                enabled: false
-            }
-            Choice {
-                id: gainFactor
-                objectName: "gainFactorChoice"
-                label: qsTr("gain factor")
-                choices: dialog.gainFactors
-            }
-            Choice {
-                id: sensorDelay
-                objectName: "sensorDelayChoice"
-                label: qsTr("sensor delay")
-                choices: dialog.sensorDelays
-            }
-            Choice {
-                id: rampTime
-                objectName: "rampTimeChoice"
-                label: qsTr("ramp time")
-                choices: dialog.rampTimes
-            }
+        RText {
+            height: GUISetting.btn_nor_height
+            verticalAlignment: Text.AlignVCenter
+            isBold: true
+            text: qsTr("Pressure-control configuration")
+        }
+        Choice {
+            id: controlMode
+            objectName: "controlModeChoice"
+            label: qsTr("control-mode selection")
+            choices: dialog.controlModes
+            // Shown only: Apply writes the loaded mode back.
+            enabled: false
+        }
+        Choice {
+            id: gainFactor
+            objectName: "gainFactorChoice"
+            label: qsTr("gain factor")
+            choices: dialog.gainFactors
+        }
+        Choice {
+            id: sensorDelay
+            objectName: "sensorDelayChoice"
+            label: qsTr("sensor delay")
+            choices: dialog.sensorDelays
+        }
+        Choice {
+            id: rampTime
+            objectName: "rampTimeChoice"
+            label: qsTr("ramp time")
+            choices: dialog.rampTimes
         }
 
-        RButton {
-            id: applyButton
-            objectName: "applyButton"
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            width: 120 * GUISetting.scale
-            text: qsTr("Apply")
-            bgColor: "#24A7FF"
-            textColor: "#FFFFFF"
-            enabled: dialog.progress === 100
-            onClick: dialog.apply()
-        }
-        RCircleIndicator {
-            objectName: "editIndicator"
-            parent: dialog.buttonBar
-            anchors.right: applyButton.left
-            anchors.rightMargin: GUISetting.line_margin / 2
-            anchors.verticalCenter: applyButton.verticalCenter
-            color: "#FF0000"
-            visible: dialog.isEdit
-        }
+    RButton {
+        id: applyButton
+        objectName: "applyButton"
+        parent: dialog.buttonBar
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GUISetting.line_margin
+        width: 120 * GUISetting.scale
+        text: qsTr("Apply")
+        bgColor: "#24A7FF"
+        textColor: "#FFFFFF"
+        enabled: dialog.progress === 100
+        onClick: dialog.apply()
+    }
+
+    RCircleIndicator {
+        objectName: "editIndicator"
+        parent: dialog.buttonBar
+        anchors.right: applyButton.left
+        anchors.rightMargin: GUISetting.line_margin / 2
+        anchors.verticalCenter: applyButton.verticalCenter
+        color: "#FF0000"
+        visible: dialog.isEdit
+    }
     }
 }

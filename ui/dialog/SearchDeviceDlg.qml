@@ -57,9 +57,6 @@ RWindow {
         RPopupTilte {
             id: titleBox
             objectName: "titleBar"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
             title: qsTr("Port Selection")
             root: dialog
             onClickClose: dialog.close()

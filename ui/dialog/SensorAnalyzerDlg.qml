@@ -11,21 +11,13 @@ BaseSetupWindow {
     id: dialog
     objectName: "SensorAnalyzerDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     titleText: qsTr("Sensor analysis")
     isModal: false
     bodyWidth: 980 * GUISetting.scale
     // The chart takes what the status column leaves: the dialog fits unless both ports show.
     bodyHeight: Math.max(580 * GUISetting.scale, left.height + 2 * GUISetting.line_margin)
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
-    access: dlgModel.mAccessMode
 
     SensorAnalysisDlgModel { id: dlgModel }
 

@@ -10,20 +10,13 @@ BaseSetupWindow {
     id: dialog
     objectName: "SensorSetupDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     titleText: qsTr("Sensor setup")
     isModal: false
     bodyWidth: 520 * GUISetting.scale
-    bodyHeight: form.height + 2 * GUISetting.line_margin
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
-    access: dlgModel.mAccessMode
+    bodyHeight: form.column.height + 2 * GUISetting.line_margin
+    hasApply: true
 
     SensorSetupDlgModel { id: dlgModel }
 
@@ -62,10 +55,6 @@ BaseSetupWindow {
         function onSignalEventCompletedApply() { }
     }
 
-    component Choice: ChoiceRow {
-        enabled: dialog.progress === 100
-        onEdited: dlgModel.onCommandSetEdit(true)
-    }
     component FullScale: NumberRow {
         enabled: dialog.progress === 100
         label: qsTr("full scale")
@@ -74,109 +63,91 @@ BaseSetupWindow {
         onEdited: dlgModel.onCommandSetEdit(true)
     }
 
-    RPanel {
+    SetupBody {
+        id: form
         parent: dialog.contentBody
-        anchors.fill: parent
+        sideMargin: GUISetting.line_margin
+        spacing: GUISetting.line_margin / 2
 
-        Column {
-            id: form
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: GUISetting.line_margin
-            spacing: GUISetting.line_margin / 2
+        RGroupTitle { text: qsTr("Sensor port 1") }
+        SetupChoiceRow {
+            id: s01Selection
+            objectName: "s01SelectionChoice"
+            label: qsTr("selection")
+            choices: [qsTr("not selected"), qsTr("select")]
+            isError: dlgModel.mErrSensorSelction
+        }
+        SetupChoiceRow {
+            id: s01Unit
+            objectName: "s01UnitChoice"
+            label: qsTr("unit")
+            choices: dialog.units
+            isError: dlgModel.mErrSensorScale
+        }
+        FullScale {
+            id: s01FullScale
+            objectName: "s01FullScaleRow"
+        }
 
-            RGroupTitle { text: qsTr("Sensor port 1") }
-            Choice {
-                id: s01Selection
-                objectName: "s01SelectionChoice"
-                label: qsTr("selection")
-                choices: [qsTr("not selected"), qsTr("select")]
-                isError: dlgModel.mErrSensorSelction
-            }
-            Choice {
-                id: s01Unit
-                objectName: "s01UnitChoice"
-                label: qsTr("unit")
-                choices: dialog.units
-                isError: dlgModel.mErrSensorScale
-            }
-            FullScale {
-                id: s01FullScale
-                objectName: "s01FullScaleRow"
-            }
-
-            RGroupTitle { text: qsTr("sensor port 2") }
-            // The notice stands above the faded rows, not over them.
-            Item {
+        RGroupTitle { text: qsTr("sensor port 2") }
+        // The notice stands above the faded rows, not over them.
+        Item {
+            width: parent.width
+            height: s02Column.y + s02Column.height
+            Column {
+                id: s02Column
+                y: s02Notice.visible ? s02Notice.height + GUISetting.line_margin / 2 : 0
                 width: parent.width
-                height: s02Column.y + s02Column.height
-                Column {
-                    id: s02Column
-                    y: s02Notice.visible ? s02Notice.height + GUISetting.line_margin / 2 : 0
-                    width: parent.width
-                    spacing: GUISetting.line_margin / 2
-                    opacity: dlgModel.mIsSensor02Support ? 1 : 0.3
-                    Choice {
-                        id: s02Selection
-                        objectName: "s02SelectionChoice"
-                        label: qsTr("selection")
-                        choices: [qsTr("not selected"), qsTr("select")]
-                        isError: dlgModel.mErrSensorSelction
-                        enabled: dialog.progress === 100 && dlgModel.mIsSensor02Support
-                    }
-                    Choice {
-                        id: s02Unit
-                        objectName: "s02UnitChoice"
-                        label: qsTr("unit")
-                        choices: dialog.units
-                        isError: dlgModel.mErrSensorScale
-                        enabled: dialog.progress === 100 && dlgModel.mIsSensor02Support
-                    }
-                    FullScale {
-                        id: s02FullScale
-                        objectName: "s02FullScaleRow"
-                        enabled: dialog.progress === 100 && dlgModel.mIsSensor02Support
-                    }
+                spacing: GUISetting.line_margin / 2
+                opacity: dlgModel.mIsSensor02Support ? 1 : 0.3
+                SetupChoiceRow {
+                    id: s02Selection
+                    objectName: "s02SelectionChoice"
+                    label: qsTr("selection")
+                    choices: [qsTr("not selected"), qsTr("select")]
+                    isError: dlgModel.mErrSensorSelction
+                    enabled: dialog.progress === 100 && dlgModel.mIsSensor02Support
                 }
-                Row {
-                    id: s02Notice
-                    objectName: "sensor02NotSupported"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: GUISetting.margin
-                    visible: !dlgModel.mIsSensor02Support
-                    Image {
-                        width: 32 * GUISetting.scale
-                        height: width
-                        source: "/image/icon-warning.png"
-                        fillMode: Image.PreserveAspectFit
-                    }
-                    RText {
-                        anchors.verticalCenter: parent.verticalCenter
-                        isBold: true
-                        text: qsTr("Sensor 2 is not supported")
-                    }
+                SetupChoiceRow {
+                    id: s02Unit
+                    objectName: "s02UnitChoice"
+                    label: qsTr("unit")
+                    choices: dialog.units
+                    isError: dlgModel.mErrSensorScale
+                    enabled: dialog.progress === 100 && dlgModel.mIsSensor02Support
+                }
+                FullScale {
+                    id: s02FullScale
+                    objectName: "s02FullScaleRow"
+                    enabled: dialog.progress === 100 && dlgModel.mIsSensor02Support
                 }
             }
-
-            RGroupTitle { text: qsTr("zero adjust") }
-            Choice {
-                id: zeroAdjust
-                objectName: "zeroAdjustChoice"
-                label: qsTr("zero adjust")
-                choices: [qsTr("disable"), qsTr("enable")]
+            Row {
+                id: s02Notice
+                objectName: "sensor02NotSupported"
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: GUISetting.margin
+                visible: !dlgModel.mIsSensor02Support
+                Image {
+                    width: 32 * GUISetting.scale
+                    height: width
+                    source: "/image/icon-warning.png"
+                    fillMode: Image.PreserveAspectFit
+                }
+                RText {
+                    anchors.verticalCenter: parent.verticalCenter
+                    isBold: true
+                    text: qsTr("Sensor 2 is not supported")
+                }
             }
         }
 
-        RApplyButton {
-            objectName: "applyButton"
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            enabled: dialog.progress === 100
-            isEdit: dialog.isEdit
-            onClick: dialog.apply()
+        RGroupTitle { text: qsTr("zero adjust") }
+        SetupChoiceRow {
+            id: zeroAdjust
+            objectName: "zeroAdjustChoice"
+            label: qsTr("zero adjust")
+            choices: [qsTr("disable"), qsTr("enable")]
         }
     }
 }

@@ -13,7 +13,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "SensorSetupExDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     property var content: null
 
     // The valve has no extended sensor items; the window offers the basic setup instead.
@@ -22,14 +22,7 @@ BaseSetupWindow {
     titleText: qsTr("Sensor setup")
     bodyWidth: 920 * GUISetting.scale
     bodyHeight: content ? content.rowsHeight + 2 * GUISetting.line_margin : 0
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    access: dlgModel.mAccessMode
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
+    hasApply: true
 
     SensorSetupExDlgModel {
         id: dlgModel
@@ -42,13 +35,6 @@ BaseSetupWindow {
     }
 
     Component.onCompleted: content = bodyComponent.createObject(dialog.contentBody)
-
-    component GroupTitle: RText {
-        leftPadding: GUISetting.line_margin
-        height: GUISetting.btn_nor_height
-        verticalAlignment: Text.AlignVCenter
-        isBold: true
-    }
 
     // One sensor port. `errs` holds the port's error flags and `marks` its edit marks, both by
     // item; show() and values() carry the seventeen values in and out.
@@ -117,7 +103,7 @@ BaseSetupWindow {
 
         spacing: 2
 
-        GroupTitle { text: port.title }
+        RGroupTitle { text: port.title }
         SwitchRow {
             id: analActive
             objectName: "analActive"
@@ -165,7 +151,7 @@ BaseSetupWindow {
             // Snapped to what the valve can hold: one millionth of the full scale.
             onFinished: text = port.dlg.onCommandCheckDigitalValue(fullScale.text, text)
         }
-        GroupTitle { text: qsTr("zero adjust") }
+        RGroupTitle { text: qsTr("zero adjust") }
         SwitchRow {
             id: zeroEnable
             objectName: "zeroEnable"
@@ -225,7 +211,7 @@ BaseSetupWindow {
             isError: port.errs.filterSec === true
             onEdited: port.edited("filterSec")
         }
-        GroupTitle { text: qsTr("logarithmic sensor") }
+        RGroupTitle { text: qsTr("logarithmic sensor") }
         ChoiceRow {
             id: linearize
             objectName: "linearize"
@@ -419,7 +405,7 @@ BaseSetupWindow {
                     width: (parent.width - GUISetting.line_margin) / 2
                     spacing: 2
 
-                    GroupTitle { text: qsTr("crossover") }
+                    RGroupTitle { text: qsTr("crossover") }
                     ChoiceRow {
                         id: crossMod
                         objectName: "crossoverMod"
@@ -451,18 +437,6 @@ BaseSetupWindow {
                         onEdited: page.crossoverEdited(dlgModel.onCommandSetEditCrossoverDela)
                     }
                 }
-            }
-
-            RApplyButton {
-                id: applyButton
-                objectName: "applyButton"
-                parent: dialog.buttonBar
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: GUISetting.line_margin
-                enabled: dialog.progress === 100
-                isEdit: dialog.isEdit
-                onClick: dialog.apply()
             }
         }
     }

@@ -15,7 +15,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "sequencerDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     property alias rows: rowModel
     property alias stepList: stepList
     property alias rowMenu: rowMenu
@@ -29,14 +29,6 @@ BaseSetupWindow {
     titleText: qsTr("Sequence Test")
     bodyWidth: 640 * GUISetting.scale
     bodyHeight: 546 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    access: dlgModel.mAccessMode
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
 
     SequencerDlgModel { id: dlgModel }
 

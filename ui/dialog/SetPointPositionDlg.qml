@@ -1,9 +1,8 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
 import "../../control/."
-import "../UnitName.js" as UnitName
 import GUISetting 1.0
-import MathUtil 1.0
+import UnitScale 1.0
 import UnitUtil 1.0
 import ValveEnumDef 1.0
 import SetPointPositionDlgModel 1.0
@@ -14,7 +13,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "SetPointPositionDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     // Given by the main window: the full scale of the pressure display in the display unit,
     // the sensor's full scale and unit, the standard full scale of the valve's pressure numbers,
@@ -27,39 +26,33 @@ BaseSetupWindow {
     property int pressureFixedN: 0
     property int pressureDpUnit: 0
 
-    // Decimal places between the valve's positions and the shown ones, fixed when the view is complete.
-    property int positionExponent: 0
     readonly property int pressureDecimals: Math.max(0, Math.min(pressureFixedN, 8))
-    readonly property string unitText: UnitName.name(pressureDpUnit) === "" ? "" : "[" + UnitName.name(pressureDpUnit) + "]"
+    readonly property string unitText: UnitUtil.name(pressureDpUnit) === "" ? "" : "[" + UnitUtil.name(pressureDpUnit) + "]"
 
     titleText: qsTr("Set-Points Adjustment")
     bodyWidth: 560 * GUISetting.scale
     bodyHeight: 326 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // The valve arbitrates its own access: Apply goes out in any access mode.
     access: ValveEnumDef.ACCESS_LOCAL
 
     SetPointPositionDlgModel { id: dlgModel }
 
-    Component.onCompleted: positionExponent = MathUtil.log10round(100000) - MathUtil.log10round(dlgModel.mPosResolution)
+    // Positions scale as in the position panel, by the resolution of when the view completed.
+    property real positionResolution: 0
+    Component.onCompleted: positionResolution = dlgModel.mPosResolution
 
     function shownPosition(raw) {
-        return raw * Math.pow(10, -positionExponent)
+        return UnitScale.shownPosition(raw, positionResolution)
     }
     function rawPosition(shown) {
-        return Math.round(shown) * Math.pow(10, positionExponent)
+        return UnitScale.rawPosition(Math.round(shown), positionResolution)
     }
     function shownPressure(raw) {
         return UnitUtil.convert(sensorFullScaleUnit, raw * pressureConvertFactor, pressureDpUnit)
     }
     function rawPressure(shown) {
-        return convertedFullScale === 0 ? 0 : Math.round(stdFullScale * shown / convertedFullScale)
+        return UnitScale.rawPressure(shown, convertedFullScale, stdFullScale)
     }
 
     function commit() {

@@ -10,19 +10,14 @@ import TIRBSettingsDlgModel 1.0
 BaseSetupWindow {
     id: dialog
 
-    property alias model: dlgModel
+    model: dlgModel
     property var content: null
 
     titleText: qsTr("KTD settings")
     bodyWidth: 560 * GUISetting.scale
     bodyHeight: content ? content.rowsHeight + 2 * GUISetting.line_margin : 0
+    hasApply: true
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // This dialog writes nothing that needs remote access.
     access: ValveEnumDef.ACCESS_LOCAL
 
@@ -36,13 +31,6 @@ BaseSetupWindow {
     Component.onCompleted: content = bodyComponent.createObject(dialog.contentBody)
 
     // A group title.
-    component GroupTitle: RText {
-        leftPadding: GUISetting.line_margin
-        height: GUISetting.btn_nor_height
-        verticalAlignment: Text.AlignVCenter
-        isBold: true
-    }
-
     Component {
         id: bodyComponent
 
@@ -105,7 +93,7 @@ BaseSetupWindow {
                 spacing: 2
                 enabled: dialog.progress === 100
 
-                GroupTitle { text: qsTr("Position indicator") }
+                RGroupTitle { text: qsTr("Position indicator") }
                 ChoiceRow {
                     id: resolution
                     objectName: "resolutionChoice"
@@ -115,7 +103,7 @@ BaseSetupWindow {
                     onEdited: dlgModel.onCommandSetEdit(true)
                 }
 
-                GroupTitle { text: qsTr("Pressure indicator") }
+                RGroupTitle { text: qsTr("Pressure indicator") }
                 ChoiceRow {
                     id: unit
                     objectName: "unitChoice"
@@ -125,7 +113,7 @@ BaseSetupWindow {
                     onEdited: dlgModel.onCommandSetEdit(true)
                 }
 
-                GroupTitle { text: qsTr("Chart position axis") }
+                RGroupTitle { text: qsTr("Chart position axis") }
                 ChoiceRow {
                     id: currPos
                     objectName: "currPosChoice"
@@ -150,7 +138,7 @@ BaseSetupWindow {
                     onEdited: dlgModel.onCommandSetEdit(true)
                 }
 
-                GroupTitle { text: qsTr("Chart pressure axis") }
+                RGroupTitle { text: qsTr("Chart pressure axis") }
                 ChoiceRow {
                     id: currPressure
                     objectName: "currPressureChoice"
@@ -211,7 +199,7 @@ BaseSetupWindow {
                     onEdited: dlgModel.onCommandSetEdit(true)
                 }
 
-                GroupTitle { text: qsTr("displayed time interval") }
+                RGroupTitle { text: qsTr("displayed time interval") }
                 ChoiceRow {
                     id: timeInterval
                     objectName: "timeIntervalChoice"
@@ -220,18 +208,6 @@ BaseSetupWindow {
                     isError: dlgModel.mErrChartMSec
                     onEdited: dlgModel.onCommandSetEdit(true)
                 }
-            }
-
-            RApplyButton {
-                id: applyButton
-                objectName: "applyButton"
-                parent: dialog.buttonBar
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: GUISetting.line_margin
-                enabled: dialog.progress === 100
-                isEdit: dialog.isEdit
-                onClick: dialog.apply()
             }
         }
     }

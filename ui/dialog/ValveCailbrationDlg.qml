@@ -11,32 +11,15 @@ BaseSetupWindow {
     id: dialog
     objectName: "ValveCailbrationDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     readonly property bool canCommand: dialog.progress === 100
 
     titleText: qsTr("ADC calibration")
+    resultText: "Caribration is Completed"
     bodyWidth: 520 * GUISetting.scale
     bodyHeight: 380 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
-    access: dlgModel.mAccessMode
-
     ValveCariblationDlgModel { id: dlgModel }
-
-    Connections {
-        target: dlgModel
-        function onSignalEventResult(isSucc, errMsg) {
-            if (isSucc)
-                dialog.showMessage("Caribration is Completed")
-            else
-                dialog.showErrMessage(errMsg)
-        }
-    }
 
     // A group: its title, what to do, and its one button.
     component CommandGroup: Column {
@@ -64,42 +47,37 @@ BaseSetupWindow {
         }
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
+        sideMargin: GUISetting.line_margin
+        spacing: GUISetting.margin
 
-        Column {
-            anchors.fill: parent
-            anchors.margins: GUISetting.line_margin
-            spacing: GUISetting.margin
-
-            CommandGroup {
-                title: qsTr("Zero enable/disable")
-                note: "You must disable \"sensor zero\" before calibration."
-                buttonName: "zeroEnableButton"
-                buttonText: dlgModel.mIsZeroEnable ? qsTr("Disable") : qsTr("Enable")
-                buttonEnabled: dialog.canCommand
-                onClick: {
-                    var value = !dlgModel.mIsZeroEnable
-                    dialog.runChecked(function() { dlgModel.onCommandZeroEnable(value) })
-                }
+        CommandGroup {
+            title: qsTr("Zero enable/disable")
+            note: "You must disable \"sensor zero\" before calibration."
+            buttonName: "zeroEnableButton"
+            buttonText: dlgModel.mIsZeroEnable ? qsTr("Disable") : qsTr("Enable")
+            buttonEnabled: dialog.canCommand
+            onClick: {
+                var value = !dlgModel.mIsZeroEnable
+                dialog.runChecked(function() { dlgModel.onCommandZeroEnable(value) })
             }
-            CommandGroup {
-                title: qsTr("ADC Gain calibration")
-                note: "Enter 5V into the three ADC channels<br>and then click the \"Calibration\" button."
-                buttonName: "gainButton"
-                buttonText: qsTr("Calibration")
-                buttonEnabled: dialog.canCommand && !dlgModel.mIsZeroEnable
-                onClick: dialog.runChecked(function() { dlgModel.onCommandGainCalibration() })
-            }
-            CommandGroup {
-                title: qsTr("ADC Zero calibration")
-                note: "Enter 0V into the three ADC channels<br>and then click the \"Calibration\" button."
-                buttonName: "zeroButton"
-                buttonText: qsTr("Calibration")
-                buttonEnabled: dialog.canCommand && !dlgModel.mIsZeroEnable
-                onClick: dialog.runChecked(function() { dlgModel.onCommandZeroCalibration() })
-            }
+        }
+        CommandGroup {
+            title: qsTr("ADC Gain calibration")
+            note: "Enter 5V into the three ADC channels<br>and then click the \"Calibration\" button."
+            buttonName: "gainButton"
+            buttonText: qsTr("Calibration")
+            buttonEnabled: dialog.canCommand && !dlgModel.mIsZeroEnable
+            onClick: dialog.runChecked(function() { dlgModel.onCommandGainCalibration() })
+        }
+        CommandGroup {
+            title: qsTr("ADC Zero calibration")
+            note: "Enter 0V into the three ADC channels<br>and then click the \"Calibration\" button."
+            buttonName: "zeroButton"
+            buttonText: qsTr("Calibration")
+            buttonEnabled: dialog.canCommand && !dlgModel.mIsZeroEnable
+            onClick: dialog.runChecked(function() { dlgModel.onCommandZeroCalibration() })
         }
     }
 }

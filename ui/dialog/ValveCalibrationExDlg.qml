@@ -10,31 +10,14 @@ BaseSetupWindow {
     id: dialog
     objectName: "ValveCalibrationExDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     titleText: qsTr("ADC calibration")
+    resultText: "Caribration is Completed"
     bodyWidth: 520 * GUISetting.scale
     bodyHeight: 330 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
-    access: dlgModel.mAccessMode
-
     ValveCalibrationExDlgModel { id: dlgModel }
-
-    Connections {
-        target: dlgModel
-        function onSignalEventResult(isSucc, errMsg) {
-            if (isSucc)
-                dialog.showMessage("Caribration is Completed")
-            else
-                dialog.showErrMessage(errMsg)
-        }
-    }
 
     // One group: what to feed the channels, and a button per channel passing its own text.
     component CalibrationGroup: Column {
@@ -73,27 +56,22 @@ BaseSetupWindow {
         }
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
+        sideMargin: GUISetting.line_margin
+        spacing: GUISetting.margin
 
-        Column {
-            anchors.fill: parent
-            anchors.margins: GUISetting.line_margin
-            spacing: GUISetting.margin
-
-            CalibrationGroup {
-                prefix: "gainButton"
-                title: qsTr("ADC Gain calibration")
-                instruction: "Enter 5V into the three ADC channels<br>and then click the \"Calibration\" button."
-                onCalibrate: dlgModel.onCommandGainCalibration(btnName)
-            }
-            CalibrationGroup {
-                prefix: "zeroButton"
-                title: qsTr("ADC Zero calibration")
-                instruction: "Enter 0V into the three ADC channels<br>and then click the \"Calibration\" button."
-                onCalibrate: dlgModel.onCommandZeroCalibration(btnName)
-            }
+        CalibrationGroup {
+            prefix: "gainButton"
+            title: qsTr("ADC Gain calibration")
+            instruction: "Enter 5V into the three ADC channels<br>and then click the \"Calibration\" button."
+            onCalibrate: dlgModel.onCommandGainCalibration(btnName)
+        }
+        CalibrationGroup {
+            prefix: "zeroButton"
+            title: qsTr("ADC Zero calibration")
+            instruction: "Enter 0V into the three ADC channels<br>and then click the \"Calibration\" button."
+            onCalibrate: dlgModel.onCommandZeroCalibration(btnName)
         }
     }
 }

@@ -10,18 +10,12 @@ BaseSetupWindow {
     id: dialog
     objectName: "valveCycleCounterDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     titleText: qsTr("Valve cycle counter")
     bodyWidth: 460 * GUISetting.scale
     bodyHeight: 260 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // A reset goes out in any access mode: the valve arbitrates it and its refusal is shown.
     access: ValveEnumDef.ACCESS_LOCAL
 
@@ -80,39 +74,34 @@ BaseSetupWindow {
         }
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
+        sideMargin: GUISetting.line_margin
+        spacing: GUISetting.line_margin
 
-        Column {
-            anchors.fill: parent
-            anchors.margins: GUISetting.line_margin
-            spacing: GUISetting.line_margin
-
-            CounterGroup {
-                objectName: "controlCycles"
-                title: qsTr("Control cycles")
-                countLabel: qsTr("control cycles")
-                totalLabel: qsTr("total control cycles ( not resettable)")
-                count: dlgModel.mControlCycles
-                total: dlgModel.mTotalControlCycles
-                countError: dlgModel.mErrControlCycles
-                totalError: dlgModel.mErrTotalControlCycles
-                resetName: "controlResetButton"
-                onReset: dialog.runChecked(function() { dlgModel.onCommandControlCycleReset() })
-            }
-            CounterGroup {
-                objectName: "isolationCycles"
-                title: qsTr("Isolation cycles")
-                countLabel: qsTr("isolation cycles")
-                totalLabel: qsTr("total isolation cycles ( not resettable)")
-                count: dlgModel.mIsolationCycles
-                total: dlgModel.mTotalIsolationCycles
-                countError: dlgModel.mErrIsolationCycles
-                totalError: dlgModel.mErrTotalIsolationCycles
-                resetName: "isolationResetButton"
-                onReset: dialog.runChecked(function() { dlgModel.onCommandIsolationCycleReset() })
-            }
+        CounterGroup {
+            objectName: "controlCycles"
+            title: qsTr("Control cycles")
+            countLabel: qsTr("control cycles")
+            totalLabel: qsTr("total control cycles ( not resettable)")
+            count: dlgModel.mControlCycles
+            total: dlgModel.mTotalControlCycles
+            countError: dlgModel.mErrControlCycles
+            totalError: dlgModel.mErrTotalControlCycles
+            resetName: "controlResetButton"
+            onReset: dialog.runChecked(function() { dlgModel.onCommandControlCycleReset() })
+        }
+        CounterGroup {
+            objectName: "isolationCycles"
+            title: qsTr("Isolation cycles")
+            countLabel: qsTr("isolation cycles")
+            totalLabel: qsTr("total isolation cycles ( not resettable)")
+            count: dlgModel.mIsolationCycles
+            total: dlgModel.mTotalIsolationCycles
+            countError: dlgModel.mErrIsolationCycles
+            totalError: dlgModel.mErrTotalIsolationCycles
+            resetName: "isolationResetButton"
+            onReset: dialog.runChecked(function() { dlgModel.onCommandIsolationCycleReset() })
         }
     }
 }

@@ -11,7 +11,7 @@ BaseSetupWindow {
     id: dialog
     objectName: "ValveIdentificationExDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     // Set by the right code in the PIN dialog: the lists and inputs replace the texts.
     property bool unlock: false
     // The typed serial number is no valve ID of the lists.
@@ -26,12 +26,6 @@ BaseSetupWindow {
     bodyWidth: 620 * GUISetting.scale
     bodyHeight: 586 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // The valve arbitrates its own access: its refusal shows and the read-back flags what did not take.
     access: ValveEnumDef.ACCESS_LOCAL
 
@@ -193,234 +187,225 @@ BaseSetupWindow {
         onChangedValue: text = dialog.hexText(dialog.hexValue(text), digits)
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
 
-        Column {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: GUISetting.line_margin
-            spacing: 2
+        RGroupTitle { text: qsTr("General") }
+        TextRow {
+            id: serialNumber
+            objectName: "serialNumberField"
+            label: qsTr("serial number")
+            enabled: dialog.ready
+            isError: dialog.serialInvalid || dlgModel.mErrSerialNumber
+            field.visible: dialog.unlock
+            // Room for every character of the long serial number.
+            field.width: width * 0.62
+            onFinished: dialog.takeSerialNumber()
 
-            RGroupTitle { text: qsTr("General") }
-            TextRow {
-                id: serialNumber
-                objectName: "serialNumberField"
-                label: qsTr("serial number")
+            RText {
+                objectName: "serialNumberText"
+                anchors.right: parent.right
+                anchors.rightMargin: GUISetting.line_margin
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !dialog.unlock
+                text: serialNumber.text
+                isBold: true
+            }
+        }
+        FieldRow {
+            id: valveModel
+            objectName: "valveModelChoice"
+            label: qsTr("valve model")
+            choices: dlgModel.listEntries(0)
+            isError: dlgModel.mErrValveModel
+        }
+        FieldRow {
+            id: valveType
+            objectName: "valveTypeChoice"
+            label: qsTr("valve type")
+            choices: dlgModel.listEntries(1)
+            isError: dlgModel.mErrValveType
+        }
+        FieldRow {
+            id: sealingType
+            objectName: "sealingTypeChoice"
+            label: qsTr("sealing type")
+            choices: dlgModel.listEntries(2)
+            isError: dlgModel.mErrSealingType
+        }
+        FieldRow {
+            id: flangeSize
+            objectName: "flangeSizeChoice"
+            label: qsTr("flange size")
+            choices: dlgModel.listEntries(3)
+            isError: dlgModel.mErrFlangeSize
+        }
+        FieldRow {
+            id: methodOfContract
+            objectName: "methodOfContractChoice"
+            label: qsTr("method of contract")
+            choices: dlgModel.listEntries(4)
+            isError: dlgModel.mErrMethodOfContract
+        }
+        FieldRow {
+            id: bodyMaterial
+            objectName: "bodyMaterialChoice"
+            label: qsTr("body material")
+            choices: dlgModel.listEntries(5)
+            isError: dlgModel.mErrBodyMaterial
+        }
+        FieldRow {
+            id: commInterface
+            objectName: "commInterfaceChoice"
+            label: qsTr("communication interface")
+            choices: dlgModel.listEntries(6)
+            isError: dlgModel.mErrCommInterface
+        }
+        FieldRow {
+            id: powerOption
+            objectName: "powerOptionChoice"
+            label: qsTr("power option")
+            choices: dlgModel.listEntries(7)
+            isError: dlgModel.mErrPowerOption
+        }
+        FieldRow {
+            id: quantityOfSensors
+            objectName: "quantityOfSensorsChoice"
+            label: qsTr("quantity of sensors")
+            choices: dlgModel.listEntries(8)
+            isError: dlgModel.mErrQuantityOfSensors
+        }
+        Item {
+            id: versions
+            objectName: "versionChoices"
+
+            readonly property alias first: version01
+            readonly property alias second: version02
+            readonly property alias third: version03
+
+            width: parent.width
+            height: GUISetting.btn_nor_height
+
+            RText {
+                anchors.left: parent.left
+                anchors.leftMargin: GUISetting.margin
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("version")
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: GUISetting.line_margin
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: GUISetting.line_margin / 2
+                visible: dialog.unlock
                 enabled: dialog.ready
-                isError: dialog.serialInvalid || dlgModel.mErrSerialNumber
-                field.visible: dialog.unlock
-                // Room for every character of the long serial number.
-                field.width: width * 0.62
-                onFinished: dialog.takeSerialNumber()
 
-                RText {
-                    objectName: "serialNumberText"
-                    anchors.right: parent.right
-                    anchors.rightMargin: GUISetting.line_margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: !dialog.unlock
-                    text: serialNumber.text
-                    isBold: true
+                VersionChoice {
+                    id: version01
+                    objectName: "version01Choice"
+                    model: dlgModel.listEntries(9)
+                    isError: dlgModel.mErrVersion01
+                }
+                VersionChoice {
+                    id: version02
+                    objectName: "version02Choice"
+                    model: dlgModel.listEntries(10)
+                    isError: dlgModel.mErrVersion02
+                }
+                VersionChoice {
+                    id: version03
+                    objectName: "version03Choice"
+                    model: dlgModel.listEntries(11)
+                    isError: dlgModel.mErrVersion03
                 }
             }
-            FieldRow {
-                id: valveModel
-                objectName: "valveModelChoice"
-                label: qsTr("valve model")
-                choices: dlgModel.listEntries(0)
-                isError: dlgModel.mErrValveModel
+            RText {
+                objectName: "versionText"
+                anchors.right: parent.right
+                anchors.rightMargin: GUISetting.line_margin
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !dialog.unlock
+                isBold: true
+                text: version01.displayText + version02.displayText + version03.displayText
+                color: version01.isError || version02.isError || version03.isError ? "#FF0000" : "#000000"
             }
-            FieldRow {
-                id: valveType
-                objectName: "valveTypeChoice"
-                label: qsTr("valve type")
-                choices: dlgModel.listEntries(1)
-                isError: dlgModel.mErrValveType
-            }
-            FieldRow {
-                id: sealingType
-                objectName: "sealingTypeChoice"
-                label: qsTr("sealing type")
-                choices: dlgModel.listEntries(2)
-                isError: dlgModel.mErrSealingType
-            }
-            FieldRow {
-                id: flangeSize
-                objectName: "flangeSizeChoice"
-                label: qsTr("flange size")
-                choices: dlgModel.listEntries(3)
-                isError: dlgModel.mErrFlangeSize
-            }
-            FieldRow {
-                id: methodOfContract
-                objectName: "methodOfContractChoice"
-                label: qsTr("method of contract")
-                choices: dlgModel.listEntries(4)
-                isError: dlgModel.mErrMethodOfContract
-            }
-            FieldRow {
-                id: bodyMaterial
-                objectName: "bodyMaterialChoice"
-                label: qsTr("body material")
-                choices: dlgModel.listEntries(5)
-                isError: dlgModel.mErrBodyMaterial
-            }
-            FieldRow {
-                id: commInterface
-                objectName: "commInterfaceChoice"
-                label: qsTr("communication interface")
-                choices: dlgModel.listEntries(6)
-                isError: dlgModel.mErrCommInterface
-            }
-            FieldRow {
-                id: powerOption
-                objectName: "powerOptionChoice"
-                label: qsTr("power option")
-                choices: dlgModel.listEntries(7)
-                isError: dlgModel.mErrPowerOption
-            }
-            FieldRow {
-                id: quantityOfSensors
-                objectName: "quantityOfSensorsChoice"
-                label: qsTr("quantity of sensors")
-                choices: dlgModel.listEntries(8)
-                isError: dlgModel.mErrQuantityOfSensors
-            }
-            Item {
-                id: versions
-                objectName: "versionChoices"
+        }
+        Item {
+            objectName: "productNumberRow"
+            width: parent.width
+            height: GUISetting.btn_nor_height
 
-                readonly property alias first: version01
-                readonly property alias second: version02
-                readonly property alias third: version03
+            RText {
+                anchors.left: parent.left
+                anchors.leftMargin: GUISetting.margin
+                anchors.verticalCenter: parent.verticalCenter
+                text: qsTr("product number")
+            }
+            Row {
+                anchors.right: parent.right
+                anchors.rightMargin: GUISetting.line_margin
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: GUISetting.line_margin / 2
+                visible: dialog.unlock
+                enabled: dialog.ready
 
-                width: parent.width
-                height: GUISetting.btn_nor_height
-
-                RText {
-                    anchors.left: parent.left
-                    anchors.leftMargin: GUISetting.margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("version")
+                HexInput {
+                    id: productNumber
+                    objectName: "productNumberField"
+                    digits: 4
+                    isError: dlgModel.mErrProductNumber
                 }
-                Row {
-                    anchors.right: parent.right
-                    anchors.rightMargin: GUISetting.line_margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: GUISetting.line_margin / 2
-                    visible: dialog.unlock
-                    enabled: dialog.ready
-
-                    VersionChoice {
-                        id: version01
-                        objectName: "version01Choice"
-                        model: dlgModel.listEntries(9)
-                        isError: dlgModel.mErrVersion01
-                    }
-                    VersionChoice {
-                        id: version02
-                        objectName: "version02Choice"
-                        model: dlgModel.listEntries(10)
-                        isError: dlgModel.mErrVersion02
-                    }
-                    VersionChoice {
-                        id: version03
-                        objectName: "version03Choice"
-                        model: dlgModel.listEntries(11)
-                        isError: dlgModel.mErrVersion03
-                    }
-                }
-                RText {
-                    objectName: "versionText"
-                    anchors.right: parent.right
-                    anchors.rightMargin: GUISetting.line_margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: !dialog.unlock
-                    isBold: true
-                    text: version01.displayText + version02.displayText + version03.displayText
-                    color: version01.isError || version02.isError || version03.isError ? "#FF0000" : "#000000"
+                HexInput {
+                    id: productNumberEx
+                    objectName: "productNumberExField"
+                    digits: 6
+                    visible: dlgModel.mIsSupportPdNumEx
+                    isError: dlgModel.mErrProductNumberEx
                 }
             }
-            Item {
-                objectName: "productNumberRow"
-                width: parent.width
-                height: GUISetting.btn_nor_height
-
-                RText {
-                    anchors.left: parent.left
-                    anchors.leftMargin: GUISetting.margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("product number")
-                }
-                Row {
-                    anchors.right: parent.right
-                    anchors.rightMargin: GUISetting.line_margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    spacing: GUISetting.line_margin / 2
-                    visible: dialog.unlock
-                    enabled: dialog.ready
-
-                    HexInput {
-                        id: productNumber
-                        objectName: "productNumberField"
-                        digits: 4
-                        isError: dlgModel.mErrProductNumber
-                    }
-                    HexInput {
-                        id: productNumberEx
-                        objectName: "productNumberExField"
-                        digits: 6
-                        visible: dlgModel.mIsSupportPdNumEx
-                        isError: dlgModel.mErrProductNumberEx
-                    }
-                }
-                RText {
-                    objectName: "productNumberText"
-                    anchors.right: parent.right
-                    anchors.rightMargin: GUISetting.line_margin
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: !dialog.unlock
-                    isBold: true
-                    text: dlgModel.mIsSupportPdNumEx ? productNumber.text + "-" + productNumberEx.text : productNumber.text
-                    color: productNumber.isError || (productNumberEx.visible && productNumberEx.isError)
-                           ? "#FF0000" : "#000000"
-                }
-            }
-
-            RGroupTitle { text: qsTr("Firmware") }
-            RLabelValueRow {
-                objectName: "firmwareVersion"
-                width: parent.width
-                label: qsTr("firmware version")
-                value: dlgModel.mFirmwareVersion
-                isError: dlgModel.mErrFirmwareVersion
+            RText {
+                objectName: "productNumberText"
+                anchors.right: parent.right
+                anchors.rightMargin: GUISetting.line_margin
+                anchors.verticalCenter: parent.verticalCenter
+                visible: !dialog.unlock
+                isBold: true
+                text: dlgModel.mIsSupportPdNumEx ? productNumber.text + "-" + productNumberEx.text : productNumber.text
+                color: productNumber.isError || (productNumberEx.visible && productNumberEx.isError)
+                       ? "#FF0000" : "#000000"
             }
         }
 
-        Row {
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            spacing: GUISetting.line_margin
-
-            RButton {
-                objectName: "editButton"
-                width: 120 * GUISetting.scale
-                text: qsTr("Edit")
-                enabled: !dialog.unlock
-                onClick: dialog.askUnlock()
-            }
-            RApplyButton {
-                objectName: "applyButton"
-                enabled: dialog.unlock && dialog.ready
-                isEdit: dialog.isEdit
-                onClick: dialog.apply()
-            }
+        RGroupTitle { text: qsTr("Firmware") }
+        RLabelValueRow {
+            objectName: "firmwareVersion"
+            width: parent.width
+            label: qsTr("firmware version")
+            value: dlgModel.mFirmwareVersion
+            isError: dlgModel.mErrFirmwareVersion
         }
+
+    Row {
+        parent: dialog.buttonBar
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GUISetting.line_margin
+        spacing: GUISetting.line_margin
+
+        RButton {
+            objectName: "editButton"
+            width: 120 * GUISetting.scale
+            text: qsTr("Edit")
+            enabled: !dialog.unlock
+            onClick: dialog.askUnlock()
+        }
+        RApplyButton {
+            objectName: "applyButton"
+            enabled: dialog.unlock && dialog.ready
+            isEdit: dialog.isEdit
+            onClick: dialog.apply()
+        }
+    }
     }
 
     Component { id: passwordComponent; PasswordDlg {} }

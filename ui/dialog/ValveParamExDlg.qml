@@ -14,7 +14,7 @@ BaseSetupWindow {
 
     readonly property int rowsPerPage: 10
     readonly property int pageCount: Math.ceil(dlgModel.onCommandItemCount() / rowsPerPage)
-    property alias model: dlgModel
+    model: dlgModel
     property alias paramList: paramList
     property int currentPage: 0
     // Set when the close confirmation asked for the file: the window closes once it is saved.
@@ -25,12 +25,6 @@ BaseSetupWindow {
     bodyWidth: 760 * GUISetting.scale
     bodyHeight: 466 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // The valve arbitrates its own access: no change-access question before a write.
     access: ValveEnumDef.ACCESS_LOCAL
 

@@ -13,24 +13,16 @@ BaseSetupWindow {
     id: dialog
     objectName: "valvePowerFailStatusDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     property alias chart: chartView
 
     titleText: qsTr("Power fail status")
     bodyWidth: 640 * GUISetting.scale
     bodyHeight: 426 * GUISetting.scale
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    access: dlgModel.mAccessMode
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
-
     ValvePowerFailStatusDlgModel {
         id: dlgModel
-        onSignalEventAddedVoltagePoint: chartView.onCommandAddPoint(msec / 1000, mvolt / 1000, 0, 0, 0)
+        onSignalEventAddedChartPoint: chartView.onCommandAddPoint(seconds, volts, 0, 0, 0)
     }
 
     // The plot is built once the chart has an area.
@@ -41,13 +33,6 @@ BaseSetupWindow {
         chartReady = true
         chartView.onCommandInit(FontManager.nanumGothicName, 8, "#000000", "#FFFFFF",
                                 true, false, true, true, true, false, false, false)
-    }
-
-    component SectionTitle: RText {
-        leftPadding: GUISetting.line_margin
-        height: GUISetting.btn_nor_height
-        verticalAlignment: Text.AlignVCenter
-        isBold: true
     }
 
     RPanel {
@@ -61,7 +46,7 @@ BaseSetupWindow {
             anchors.top: parent.top
             anchors.margins: GUISetting.line_margin
 
-            SectionTitle { text: qsTr("power failure status") }
+            RGroupTitle { text: qsTr("power failure status") }
             RLabelValueRow {
                 objectName: "enabledRow"
                 width: parent.width
@@ -76,7 +61,7 @@ BaseSetupWindow {
                 value: String(dlgModel.mPerformedCycles)
                 isError: dlgModel.mErrPerformedCycles
             }
-            SectionTitle { text: qsTr("battery voltage chart") }
+            RGroupTitle { text: qsTr("battery voltage chart") }
             RLabelValueRow {
                 objectName: "voltageRow"
                 width: parent.width

@@ -11,20 +11,12 @@ BaseSetupWindow {
     id: dialog
     objectName: "valveRecoveryDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
     readonly property bool isLoaded: dlgModel.mProgress === 100
 
     titleText: qsTr("Valve recovery")
     bodyWidth: 460 * GUISetting.scale
     bodyHeight: 166 * GUISetting.scale
-
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    access: dlgModel.mAccessMode
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
 
     ValveRecoveryDlgModel { id: dlgModel }
 
@@ -67,48 +59,43 @@ BaseSetupWindow {
         }
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
+        sideMargin: GUISetting.line_margin
+        spacing: 0
 
-        Column {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: GUISetting.line_margin
-            visible: dialog.isLoaded
+        column.visible: dialog.isLoaded
 
-            StateSection {
-                objectName: "fatalError"
-                lampName: "fatalErrorLamp"
-                title: qsTr("Fatal error")
-                isRead: dlgModel.mIsFatalErrStatusRead
-                isBad: dlgModel.mFatalErrStatus !== 0
-                text: !isRead ? qsTr("Reading the fatal error status...")
-                              : isBad ? "FatalError - " + dlgModel.mFatalErrStatus : qsTr("System OK - No fatal error.")
-            }
-            StateSection {
-                objectName: "serviceRequest"
-                lampName: "serviceRequestLamp"
-                title: qsTr("Service request")
-                isRead: dlgModel.mIsSvcRequestRead
-                isBad: dlgModel.mIsSvcRequest
-                text: !isRead ? qsTr("Reading the service request...")
-                              : isBad ? qsTr("Service request.") : qsTr("System OK - No service request.")
-            }
+        StateSection {
+            objectName: "fatalError"
+            lampName: "fatalErrorLamp"
+            title: qsTr("Fatal error")
+            isRead: dlgModel.mIsFatalErrStatusRead
+            isBad: dlgModel.mFatalErrStatus !== 0
+            text: !isRead ? qsTr("Reading the fatal error status...")
+                          : isBad ? "FatalError - " + dlgModel.mFatalErrStatus : qsTr("System OK - No fatal error.")
+        }
+        StateSection {
+            objectName: "serviceRequest"
+            lampName: "serviceRequestLamp"
+            title: qsTr("Service request")
+            isRead: dlgModel.mIsSvcRequestRead
+            isBad: dlgModel.mIsSvcRequest
+            text: !isRead ? qsTr("Reading the service request...")
+                          : isBad ? qsTr("Service request.") : qsTr("System OK - No service request.")
         }
 
-        RButton {
-            objectName: "resetButton"
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            width: 110 * GUISetting.scale
-            text: qsTr("Reset")
-            visible: !dlgModel.mReConnect
-            enabled: dialog.isLoaded
-            onClick: dialog.runChecked(function() { dlgModel.onCommandReboot() })
-        }
+    RButton {
+        objectName: "resetButton"
+        parent: dialog.buttonBar
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: GUISetting.line_margin
+        width: 110 * GUISetting.scale
+        text: qsTr("Reset")
+        visible: !dlgModel.mReConnect
+        enabled: dialog.isLoaded
+        onClick: dialog.runChecked(function() { dlgModel.onCommandReboot() })
+    }
     }
 }

@@ -10,27 +10,17 @@ BaseSetupWindow {
     id: dialog
     objectName: "ValveSetupDlg"
 
-    property alias model: dlgModel
+    model: dlgModel
 
     titleText: qsTr("Valve setup")
     bodyWidth: 560 * GUISetting.scale
     bodyHeight: 466 * GUISetting.scale
+    hasApply: true
 
-    progress: dlgModel.mProgress
-    strStatus: dlgModel.mStrStatus
-    errMsg: dlgModel.mErrMsg
-    errMsg2: dlgModel.mErrMsg2
-    isRS232Test: dlgModel.mIsRS232Test
-    isEdit: dlgModel.mIsEdit
     // The valve arbitrates its own access: its refusal shows and the read-back flags what did not take.
     access: ValveEnumDef.ACCESS_LOCAL
 
     ValveSetupDlgModel { id: dlgModel }
-
-    component SetupChoiceRow: ChoiceRow {
-        enabled: dialog.progress === 100
-        onEdited: dlgModel.onCommandSetEdit(true)
-    }
 
     // Shows what was loaded; the edit flag is cleared afterwards.
     function showModel() {
@@ -64,90 +54,70 @@ BaseSetupWindow {
         function onSignalEventCompletedLoad() { dialog.showModel() }
     }
 
-    RPanel {
+    SetupBody {
         parent: dialog.contentBody
-        anchors.fill: parent
 
-        Column {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.topMargin: GUISetting.line_margin
-            spacing: 2
-
-            RGroupTitle { text: qsTr("Valve speed") }
-            NumberRow {
-                id: speed
-                objectName: "speedField"
-                label: qsTr("valve speed")
-                enabled: dialog.progress === 100
-                isError: dlgModel.mErrValveSpeed
-                applied: dlgModel.mValveSpeed
-                // No clamp: the model refuses a speed above the valve's maximum and says so.
-                field.stepValue: 1
-                field.fixedN: 0
-                onEdited: dlgModel.onCommandSetEdit(true)
-            }
-
-            RGroupTitle { text: qsTr("Synchronization") }
-            SetupChoiceRow {
-                id: targetPosSync
-                objectName: "targetPosSyncChoice"
-                label: qsTr("target-position after synchronization")
-                choices: ["close", "open"]
-                isError: dlgModel.mErrTargetPosSync
-            }
-            SetupChoiceRow {
-                id: eventSync
-                objectName: "eventSyncChoice"
-                label: qsTr("event to start synchronization")
-                choices: ["default[not sealed]", "selected command", "open command", "any command"]
-                isError: dlgModel.mErrEventSync
-            }
-            SetupChoiceRow {
-                id: syncMode
-                objectName: "syncModeChoice"
-                label: qsTr("synchronization mode")
-                choices: ["short", "extended"]
-                isError: dlgModel.mErrSyncMode
-            }
-
-            RGroupTitle { text: qsTr("Control stroke limitation") }
-            SetupChoiceRow {
-                id: strokeLimitation
-                objectName: "strokeLimitationChoice"
-                label: qsTr("control stroke limitation")
-                choices: ["disabled", "enabled"]
-                isError: dlgModel.mErrStrokeLimitation
-            }
-
-            RGroupTitle { text: qsTr("Behaviour under specific conditions") }
-            SetupChoiceRow {
-                id: targetPosPowerFail
-                objectName: "targetPosPowerFailChoice"
-                label: qsTr("target-position at power-failure")
-                choices: ["close", "open"]
-                enabled: dialog.progress === 100 && dlgModel.mIsSupportPFO
-                isError: dlgModel.mErrTargetPosPowerFail
-            }
-            SetupChoiceRow {
-                id: targetPosNetworkFail
-                objectName: "targetPosNetworkFailChoice"
-                label: qsTr("target-position at network-failure")
-                choices: ["close", "open", "keep position"]
-                isError: dlgModel.mErrTargetPosNetworkFail
-            }
+        RGroupTitle { text: qsTr("Valve speed") }
+        NumberRow {
+            id: speed
+            objectName: "speedField"
+            label: qsTr("valve speed")
+            enabled: dialog.progress === 100
+            isError: dlgModel.mErrValveSpeed
+            applied: dlgModel.mValveSpeed
+            // No clamp: the model refuses a speed above the valve's maximum and says so.
+            field.stepValue: 1
+            field.fixedN: 0
+            onEdited: dlgModel.onCommandSetEdit(true)
         }
 
-        RApplyButton {
-            objectName: "applyButton"
-            parent: dialog.buttonBar
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: GUISetting.line_margin
-            enabled: dialog.progress === 100
-            isEdit: dialog.isEdit
-            onClick: dialog.apply()
+        RGroupTitle { text: qsTr("Synchronization") }
+        SetupChoiceRow {
+            id: targetPosSync
+            objectName: "targetPosSyncChoice"
+            label: qsTr("target-position after synchronization")
+            choices: ["close", "open"]
+            isError: dlgModel.mErrTargetPosSync
+        }
+        SetupChoiceRow {
+            id: eventSync
+            objectName: "eventSyncChoice"
+            label: qsTr("event to start synchronization")
+            choices: ["default[not sealed]", "selected command", "open command", "any command"]
+            isError: dlgModel.mErrEventSync
+        }
+        SetupChoiceRow {
+            id: syncMode
+            objectName: "syncModeChoice"
+            label: qsTr("synchronization mode")
+            choices: ["short", "extended"]
+            isError: dlgModel.mErrSyncMode
+        }
+
+        RGroupTitle { text: qsTr("Control stroke limitation") }
+        SetupChoiceRow {
+            id: strokeLimitation
+            objectName: "strokeLimitationChoice"
+            label: qsTr("control stroke limitation")
+            choices: ["disabled", "enabled"]
+            isError: dlgModel.mErrStrokeLimitation
+        }
+
+        RGroupTitle { text: qsTr("Behaviour under specific conditions") }
+        SetupChoiceRow {
+            id: targetPosPowerFail
+            objectName: "targetPosPowerFailChoice"
+            label: qsTr("target-position at power-failure")
+            choices: ["close", "open"]
+            enabled: dialog.progress === 100 && dlgModel.mIsSupportPFO
+            isError: dlgModel.mErrTargetPosPowerFail
+        }
+        SetupChoiceRow {
+            id: targetPosNetworkFail
+            objectName: "targetPosNetworkFailChoice"
+            label: qsTr("target-position at network-failure")
+            choices: ["close", "open", "keep position"]
+            isError: dlgModel.mErrTargetPosNetworkFail
         }
     }
 }
