@@ -303,17 +303,16 @@ Window {
 
     // ---- window handlers -------------------------------------------------------------------
 
-    Component.onCompleted: {
-        console.log("model.mIsWithoutLogo = " + model.mIsWithoutLogo)
-        showPortSelection()
-    }
+    Component.onCompleted: console.log("model.mIsWithoutLogo = " + model.mIsWithoutLogo)
 
-    // The kept dialogs are not shown at start: they are made once the window has drawn itself.
+    // The device search opens by itself once the window has drawn itself, so its window does
+    // not delay the first frame; the kept dialogs, not shown at start, are made after it.
     Connections {
         target: window
         enabled: !window.keptDialogsMade
         function onFrameSwapped() {
             window.keptDialogsMade = true
+            Qt.callLater(window.showPortSelection)
             Qt.callLater(window.createKeptDialogs)
         }
     }

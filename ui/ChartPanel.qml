@@ -49,6 +49,8 @@ Rectangle {
     property bool analyzeAvailable: true
 
     property alias chartView: chartView
+    // Made on the first right-click: a menu not shown at start would slow the first frame.
+    property var contextMenu: null
 
     signal clickPause()
     signal clickRecord()
@@ -117,11 +119,17 @@ Rectangle {
             objectName: "contextArea"
             anchors.fill: parent
             acceptedButtons: Qt.RightButton
-            onClicked: contextMenu.popup()
+            onClicked: {
+                if (!panel.contextMenu)
+                    panel.contextMenu = contextMenuComponent.createObject(chartView)
+                panel.contextMenu.popup()
+            }
         }
+    }
 
+    Component {
+        id: contextMenuComponent
         Menu {
-            id: contextMenu
             objectName: "contextMenu"
             MenuItem {
                 objectName: "setPressureMinMaxItem"

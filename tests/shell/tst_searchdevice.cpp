@@ -205,8 +205,9 @@ private slots:
 
         std::unique_ptr<QObject> root(mainWindow());
         QVERIFY(root);
-        QPointer<QQuickWindow> dlg = qobject_cast<QQuickWindow *>(findAny(root.get(), "searchDeviceDlg"));
-        QVERIFY(dlg);
+        // The search opens by itself once the window has drawn its first frame.
+        QPointer<QQuickWindow> dlg;
+        QTRY_VERIFY((dlg = qobject_cast<QQuickWindow *>(findAny(root.get(), "searchDeviceDlg"))));
         QVERIFY(QTest::qWaitForWindowExposed(dlg));
         QCOMPARE(searchStarted.count(), 1);
         auto *model = qobject_cast<SearchDeviceDlgModel *>(findAny(dlg, "model"));
@@ -274,8 +275,8 @@ private slots:
         QSignalSpy connects(p, &ValveSProvider::signalCommandConnect);
         std::unique_ptr<QObject> root(mainWindow());
         QVERIFY(root);
-        QPointer<QObject> dlg = findAny(root.get(), "searchDeviceDlg");
-        QVERIFY(dlg);
+        QPointer<QObject> dlg;
+        QTRY_VERIFY((dlg = findAny(root.get(), "searchDeviceDlg")));
         QCOMPARE(searchStarted.count(), 1);
         QObject *button = findAny(root.get(), "portSelectionButton");
         QVERIFY(button);

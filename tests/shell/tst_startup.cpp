@@ -118,9 +118,10 @@ private slots:
 #endif
         Place place;
         place.env.installConfig();
+        // Closes once the dialogs made after the first frame are there: the search has started.
         const Run r = run(place, {},
                           "import QtQuick 2.12\nimport \"qrc:/ui\" as Ui\n"
-                          "Ui.BaseWindow { Component.onCompleted: Qt.callLater(close) }\n");
+                          "Ui.BaseWindow { onSeqTestDlgChanged: if (seqTestDlg) Qt.callLater(close) }\n");
         QCOMPARE(r.status, QProcess::NormalExit);
         QVERIFY2(r.exitCode == 0, qPrintable(QString::number(r.exitCode) + "\n" + r.err));
         QVERIFY2(r.log.contains("model.mIsWithoutLogo = false"), qPrintable(r.log));
@@ -248,7 +249,7 @@ private slots:
         Place place;
         const Run r = run(place, {},
                           "import QtQuick 2.12\nimport \"qrc:/ui\" as Ui\n"
-                          "Ui.BaseWindow { Component.onCompleted: Qt.callLater(close) }\n");
+                          "Ui.BaseWindow { onSeqTestDlgChanged: if (seqTestDlg) Qt.callLater(close) }\n");
         QVERIFY2(r.exitCode == 0, qPrintable(QString::number(r.exitCode) + "\n" + r.err));
         const QString installed =
             QCoreApplication::applicationDirPath() + QStringLiteral("/config/connection_option.json");

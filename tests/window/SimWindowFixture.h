@@ -59,8 +59,9 @@ struct Window
         core = findAny(window, "coreModel");
         QVERIFY(core);
 
-        QPointer<QQuickWindow> search = qobject_cast<QQuickWindow *>(findAny(window, "searchDeviceDlg"));
-        QVERIFY(search);
+        // The search opens by itself once the window has drawn its first frame.
+        QPointer<QQuickWindow> search;
+        QTRY_VERIFY((search = qobject_cast<QQuickWindow *>(findAny(window, "searchDeviceDlg"))));
         QObject *listModel = findAny(search, "listModel");
         QVERIFY(listModel);
         QTRY_VERIFY_WITH_TIMEOUT(readyRow(listModel, port) >= 0, 15000);

@@ -1049,6 +1049,23 @@ private slots:
     }
 
     // The window's own dialogs: the min/max check and the version shown.
+    // A right-click on the chart opens its menu, made on that first click; its entry opens the
+    // pressure range dialog.
+    void chartContextMenu()
+    {
+        QVERIFY(load(false));
+        auto *area = qobject_cast<QQuickItem *>(item("contextArea"));
+        QVERIFY(area);
+        QVERIFY(QTest::qWaitForWindowExposed(area->window()));
+        QVERIFY(!findAny(mWindow, "contextMenu"));
+        const QPoint centre = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+        QTest::mouseClick(area->window(), Qt::RightButton, Qt::NoModifier, centre);
+        settle();
+        QCOMPARE(openDialogs("contextMenu").size(), 1);
+        emitSignal(item("setPressureMinMaxItem"), "triggered");
+        QCOMPARE(openDialogs("graphMinMaxDlg").size(), 1);
+    }
+
     void graphMinMax_data()
     {
         QTest::addColumn<QString>("min");
