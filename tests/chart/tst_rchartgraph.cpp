@@ -100,11 +100,9 @@ Curve makeCurve(const QString &name)
 
 enum class Kind { Chart, Library };
 
-// Renders the curve alone (no axes, no grid) on a white plot, optionally through a painter moved by offset.
-QImage render(Kind kind, const Curve &curve, const QPen &pen, bool antialiased, const QPoint &offset,
-              QRect *clip = nullptr, QVector<int> *gapColumns = nullptr)
+// The curve alone (no axes, no grid) on a white plot.
+void setUp(QCustomPlot &plot, Kind kind, const Curve &curve, const QPen &pen, bool antialiased)
 {
-    QCustomPlot plot;
     plot.setGeometry(0, 0, kWidth, kHeight);
     plot.setBackground(Qt::white);
     const QCP::AntialiasedElements all(QCP::aeAll);
@@ -123,7 +121,14 @@ QImage render(Kind kind, const Curve &curve, const QPen &pen, bool antialiased, 
     graph->setPen(pen);
     graph->setLineStyle(curve.style);
     graph->setData(curve.keys, curve.values, true);
+}
 
+// Renders the curve as an export does (toPainter), optionally through a painter moved by offset.
+QImage render(Kind kind, const Curve &curve, const QPen &pen, bool antialiased, const QPoint &offset,
+              QRect *clip = nullptr, QVector<int> *gapColumns = nullptr)
+{
+    QCustomPlot plot;
+    setUp(plot, kind, curve, pen, antialiased);
     QImage image(kWidth + offset.x(), kHeight + offset.y(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QCPPainter painter(&image);
@@ -221,21 +226,8 @@ void TestRChartGraph::thinCurveOnTheScreenMatchesLibrary()
     const Curve data = makeCurve(curve);
     auto shown = [&](Kind kind) {
         QCustomPlot plot;
-        plot.setGeometry(0, 0, kWidth, kHeight);
-        plot.setBackground(Qt::white);
-        plot.setNotAntialiasedElements(QCP::aeAll);
+        setUp(plot, kind, data, QPen(QColor(kColour), 1), false);
         plot.setPlottingHint(QCP::phFastPolylines, true);
-        for (QCPAxis *axis : plot.axisRect()->axes()) {
-            axis->setVisible(false);
-            axis->grid()->setVisible(false);
-        }
-        plot.xAxis->setRange(data.x);
-        plot.yAxis->setRange(data.y);
-        QCPGraph *graph =
-            kind == Kind::Chart ? new RChartGraph(plot.xAxis, plot.yAxis) : new QCPGraph(plot.xAxis, plot.yAxis);
-        graph->setAntialiased(false);
-        graph->setPen(QPen(QColor(kColour), 1));
-        graph->setData(data.keys, data.values, true);
         plot.replot();
         return plot.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     };
