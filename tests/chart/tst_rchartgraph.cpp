@@ -188,6 +188,30 @@ int nearestColoured(const QImage &image, const QPoint &p, int limit)
     return limit + 1;
 }
 
+// How two drawings of one curve differ, pixel by pixel; outside counts coloured pixels beyond clip.
+struct PixelCounts
+{
+    int inEither = 0, inOne = 0, oursOnly = 0, oursAll = 0, outside = 0;
+};
+
+PixelCounts countPixels(const QImage &ours, const QImage &library, const QRect &clip)
+{
+    PixelCounts n;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            const bool a = coloured(ours, x, y);
+            const bool b = coloured(library, x, y);
+            n.inEither += a || b;
+            n.inOne += a != b;
+            n.oursAll += a;
+            n.oursOnly += a && !b;
+            if ((a || b) && !clip.contains(x, y))
+                ++n.outside;
+        }
+    }
+    return n;
+}
+
 enum Check {
     Compare, // both draw the same pattern
     OnLibraryLine, // the library strokes segments of more than 10000 pattern lengths solid: ours lies on it
@@ -234,17 +258,9 @@ void TestRChartGraph::thinCurveOnTheScreenMatchesLibrary()
     const QImage ours = shown(Kind::Chart);
     const QImage library = shown(Kind::Library);
     QCOMPARE(ours.size(), library.size());
-    int inEither = 0, inOne = 0;
-    for (int y = 0; y < ours.height(); ++y) {
-        for (int x = 0; x < ours.width(); ++x) {
-            const bool a = coloured(ours, x, y);
-            const bool b = coloured(library, x, y);
-            inEither += a || b;
-            inOne += a != b;
-        }
-    }
-    QVERIFY2(!shows || inEither > 100, "the curve must show at all");
-    QVERIFY2(inOne <= inEither / 100, qPrintable(QString("%1 of %2 pixels differ").arg(inOne).arg(inEither)));
+    const PixelCounts n = countPixels(ours, library, ours.rect());
+    QVERIFY2(!shows || n.inEither > 100, "the curve must show at all");
+    QVERIFY2(n.inOne <= n.inEither / 100, qPrintable(QString("%1 of %2 pixels differ").arg(n.inOne).arg(n.inEither)));
 }
 
 void TestRChartGraph::matchesLibraryDrawing_data()
@@ -333,19 +349,8 @@ void TestRChartGraph::matchesLibraryDrawing()
         return;
     }
 
-    int inEither = 0, inOne = 0, oursOnly = 0, oursAll = 0, outside = 0;
-    for (int y = 0; y < ours.height(); ++y) {
-        for (int x = 0; x < ours.width(); ++x) {
-            const bool a = coloured(ours, x, y);
-            const bool b = coloured(library, x, y);
-            inEither += a || b;
-            inOne += a != b;
-            oursAll += a;
-            oursOnly += a && !b;
-            if ((a || b) && !clip.contains(x, y))
-                ++outside;
-        }
-    }
+    const PixelCounts n = countPixels(ours, library, clip);
+    const int inEither = n.inEither, inOne = n.inOne, oursOnly = n.oursOnly, oursAll = n.oursAll, outside = n.outside;
     QVERIFY2(oursAll > 100, "the curve must show at all");
     QCOMPARE(outside, 0);
     const double share = check == Compare ? double(inOne) / inEither : double(oursOnly) / oursAll;
