@@ -64,7 +64,9 @@ struct Window
         QTRY_VERIFY((search = qobject_cast<QQuickWindow *>(findAny(window, "searchDeviceDlg"))));
         QObject *listModel = findAny(search, "listModel");
         QVERIFY(listModel);
-        QTRY_VERIFY_WITH_TIMEOUT(readyRow(listModel, port) >= 0, 15000);
+        // A sanitized build's search pass over every port and line setting has been seen to take
+        // longer than 15 s to list a freshly started valve; the cause is still open.
+        QTRY_VERIFY_WITH_TIMEOUT(readyRow(listModel, port) >= 0, 30000);
         const QString rowName = "port" + QString::number(readyRow(listModel, port));
         QTRY_VERIFY(findAny(search, rowName));
         auto *rowItem = qobject_cast<QQuickItem *>(findAny(search, rowName));
