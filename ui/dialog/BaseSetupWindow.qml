@@ -4,8 +4,9 @@ import QtQuick.Window 2.12
 import "../../control/."
 import GUISetting 1.0
 
-// Frame of every setup window: title bar, body area, button bar, status bar, the access check
-// before a write and the questions before closing. A derived window defines commit().
+// Frame of every setup window: title bar, body area, button bar and status bar; the model's
+// values, the access check before a write and the questions before closing are SetupFrameCore's.
+// A derived window defines commit().
 // The window is never larger than the main window at its smallest: a body taller than that
 // scrolls (bodyHeight is its natural height) above the fixed button bar, into which a derived
 // window puts its buttons (parent: dialog.buttonBar).
