@@ -10,7 +10,7 @@ import ValveEnumDef 1.0
 QtObject {
     id: core
 
-    // The frame served: its commit(), close(), doNotDestroy and the functions above.
+    // The frame served: its commit(), close(), doNotDestroy and the functions it forwards here.
     property var frame: null
     // What the frame's popups open in.
     property Item popupParent: null
