@@ -33,6 +33,10 @@
 //       refuses is not sent. log: the prefix of the builder's log line (signature and command),
 //       or nullptr for none
 //   X##_WRITE_OWN(builder, handler, status)            a builder with rules of its own
+//   X##_WRITE_VALUE(builder, handler, head, type, form, status, log)
+//       builder(type value, ...): head + form(value), form(value, &ok) giving the value's text; a
+//       value form refuses is not sent. log: the prefix of the builder's log line (signature, "]"
+//       and command), or nullptr for none
 //   X##_READ_PREFIXED(Item, command, reply prefix, minimum payload length, record, parser)
 //       as READ with cache None and the signal named by Item, for a reply that begins with the
 //       prefix rather than the whole command

@@ -84,6 +84,14 @@ constexpr bool kNoLog = false;
         sendIndexedWrite(QStringLiteral(head), index, width, text, fits, log, Q_FUNC_INFO, \
                          &ValveSProvider::staticProc##handler, k##status, requester, tag); \
     }
+#define VSP_DEF_WRITE_VALUE(builder, handler, head, type, form, status, log) \
+    void ValveSProvider::builder(type value, ValveRequester requester, int tag) \
+    { \
+        bool fits = false; \
+        const QString command = QStringLiteral(head) + form(value, &fits); \
+        sendValueWrite(command, fits, log, Q_FUNC_INFO, &ValveSProvider::staticProc##handler, k##status, requester, \
+                       tag); \
+    }
 #define VSP_DEF_READ_PREFIXED(item, cmd, prefix, len, record, parse) \
     void ValveSProvider::read##item(ValveRequester requester, int tag) \
     { \
@@ -104,6 +112,8 @@ VALVE_PRESSURE_CTRL_COMMANDS(VSP_DEF)
 VALVE_INTERFACE_IO_COMMANDS(VSP_DEF)
 VALVE_FIELDBUS_COMMANDS(VSP_DEF)
 VALVE_DEVICENET_COMMANDS(VSP_DEF)
+VALVE_SENSOR_EX_COMMANDS(VSP_DEF)
+VALVE_LEARN_COMMANDS(VSP_DEF)
 // clang-format on
 
 void ValveSProvider::sendNumber(const QString &head, qlonglong value, int width, ValveProcFunc handler, bool withStatus,
@@ -147,6 +157,14 @@ void ValveSProvider::sendIndexedWrite(const QString &head, int index, int width,
     const bool fits = indexText(index, width, &digits) && textFits;
     const QString command = head + digits + text;
     logCommand(log, function, command);
+    sendNumericWrite(command, fits, handler, withStatus, requester, tag);
+}
+
+void ValveSProvider::sendValueWrite(const QString &command, bool fits, const char *log, const char *function,
+                                    ValveProcFunc handler, bool withStatus, ValveRequester requester, int tag)
+{
+    if (log)
+        qDebug() << log << logSignature(function).constData() << "]" << command;
     sendNumericWrite(command, fits, handler, withStatus, requester, tag);
 }
 
