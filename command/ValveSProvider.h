@@ -52,7 +52,7 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderMotion.cpp    motion, actions and set points with rules of their own
 //   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
 //   ValveSProviderSensor.cpp    basic sensor commands
-//   ValveSProviderInterfaceIo.cpp  logic I/O, serial and Ethernet interface commands
+//   ValveSProviderInterfaceIo.cpp  logic I/O and serial interface writes with rules of their own
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
 //   ValveSProviderLearn.cpp     the learn pressure-limit reply
 //   ValveSProviderDeviceNet.cpp     the DeviceNet module (ValveDeviceNetCommands.h)
@@ -122,6 +122,7 @@ public:
     void builder(int index, type value, ValveRequester requester, int tag);
 #define VSP_DECL_WRITE_VALUE(builder, handler, head, type, form, status, log) \
     void builder(type value, ValveRequester requester, int tag);
+#define VSP_DECL_READ_PREFIXED(item, cmd, prefix, len, record, parse) void read##item(ValveRequester requester, int tag);
     VALVE_IDENTITY_COMMANDS(VSP_DECL)
     VALVE_MAINTENANCE_COMMANDS(VSP_DECL)
     VALVE_MOTION_COMMANDS(VSP_DECL)
@@ -143,15 +144,7 @@ public:
 #undef VSP_DECL_NUMBER
 #undef VSP_DECL_WRITE_OWN
 #undef VSP_DECL_WRITE_VALUE
-#define VSP_PC_BUILDERS(item, valueType) \
-    void read##item(ValveRequester requester, int tag);               \
-    void set##item(valueType value, ValveRequester requester, int tag);
-#define VSP_PC_TEXT_BUILDERS(item, cmd, len, shortName, record, log) VSP_PC_BUILDERS(item, QString)
-#define VSP_PC_DIGIT_BUILDERS(item, cmd, len, shortName, record, log) VSP_PC_BUILDERS(item, int)
-    VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_TEXT_BUILDERS, VSP_PC_DIGIT_BUILDERS)
-#undef VSP_PC_BUILDERS
-#undef VSP_PC_TEXT_BUILDERS
-#undef VSP_PC_DIGIT_BUILDERS
+#undef VSP_DECL_READ_PREFIXED
 
     // The DeviceNet module (ValveDeviceNetCommands.h). The digital input and output writes take
     // one digit each (0..9); a wider code is not sent, the requester gets a failed reply.
@@ -194,12 +187,6 @@ public:
     void setInterfaceConfigRS485(int operationMode, int duplexMode, int devAddr, int termination,
                                  ValveRequester requester, int tag);
     void setInterfaceConfigRS232Range(int posRangeIdx, int pressureRange, ValveRequester requester, int tag);
-    // The Ethernet module's attributes: the text goes out as given.
-#define VSP_ETHERNET_BUILDERS(item, code) \
-    void set##item(QString value, ValveRequester requester, int tag); \
-    void read##item(ValveRequester requester, int tag);
-    VALVE_ETHERNET_ATTRIBUTES(VSP_ETHERNET_BUILDERS)
-#undef VSP_ETHERNET_BUILDERS
     // EtherCAT and Profibus. A DI/DO code is one digit, a process-data item two, a node address
     // three; a value that does not fit is not sent, the requester gets a failed reply.
     void setInterfaceConfigEthCATDi(int function, int mode, int input, ValveRequester requester, int tag);
@@ -268,29 +255,20 @@ public:
 #define VSP_HANDLER_READ_INDEXED(item, reply, head, width, len, record, parse) \
     VSP_HANDLER(Read##reply, procRead##reply, bool)
 #define VSP_HANDLER_WRITE_VALUE(builder, handler, head, type, form, status, log)
+#define VSP_HANDLER_TEXT(builder, handler, head, status, log)
+#define VSP_HANDLER_READ_PREFIXED(item, cmd, prefix, len, record, parse) VSP_HANDLER(Read##item, procRead##item, bool)
     VALVE_IDENTITY_COMMANDS(VSP_HANDLER)
     VALVE_MAINTENANCE_COMMANDS(VSP_HANDLER)
     VALVE_MOTION_COMMANDS(VSP_HANDLER)
     VALVE_SENSOR_COMMANDS(VSP_HANDLER)
     VALVE_PRESSURE_CTRL_COMMANDS(VSP_HANDLER)
     VALVE_INTERFACE_IO_COMMANDS(VSP_HANDLER)
-#define VSP_HANDLER_ETHERNET(item, code) VSP_HANDLER(Read##item, procRead##item, bool)
-    VALVE_ETHERNET_ATTRIBUTES(VSP_HANDLER_ETHERNET)
-#undef VSP_HANDLER_ETHERNET
     VALVE_FIELDBUS_COMMANDS(VSP_HANDLER)
 #define VSP_HANDLER_READ_AS(item, reply, cmd, len, record, parse, log) VSP_HANDLER(Read##reply, procRead##reply, bool)
-#define VSP_HANDLER_TEXT(builder, handler, head, status, log)
     VALVE_DEVICENET_COMMANDS(VSP_HANDLER)
     VALVE_SENSOR_EX_COMMANDS(VSP_HANDLER)
     VALVE_LEARN_COMMANDS(VSP_HANDLER)
 #undef VSP_HANDLER_READ_AS
-#undef VSP_HANDLER_TEXT
-#define VSP_HANDLER_PC(item, cmd, len, shortName, record, log) \
-    VSP_HANDLER(Read##item, procRead##item, bool) \
-    static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \
-    void procWritten##item(ValveResponseDto *pResData) { procWritten##shortName(pResData); }
-    VALVE_PRESSURE_CTRL_ITEMS(VSP_HANDLER_PC, VSP_HANDLER_PC)
-#undef VSP_HANDLER_PC
 #undef VSP_HANDLER_READ
 #undef VSP_HANDLER_READ_OWN
 #undef VSP_HANDLER_ACTION
@@ -300,6 +278,8 @@ public:
 #undef VSP_HANDLER_READ_INDEXED
 #undef VSP_HANDLER_WRITE_INDEXED
 #undef VSP_HANDLER_WRITE_VALUE
+#undef VSP_HANDLER_TEXT
+#undef VSP_HANDLER_READ_PREFIXED
     static void staticProcWrittenSelectControlMode(ValveResponseDto *pResData) { staticProcWrittenSelContrlMode(pResData); }
     void procWrittenSelectControlMode(ValveResponseDto *pResData) { procWrittenSelContrlMode(pResData); }
 
@@ -424,8 +404,12 @@ protected:
         if constexpr (Scope != CacheScope::None) {
             const bool keep = Scope == CacheScope::Any || (Scope == CacheScope::Own && isOwnRequest(record)) ||
                 (Scope == CacheScope::Load && isLoadReply(record));
-            if (record.mIsSucc && keep)
-                (this->*Store)(record);
+            if (record.mIsSucc && keep) {
+                if constexpr (std::is_invocable_v<decltype(Store), ValveSProvider *, const Record &>)
+                    (this->*Store)(record);
+                else
+                    (this->*Store)(record.mValue);
+            }
         }
         if (isOwnRequest(record))
             advanceLoad(record, record.mIsSucc);
@@ -466,6 +450,9 @@ protected:
     // A function's signature (Q_FUNC_INFO) as the log names it: requesters and replies appear as
     // the untyped addresses they once were ("void*"), so log readers see one form.
     static QByteArray logSignature(const char *function);
+    // The builders' log line: prefix, the function's signature, "]cmd = " and the command; none
+    // for a null prefix.
+    static void logCommand(const char *prefix, const char *function, const QString &command);
 
     // Stores of the command tables.
     void storeValveID(const ValveResponseValveIdDto &record);
@@ -493,10 +480,6 @@ protected:
     VSP_STORE_SET_POINT(01) VSP_STORE_SET_POINT(02) VSP_STORE_SET_POINT(03)
     VSP_STORE_SET_POINT(04) VSP_STORE_SET_POINT(05) VSP_STORE_SET_POINT(06)
 #undef VSP_STORE_SET_POINT
-#define VSP_STORE_PC(item, cmd, len, shortName, record, log) \
-    void store##item(const record &r) { update##shortName(r.mValue); }
-    VALVE_PRESSURE_CTRL_ITEMS(VSP_STORE_PC, VSP_STORE_PC)
-#undef VSP_STORE_PC
     void storeSensorFullScale(int sensor, int unit, double fullScale);
 
 private:

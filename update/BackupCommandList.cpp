@@ -135,10 +135,14 @@ QList<BackupCommandRecord> controllerRecords(bool probeAnswered)
 {
     if (!probeAnswered)
         return {numbered(QStringLiteral("02"))};
-#define BACKUP_CONTROLLER_CODE(item, code, length, name, record, log) QStringLiteral(code),
-    return numberedRecords(
-        {QStringLiteral("02Z00"), VALVE_PRESSURE_CTRL_ITEMS(BACKUP_CONTROLLER_CODE, BACKUP_CONTROLLER_CODE)});
-#undef BACKUP_CONTROLLER_CODE
+#define BACKUP_CONTROLLER_READ(item, cmd, len, record, signal, parse, scope, store) QString::fromLatin1(cmd + 2),
+#define BACKUP_CONTROLLER_TEXT(builder, handler, head, status, log)
+#define BACKUP_CONTROLLER_NUMBER(builder, handler, head, width, status)
+    // Each parameter by the code of its read (after "i:").
+    return numberedRecords({QStringLiteral("02Z00"), VALVE_PRESSURE_CTRL_ITEMS(BACKUP_CONTROLLER)});
+#undef BACKUP_CONTROLLER_READ
+#undef BACKUP_CONTROLLER_TEXT
+#undef BACKUP_CONTROLLER_NUMBER
 }
 
 QList<BackupCommandRecord> exportList(int interfaceType, bool sensorProbeAnswered, bool controlProbeAnswered)
