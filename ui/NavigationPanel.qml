@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import "../control/."
-import "dialog/."
 import GUISetting 1.0
 import GlobalUiValue 1.0
 import ValveEnumDef 1.0
@@ -61,7 +60,9 @@ Rectangle {
 
     // Opens the PIN dialog; only its confirmation lets the entry emit its signal.
     function askPassword(entry) {
-        var dlg = passwordComponent.createObject(panel.dialogParent ? panel.dialogParent : panel, { "caller": entry })
+        // Compiled on first need: the panel's first frame does not wait for the dialog.
+        var dlg = Qt.createComponent("dialog/PasswordDlg.qml").createObject(panel.dialogParent ? panel.dialogParent : panel,
+                                                                             { "caller": entry })
         dlg.result.connect(function(ok) {
             if (ok && dlg.caller)
                 dlg.caller.confirm()
@@ -69,8 +70,6 @@ Rectangle {
         dlg.open()
         return dlg
     }
-
-    Component { id: passwordComponent; PasswordDlg {} }
 
     Flickable {
         id: list
