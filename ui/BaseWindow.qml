@@ -426,6 +426,7 @@ Window {
             isConnected: model.mIsValveConnect
             isSupportPFO: model.mIsSupportPFO
             company: model.mCompany
+            closedGroupsMade: window.firstFrameShown
             onClickValveIdentification: window.openEntry("clickValveIdentification")
             onClickValveSetup: window.openEntry("clickValveSetup")
             onClickValveCycleCounter: window.openEntry("clickValveCycleCounter")
