@@ -324,7 +324,7 @@ Window {
 
     // Set just after the first frame: the panels then make what that frame does not show.
     property bool firstFrameShown: false
-    function onFirstFrameShown() {
+    function markFirstFrameShown() {
         firstFrameShown = true
     }
 
@@ -345,7 +345,7 @@ Window {
             window.keptDialogsMade = true
             Qt.callLater(window.showPortSelection)
             Qt.callLater(window.createKeptDialogs)
-            Qt.callLater(window.onFirstFrameShown)
+            Qt.callLater(window.markFirstFrameShown)
         }
     }
 
