@@ -30,5 +30,9 @@
 //       refuses is not sent. log: the prefix of the builder's log line (signature and command),
 //       or nullptr for none
 //   X##_WRITE_OWN(builder, handler, status)            a builder with rules of its own
+//   X##_WRITE_VALUE(builder, handler, head, type, form, status, log)
+//       builder(type value, ...): head + form(value), form(value, &ok) giving the value's text; a
+//       value form refuses is not sent. log: the prefix of the builder's log line (signature, "]"
+//       and command), or nullptr for none
 // A write's reply goes to staticProc<handler> (WrittenOpenPosition, WriteAccess ...); status is Status when the status
 // handler runs first (the valve may answer with its status line), NoStatus otherwise.

@@ -85,6 +85,14 @@ constexpr bool kNoLog = false;
         sendIndexedWrite(QStringLiteral(head), index, width, text, fits, log, Q_FUNC_INFO, \
                          &ValveSProvider::staticProc##handler, k##status, requester, tag); \
     }
+#define VSP_DEF_WRITE_VALUE(builder, handler, head, type, form, status, log) \
+    void ValveSProvider::builder(type value, ValveRequester requester, int tag) \
+    { \
+        bool fits = false; \
+        const QString command = QStringLiteral(head) + form(value, &fits); \
+        sendValueWrite(command, fits, log, Q_FUNC_INFO, &ValveSProvider::staticProc##handler, k##status, requester, \
+                       tag); \
+    }
 
 VALVE_IDENTITY_COMMANDS(VSP_DEF)
 VALVE_MAINTENANCE_COMMANDS(VSP_DEF)
@@ -94,6 +102,8 @@ VALVE_PRESSURE_CTRL_COMMANDS(VSP_DEF)
 VALVE_INTERFACE_IO_COMMANDS(VSP_DEF)
 VALVE_FIELDBUS_COMMANDS(VSP_DEF)
 VALVE_DEVICENET_COMMANDS(VSP_DEF)
+VALVE_SENSOR_EX_COMMANDS(VSP_DEF)
+VALVE_LEARN_COMMANDS(VSP_DEF)
 
 // The controller parameters: text values go out as given, digits in plain decimal.
 #define VSP_DEF_PC(item, cmd, len, shortName, record, parse) \
@@ -159,5 +169,13 @@ void ValveSProvider::sendIndexedWrite(const QString &head, int index, int width,
     const QString command = head + digits + text;
     if (log)
         qDebug() << log << logSignature(function).constData() << "]cmd = " << command;
+    sendNumericWrite(command, fits, handler, withStatus, requester, tag);
+}
+
+void ValveSProvider::sendValueWrite(const QString &command, bool fits, const char *log, const char *function,
+                                    ValveProcFunc handler, bool withStatus, ValveRequester requester, int tag)
+{
+    if (log)
+        qDebug() << log << logSignature(function).constData() << "]" << command;
     sendNumericWrite(command, fits, handler, withStatus, requester, tag);
 }

@@ -127,7 +127,7 @@ QList<BackupCommandRecord> sensorRecords(bool probeAnswered)
                 BackupCommandRecord(QStringLiteral("j:00"), QString(), QStringLiteral("J:00"))};
         // The extended sensor family's rows are already in the order the backup takes them.
 #define BACKUP_SENSOR_EX_CODE(item, number, kind, arg) QStringLiteral(number),
-    return numberedRecords({VALVE_SENSOR_EX_COMMANDS(BACKUP_SENSOR_EX_CODE, )});
+    return numberedRecords({VALVE_SENSOR_EX_ITEMS(BACKUP_SENSOR_EX_CODE, )});
 #undef BACKUP_SENSOR_EX_CODE
 }
 

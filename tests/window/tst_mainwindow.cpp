@@ -10,6 +10,7 @@
 #include "pressure/ControlLearnDlgModel.h"
 #include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
+#include "support/ValveSProviderTestAccess.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
 
@@ -1173,8 +1174,8 @@ private slots:
         QVERIFY(model);
         ValveSProvider *provider = ValveSProvider::getInstance();
         const auto status = [&](const QString &line) {
-            ValveResponseDto reply(
-                provider->learnRequest(ValveSProvider::LearnRequest::LearnStatus, QString(), model, 0));
+            ValveResponseDto reply(ValveSProviderTestAccess::makeRequest(
+                provider, &ValveSProvider::staticProcReadLearnStatus, nullptr, "i:32", "i:32", 8, model, 0));
             reply.setOutcome(true, line, QDateTime::currentDateTime());
             provider->onResponseData(reply);
             settle();
