@@ -440,6 +440,41 @@ private slots:
         QCOMPARE(openDialogs("SearchDeviceDlg").size(), 1);
     }
 
+    // What the first frame does not show is made just after it: the entries of the closed groups
+    // and the status panel's warning rows; a group opened before then gets its entries at once.
+    void hiddenPartsMadeOnNeed_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("sensor") << "groupSensor"
+                                << "clickSensorAnalysis";
+        QTest::newRow("pressure control") << "groupPressureCtrl"
+                                          << "clickPressureCtrlLearnParam";
+        QTest::newRow("interface") << "groupInterface"
+                                   << "clickInterfaceTrace";
+        QTest::newRow("advanced tool") << "groupAdvancedTool"
+                                       << "clickAdvDiskHoriCalibration";
+    }
+    void hiddenPartsMadeOnNeed()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, entry);
+        QVERIFY(load(true));
+        QVERIFY(findAny(mWindow, entry));
+        QVERIFY(findAny(mWindow, "pfoMissingRow"));
+        delete mWindow;
+
+        QString errors;
+        mWindow =
+            create(*mEngine, "import \"qrc:/ui\" as Ui\nUi.NavigationPanel { closedGroupsMade: false }\n", &errors);
+        QVERIFY2(mWindow, qPrintable(errors));
+        QVERIFY(!findAny(mWindow, entry));
+        QVERIFY(findAny(mWindow, group)->setProperty("isExpend", true));
+        QObject *made = findAny(mWindow, entry);
+        QVERIFY(made);
+        QVERIFY(made->property("width").toReal() > 0);
+    }
+
     // Without power-fail support its entry stays off; without a company "About" does.
     void entryConditions()
     {
