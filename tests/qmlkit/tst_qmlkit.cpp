@@ -23,11 +23,11 @@ const char *const kSingletons[][2] = {
 };
 
 // The shared dialogs and dialog pieces of the kit under ui/dialog (other dialogs there have their own tests).
-const char *const kKitDialogs[] = {"BaseSetupWindow",          "BaseSetupDlg",        "CloseConfirmDlg",
-                                   "ProgressConfirmDlg",       "NoticeDlg",           "PasswordDlg",
-                                   "ChangeAccessDlg",          "SetupBody",           "SetupChoiceRow",
-                                   "InterfaceSetupDigitalIO",  "InterfaceStatusNote", "InterfaceStatusStateRow",
-                                   "InterfaceStatusTableTitle"};
+const char *const kKitDialogs[] = {"BaseSetupWindow",           "BaseSetupDlg",        "CloseConfirmDlg",
+                                   "ProgressConfirmDlg",        "NoticeDlg",           "PasswordDlg",
+                                   "ChangeAccessDlg",           "SetupBody",           "SetupChoiceRow",
+                                   "InterfaceSetupDigitalIO",   "InterfaceStatusNote", "InterfaceStatusStateRow",
+                                   "InterfaceStatusTableTitle", "SetupFrameCore"};
 
 const QByteArray kImports = "import QtQuick 2.12\nimport QtQuick.Window 2.12\nimport \"qrc:/control\"\n"
                             "import \"qrc:/ui/dialog\"\nimport GlobalUiValue 1.0\nimport ValveEnumDef 1.0\n";
@@ -291,6 +291,68 @@ private slots:
         QCOMPARE(dlg->property("strStatus").toString(), QString());
         QCOMPARE(dlg->property("access").toInt(), 0);
         QCOMPARE(dlg->property("isEdit").toBool(), false);
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
+    }
+
+    // Apply checks the access the frame's model reports, and follows the model as it changes;
+    // a dialog that gives the constant local access over its model is never asked.
+    void accessCheckFollowsModel_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<int>("modelAccess");
+        QTest::addColumn<bool>("modelRS232Test");
+        QTest::addColumn<QByteArray>("given"); // what the dialog sets over its model
+        QTest::addColumn<bool>("asksForAccess");
+        for (const char *frame : {"BaseSetupWindow", "BaseSetupDlg"}) {
+            const QByteArray f(frame);
+            QTest::addRow("%s local", frame) << f << 0 << false << QByteArray() << false;
+            QTest::addRow("%s remote", frame) << f << 1 << false << QByteArray() << true;
+            QTest::addRow("%s locked remote", frame) << f << 2 << false << QByteArray() << true;
+            QTest::addRow("%s remote, RS232 test", frame) << f << 1 << true << QByteArray() << false;
+            QTest::addRow("%s remote, dialog gives local", frame)
+                << f << 1 << false << QByteArray("access: ValveEnumDef.ACCESS_LOCAL") << false;
+        }
+    }
+    void accessCheckFollowsModel()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(int, modelAccess);
+        QFETCH(bool, modelRS232Test);
+        QFETCH(QByteArray, given);
+        QFETCH(bool, asksForAccess);
+        std::unique_ptr<QObject> root(
+            setupHost(frame,
+                      "model: QtObject { property int mProgress: 100; property string mStrStatus: \"ready\"\n"
+                      "  property string mErrMsg: \"\"; property string mErrMsg2: \"\"\n"
+                      "  property int mAccessMode: " +
+                          QByteArray::number(modelAccess) + "; property bool mIsRS232Test: " +
+                          (modelRS232Test ? "true" : "false") + "; property bool mIsEdit: false }\n" + given));
+        QVERIFY(root);
+        QPointer<QObject> dlg = qvariant_cast<QObject *>(root->property("frame"));
+        QVERIFY(dlg);
+        QObject *model = qvariant_cast<QObject *>(dlg->property("model"));
+        QVERIFY(model);
+
+        call(dlg, "apply"); // nothing edited yet
+        QCOMPARE(dlg->property("commits").toInt(), 0);
+        QVERIFY(!find(root.get(), "changeAccessDlg"));
+
+        model->setProperty("mIsEdit", true);
+        call(dlg, "apply");
+        QPointer<QObject> access = find(root.get(), "changeAccessDlg");
+        QCOMPARE(access != nullptr, asksForAccess);
+        if (access) {
+            QCOMPARE(dlg->property("commits").toInt(), 0);
+            click(find(access, "ignoreButton"));
+            QTRY_VERIFY(access.isNull());
+        }
+        QCOMPARE(dlg->property("commits").toInt(), 1);
+
+        // The valve went local meanwhile: the next Apply writes at once.
+        model->setProperty("mAccessMode", 0);
+        call(dlg, "apply");
+        QCOMPARE(dlg->property("commits").toInt(), 2);
+        QVERIFY(!find(root.get(), "changeAccessDlg"));
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 

@@ -1,108 +1,57 @@
 import QtQuick 2.12
 import "../../control/."
-import GUISetting 1.0
-import DialogAccess 1.0
-import ValveEnumDef 1.0
 
-// Popup form of the setup frame: the same access check and closing questions as
-// BaseSetupWindow, without connection text, valve ID and minimising.
+// Popup form of the setup frame: the same model values, access check and closing questions as
+// BaseSetupWindow (both take them from SetupFrameCore), without connection text, valve ID and
+// minimising.
 RPopup {
     id: dialog
 
     property string titleText: "title"
     // The dialog's model, handed over once: the frame shows its step, texts, edit state and access.
-    property QtObject model: null
-    property int progress: model ? model.mProgress : 0
-    property string strStatus: model ? model.mStrStatus : ""
-    property string errMsg: model ? model.mErrMsg : ""
-    property string errMsg2: model ? model.mErrMsg2 : ""
-    property int access: model ? model.mAccessMode : ValveEnumDef.ACCESS_LOCAL
-    property bool isRS232Test: model ? model.mIsRS232Test : false
-    property bool isEdit: model ? model.mIsEdit : false
-    property bool isCloseAtComplete: false
+    property alias model: core.model
+    // The status bar's texts.
+    property alias progress: core.progress
+    property alias strStatus: core.strStatus
+    property alias errMsg: core.errMsg
+    property alias errMsg2: core.errMsg2
+    // Apply and the access check before it.
+    property alias access: core.access
+    property alias isRS232Test: core.isRS232Test
+    property alias isEdit: core.isEdit
+    property alias changeAccessDlg: core.changeAccessDlg
+    // After a command: close once it is complete.
+    property alias isCloseAtComplete: core.isCloseAtComplete
+    // The layout.
     property real bodyHeight: 50
     property real bodyWidth: 500
     property alias titleBox: titleBar
     property alias contentBody: contentArea
     property alias body: contentArea
-    property alias changeAccessDlg: changeAccessComponent
 
     contentWidth: bodyWidth
     contentHeight: titleBar.height + bodyHeight + statusBar.height
 
+    SetupFrameCore {
+        id: core
+        frame: dialog
+        popupParent: dialog.parent
+    }
+
     function commit() {
     }
 
-    function apply() {
-        if (!isEdit)
-            return
-        if (DialogAccess.needsAccessChange(access, isRS232Test))
-            openChangeAccessDlg()
-        else
-            commit()
-    }
-
-    function onResultChangeAccess(value) {
-        if (value)
-            commit()
-        else
-            showErrMessage("Mode change failed.")
-    }
-
-    function openPopup(component, properties) {
-        var popup = component.createObject(dialog.parent, properties)
-        popup.open()
-        return popup
-    }
-
-    function openChangeAccessDlg() {
-        return openPopup(changeAccessComponent, { "caller": dialog })
-    }
-
-    function openCloseConfirmDlg() {
-        return openPopup(closeConfirmComponent, { "caller": dialog })
-    }
-
-    function openProgressConfirmDlg() {
-        return openPopup(progressConfirmComponent, { "caller": dialog })
-    }
-
-    function showErrMessage(msg) {
-        var box = openPopup(messageBoxComponent, { "titleText": "Error", "contentText": msg })
-        box.msgIcon.source = "/image/icon-alret.png"
-        return box
-    }
-
-    function showMessage(msg) {
-        var box = openPopup(messageBoxComponent, { "titleText": "Information", "contentText": msg })
-        box.msgIcon.source = "/image/icon-info.png"
-        return box
-    }
-
-    function setClose(isClose) {
-        if (isClose)
-            dialog.close()
-    }
-
-    function isJobRunning() {
-        return strStatus !== "" && progress < 100
-    }
-
-    function requestClose() {
-        if (doNotDestroy)
-            dialog.close()
-        else if (isJobRunning())
-            openProgressConfirmDlg()
-        else if (isEdit)
-            openCloseConfirmDlg()
-        else
-            dialog.close()
-    }
-
-    onProgressChanged: {
-        if (isCloseAtComplete && progress >= 100)
-            dialog.close()
-    }
+    // The write and its access check.
+    function apply() { core.apply() }
+    function onResultChangeAccess(value) { core.onResultChangeAccess(value) }
+    function openChangeAccessDlg() { return core.openChangeAccessDlg() }
+    // The message boxes.
+    function showErrMessage(msg) { return core.showErrMessage(msg) }
+    function showMessage(msg) { return core.showMessage(msg) }
+    // Closing, by the title bar's button and the questions it may ask first.
+    function openCloseConfirmDlg() { return core.openCloseConfirmDlg() }
+    function openProgressConfirmDlg() { return core.openProgressConfirmDlg() }
+    function setClose(isClose) { core.setClose(isClose) }
 
     Item {
         anchors.fill: parent
@@ -111,7 +60,7 @@ RPopup {
             id: titleBar
             objectName: "titleBar"
             title: dialog.titleText
-            onClickClose: dialog.requestClose()
+            onClickClose: core.requestClose()
         }
 
         Item {
@@ -135,9 +84,4 @@ RPopup {
             errMsg2: dialog.errMsg2
         }
     }
-
-    Component { id: changeAccessComponent; ChangeAccessDlg {} }
-    Component { id: closeConfirmComponent; CloseConfirmDlg {} }
-    Component { id: progressConfirmComponent; ProgressConfirmDlg {} }
-    Component { id: messageBoxComponent; RMessageBox {} }
 }

@@ -3,11 +3,10 @@ import QtQuick.Controls 2.12
 import QtQuick.Window 2.12
 import "../../control/."
 import GUISetting 1.0
-import DialogAccess 1.0
-import ValveEnumDef 1.0
 
-// Frame of every setup window: title bar, body area, button bar, status bar, the access check
-// before a write and the questions before closing. A derived window defines commit().
+// Frame of every setup window: title bar, body area, button bar and status bar; the model's
+// values, the access check before a write and the questions before closing are SetupFrameCore's.
+// A derived window defines commit().
 // The window is never larger than the main window at its smallest: a body taller than that
 // scrolls (bodyHeight is its natural height) above the fixed button bar, into which a derived
 // window puts its buttons (parent: dialog.buttonBar).
@@ -15,17 +14,27 @@ RWindow {
     id: dialog
 
     // The dialog's model, handed over once: the frame shows its step, texts, edit state and access.
-    property QtObject model: null
-    property int progress: model ? model.mProgress : 0
-    property string strStatus: model ? model.mStrStatus : ""
-    property string errMsg: model ? model.mErrMsg : ""
-    property string errMsg2: model ? model.mErrMsg2 : ""
-    property int access: model ? model.mAccessMode : ValveEnumDef.ACCESS_LOCAL
-    property bool isRS232Test: model ? model.mIsRS232Test : false
-    property bool isEdit: model ? model.mIsEdit : false
+    property alias model: core.model
+    // The status bar's texts.
+    property alias progress: core.progress
+    property alias strStatus: core.strStatus
+    property alias errMsg: core.errMsg
+    property alias errMsg2: core.errMsg2
     property string connectInfo: ""
     property string valveID: ""
-    property bool isCloseAtComplete: false
+    // Apply and the access check before it. A window whose Apply writes what its body shows
+    // has the frame's Apply button in the bar (hasApply).
+    property alias access: core.access
+    property alias isRS232Test: core.isRS232Test
+    property alias isEdit: core.isEdit
+    property bool hasApply: false
+    property alias applyButton: applyLoader.item
+    property alias changeAccessDlg: core.changeAccessDlg
+    // After a command: close once it is complete; or, where the model reports each command's
+    // outcome (signalEventResult), the text shown when one succeeds (a failure shows its error).
+    property alias isCloseAtComplete: core.isCloseAtComplete
+    property string resultText: ""
+    // The layout.
     property real bodyHeight: 50
     property real bodyWidth: 500
     property alias titleBox: titleBar
@@ -33,111 +42,36 @@ RWindow {
     property alias body: contentArea
     property alias bodyView: bodyFlick
     property alias buttonBar: buttonArea
-    // A window whose Apply writes what its body shows: the frame's Apply button in the bar.
-    property bool hasApply: false
-    property alias applyButton: applyLoader.item
-    property alias changeAccessDlg: changeAccessComponent
-    // Set where the model reports each command's outcome (signalEventResult): the text shown
-    // when one succeeds; a failure shows its error.
-    property string resultText: ""
-    // The action of a write button waiting for the access check, or null: commit() then.
-    property var pendingAction: null
 
     titleText: "title"
     width: Math.min(bodyWidth, GUISetting.dialog_max_width)
     height: Math.min(titleBar.height + bodyHeight + buttonArea.height + statusBar.height, GUISetting.dialog_max_height)
 
+    SetupFrameCore {
+        id: core
+        frame: dialog
+        popupParent: dialog.contentItem
+    }
+
     // Overridden by the derived window: its write.
     function commit() {
     }
 
-    // A row of the body changed a value: the window now holds edited values.
-    function markEdited() {
-        if (model)
-            model.onCommandSetEdit(true)
-    }
-
-    function apply() {
-        if (isEdit)
-            runChecked(commit)
-    }
-
-    // Runs an action that changes the valve: at once with local access or the RS232 test,
-    // otherwise once the change-access dialog has switched the valve to local access.
-    function runChecked(action) {
-        if (DialogAccess.needsAccessChange(access, isRS232Test)) {
-            pendingAction = action
-            openChangeAccessDlg()
-        } else {
-            action()
-        }
-    }
-
-    function onResultChangeAccess(value) {
-        var action = pendingAction ? pendingAction : commit
-        pendingAction = null
-        if (value)
-            action()
-        else
-            showErrMessage("Mode change failed.")
-    }
-
-    function openPopup(component, properties) {
-        var popup = component.createObject(dialog.contentItem, properties)
-        popup.open()
-        return popup
-    }
-
-    function openChangeAccessDlg() {
-        return openPopup(changeAccessComponent, { "caller": dialog })
-    }
-
-    function openCloseConfirmDlg() {
-        return openPopup(closeConfirmComponent, { "caller": dialog })
-    }
-
-    function openProgressConfirmDlg() {
-        return openPopup(progressConfirmComponent, { "caller": dialog })
-    }
-
-    function showErrMessage(msg) {
-        var box = openPopup(messageBoxComponent, { "titleText": "Error", "contentText": msg })
-        box.msgIcon.source = "/image/icon-alret.png"
-        return box
-    }
-
-    function showMessage(msg) {
-        var box = openPopup(messageBoxComponent, { "titleText": "Information", "contentText": msg })
-        box.msgIcon.source = "/image/icon-info.png"
-        return box
-    }
-
-    function setClose(isClose) {
-        if (isClose)
-            dialog.close()
-    }
-
-    // A job counts as running while a status is shown and the progress is below 100.
-    function isJobRunning() {
-        return strStatus !== "" && progress < 100
-    }
-
-    // The title bar's close button.
-    function requestClose() {
-        if (doNotDestroy)
-            dialog.close()
-        else if (isJobRunning())
-            openProgressConfirmDlg()
-        else if (isEdit)
-            openCloseConfirmDlg()
-        else
-            dialog.close()
-    }
-
-    onProgressChanged: {
-        if (isCloseAtComplete && progress >= 100)
-            dialog.close()
-    }
+    // The write and its access check.
+    function markEdited() { core.markEdited() }
+    function apply() { core.apply() }
+    function runChecked(action) { core.runChecked(action) }
+    function onResultChangeAccess(value) { core.onResultChangeAccess(value) }
+    function openChangeAccessDlg() { return core.openChangeAccessDlg() }
+    // Popups over the window, and the message boxes.
+    function openPopup(component, properties) { return core.openPopup(component, properties) }
+    function showErrMessage(msg) { return core.showErrMessage(msg) }
+    function showMessage(msg) { return core.showMessage(msg) }
+    // Closing, by the title bar's button and the questions it may ask first.
+    function openCloseConfirmDlg() { return core.openCloseConfirmDlg() }
+    function openProgressConfirmDlg() { return core.openProgressConfirmDlg() }
+    function requestClose() { core.requestClose() }
+    function setClose(isClose) { core.setClose(isClose) }
 
     Connections {
         target: dialog.resultText !== "" ? dialog.model : null
@@ -225,9 +159,4 @@ RWindow {
         connectInfo: dialog.connectInfo
         valveID: dialog.valveID
     }
-
-    Component { id: changeAccessComponent; ChangeAccessDlg {} }
-    Component { id: closeConfirmComponent; CloseConfirmDlg {} }
-    Component { id: progressConfirmComponent; ProgressConfirmDlg {} }
-    Component { id: messageBoxComponent; RMessageBox {} }
 }
