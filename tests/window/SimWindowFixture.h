@@ -56,7 +56,7 @@ public:
     {
         return QStringLiteral(
                    "no ready row for %1 %2 ms after the window started: %3 search passes (the last at %4 ms: %5), "
-                   "%6 starts and %7 stops of the search, provider %8")
+                   "%6 starts and %7 stops of the search, provider %8, %9 worker threads left behind")
             .arg(port)
             .arg(mClock.elapsed())
             .arg(mPasses)
@@ -64,7 +64,8 @@ public:
             .arg(mLast.isEmpty() ? QStringLiteral("nothing") : mLast.join(QLatin1Char(' ')))
             .arg(mStarts)
             .arg(mStops)
-            .arg(ValveSProvider::getInstance()->isRunning() ? QStringLiteral("running") : QStringLiteral("stopped"));
+            .arg(ValveSProvider::getInstance()->isRunning() ? QStringLiteral("running") : QStringLiteral("stopped"))
+            .arg(ValveSProvider::getInstance()->abandonedThreads().size());
     }
 
 private:
