@@ -21,6 +21,20 @@ inline QString asGiven(const QString &text, bool *ok)
     return text;
 }
 QString digitThenZeros(int digit, bool *ok);
+// Forms of the value writes that never refuse: decimal as it is; zero-padded to Width as
+// number() writes it, a wider number as it is.
+inline QString decimal(int value, bool *ok)
+{
+    *ok = true;
+    return QString::number(value);
+}
+template<int Width> QString paddedOrWhole(qint64 value, bool *ok)
+{
+    bool fits = false;
+    const QString digits = number(value, Width, &fits);
+    *ok = true;
+    return fits ? digits : QString::number(value);
+}
 
 // One-character list index: 0..9 as the digit, 10 and above as "A" + (index - 10).
 QString indexChar(int index);

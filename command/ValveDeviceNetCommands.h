@@ -25,13 +25,13 @@
     X##_READ_AS(InterfaceDNetFirmwareID, InterfaceDNetFirmwareID, "b:7200", 0, ValveResponseInterfaceDNetFirmwareIDDto, DeviceNetCodec::text<ValveResponseInterfaceDNetFirmwareIDDto>, NoLog) \
     X##_READ_AS(InterfaceDNetSerialNum, InterfaceDNetSerialNum, "b:7201", 0, ValveResponseInterfaceDNetSerialNumDto, DeviceNetCodec::text<ValveResponseInterfaceDNetSerialNumDto>, NoLog) \
     X##_READ_AS(InterfaceStatusDNet, InterfaceStatusDNet, "i:40", 8, ValveResponseInterfaceStatusDNetDto, DeviceNetCodec::status, NoLog) \
-    X##_TEXT(setInterfaceConfigDNetMacAddress, WrittenInterfaceConfigDNetMacAddr, "a:72500101", Status, Log) \
-    X##_TEXT(setInterfaceConfigDNetBaudrate, WrittenInterfaceConfigDNetBaudrate, "a:72500102", Status, Log) \
-    X##_TEXT(setInterfaceConfigDNetOutputAss, WrittenInterfaceConfigDNetOutputAss, "a:72500104", Status, Log) \
-    X##_TEXT(setInterfaceConfigDNetInputAss, WrittenInterfaceConfigDNetInputAss, "a:72500105", Status, Log) \
-    X##_TEXT(setInterfaceConfigDNetPressureUnit, WrittenInterfaceConfigDNetPressureUnit, "a:7250010A", Status, Log) \
-    X##_TEXT(setInterfaceConfigDNetPosUnit, WrittenInterfaceConfigDNetPosUnit, "a:7250010B", Status, Log) \
-    X##_TEXT(setInterfaceConfigDNetSensor01Gain, WrittenInterfaceConfigDNetSensor01Gain, "a:7250010D", Status, Log) \
-    X##_TEXT(setInterfaceConfigDNetSensor02Gain, WrittenInterfaceConfigDNetSensor02Gain, "a:7250010E", Status, Log) \
-    X##_TEXT(setInterfaceConfigDNetPosGain, WrittenInterfaceConfigDNetPosGain, "a:7250010F", Status, Log)
+    X##_TEXT(setInterfaceConfigDNetMacAddress, WrittenInterfaceConfigDNetMacAddr, "a:72500101", Status, "[mivu_debug]") \
+    X##_TEXT(setInterfaceConfigDNetBaudrate, WrittenInterfaceConfigDNetBaudrate, "a:72500102", Status, "[mivu_debug]") \
+    X##_TEXT(setInterfaceConfigDNetOutputAss, WrittenInterfaceConfigDNetOutputAss, "a:72500104", Status, "[mivu_debug]") \
+    X##_TEXT(setInterfaceConfigDNetInputAss, WrittenInterfaceConfigDNetInputAss, "a:72500105", Status, "[mivu_debug]") \
+    X##_TEXT(setInterfaceConfigDNetPressureUnit, WrittenInterfaceConfigDNetPressureUnit, "a:7250010A", Status, "[mivu_debug]") \
+    X##_TEXT(setInterfaceConfigDNetPosUnit, WrittenInterfaceConfigDNetPosUnit, "a:7250010B", Status, "[mivu_debug]") \
+    X##_TEXT(setInterfaceConfigDNetSensor01Gain, WrittenInterfaceConfigDNetSensor01Gain, "a:7250010D", Status, "[mivu_debug]") \
+    X##_TEXT(setInterfaceConfigDNetSensor02Gain, WrittenInterfaceConfigDNetSensor02Gain, "a:7250010E", Status, "[mivu_debug]") \
+    X##_TEXT(setInterfaceConfigDNetPosGain, WrittenInterfaceConfigDNetPosGain, "a:7250010F", Status, "[mivu_debug]")
 // clang-format on

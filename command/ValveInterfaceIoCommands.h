@@ -18,15 +18,23 @@
     X##_WRITE_OWN(setInterfaceConfigRS485, WrittenInterfaceCfgRS485, Status) \
     X##_READ(InterfaceCfgRS232Range, "i:21", 8, ValveResponseInterfaceConfigRS232RangeDto, InterfaceCfgRS232Range, ValveReplyParsers::interfaceConfigRS232Range, None, keep) \
     X##_WRITE_OWN(setInterfaceConfigRS232Range, WrittenInterfaceCfgRS232Range, Status) \
-    X##_READ(InterfaceStatusRS232, "i:40", 8, ValveResponseInterfaceStatusRS232Dto, InterfaceStatusRS232, ValveReplyParsers::interfaceStatusRS232, None, keep)
+    X##_READ(InterfaceStatusRS232, "i:40", 8, ValveResponseInterfaceStatusRS232Dto, InterfaceStatusRS232, ValveReplyParsers::interfaceStatusRS232, None, keep) \
+    VALVE_ETHERNET_ATTRIBUTES(X)
 
-// The Ethernet module's attributes, X(item, code): set<item>(text) writes "a:7302AT" code
-// followed by the text; read<item> asks "a:7302ATg" code, answered "a:7302" and the text.
+// The Ethernet module's attributes, each a read and its write, in the order the setup dialog
+// steps through them. Every reply to a read begins "a:7302" alone; a write's text goes out as
+// given.
 #define VALVE_ETHERNET_ATTRIBUTES(X) \
-    X(InterfaceEthernetIP, "04") \
-    X(InterfaceEthernetSubnet, "05") \
-    X(InterfaceEthernetGateway, "06") \
-    X(InterfaceEthernetDHCP, "07") \
-    X(InterfaceEthernetPort01, "09") \
-    X(InterfaceEthernetPort02, "10")
+    X##_READ_PREFIXED(InterfaceEthernetIP, "a:7302ATg04", "a:7302", 0, ValveResponseSimpleValueDto, ValveReplyParsers::textValue<ValveResponseSimpleValueDto>) \
+    X##_TEXT(setInterfaceEthernetIP, WrittenInterfaceEthernetIP, "a:7302AT04", Status, "[") \
+    X##_READ_PREFIXED(InterfaceEthernetSubnet, "a:7302ATg05", "a:7302", 0, ValveResponseSimpleValueDto, ValveReplyParsers::textValue<ValveResponseSimpleValueDto>) \
+    X##_TEXT(setInterfaceEthernetSubnet, WrittenInterfaceEthernetSubnet, "a:7302AT05", Status, "[") \
+    X##_READ_PREFIXED(InterfaceEthernetGateway, "a:7302ATg06", "a:7302", 0, ValveResponseSimpleValueDto, ValveReplyParsers::textValue<ValveResponseSimpleValueDto>) \
+    X##_TEXT(setInterfaceEthernetGateway, WrittenInterfaceEthernetGateway, "a:7302AT06", Status, "[") \
+    X##_READ_PREFIXED(InterfaceEthernetDHCP, "a:7302ATg07", "a:7302", 0, ValveResponseSimpleValueDto, ValveReplyParsers::textValue<ValveResponseSimpleValueDto>) \
+    X##_TEXT(setInterfaceEthernetDHCP, WrittenInterfaceEthernetDHCP, "a:7302AT07", Status, "[") \
+    X##_READ_PREFIXED(InterfaceEthernetPort01, "a:7302ATg09", "a:7302", 0, ValveResponseSimpleValueDto, ValveReplyParsers::textValue<ValveResponseSimpleValueDto>) \
+    X##_TEXT(setInterfaceEthernetPort01, WrittenInterfaceEthernetPort01, "a:7302AT09", Status, "[") \
+    X##_READ_PREFIXED(InterfaceEthernetPort02, "a:7302ATg10", "a:7302", 0, ValveResponseSimpleValueDto, ValveReplyParsers::textValue<ValveResponseSimpleValueDto>) \
+    X##_TEXT(setInterfaceEthernetPort02, WrittenInterfaceEthernetPort02, "a:7302AT10", Status, "[")
 // clang-format on

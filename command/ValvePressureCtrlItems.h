@@ -5,35 +5,42 @@
 
 #include "command/ValveCommandRows.h"
 
-// The basic configuration and the control-mode selection (row kinds in ValveCommandRows.h).
+// The fifteen controller parameters, in the order the load reads them (row kinds in
+// ValveCommandRows.h). Every good reply refreshes the cached copy, whoever asked; a text goes
+// out as the caller gives it, a digit in plain decimal, neither refused (the valve's answer is
+// the only guard).
+#define VALVE_PRESSURE_CTRL_ITEMS(X) \
+    X##_READ(AdaptiveControlGainFactor, "i:02A04", 0, ValveResponseGainFactorDto, AdapGainFactor, ValveReplyParsers::textValue<ValveResponseGainFactorDto>, Any, updateAdapGainFactor) \
+    X##_TEXT(setAdaptiveControlGainFactor, WrittenAdapGainFactor, "s:02A04", Status, nullptr) \
+    X##_READ(AdaptiveControlDeltaFactor, "i:02A05", 0, ValveResponseDeltaFactorDto, AdapDeltaFactor, ValveReplyParsers::textValue<ValveResponseDeltaFactorDto>, Any, updateAdapDeltaFactor) \
+    X##_TEXT(setAdaptiveControlDeltaFactor, WrittenAdapDeltaFactor, "s:02A05", Status, nullptr) \
+    X##_READ(AdaptiveControlSensorDelay, "i:02A00", 0, ValveResponseSensorDelayDto, AdapSensorDelay, ValveReplyParsers::textValue<ValveResponseSensorDelayDto>, Any, updateAdapSensorDelay) \
+    X##_TEXT(setAdaptiveControlSensorDelay, WrittenAdapSensorDelay, "s:02A00", Status, nullptr) \
+    X##_READ(AdaptiveControlRampTime, "i:02A01", 0, ValveResponseRampTimeDto, AdapRampTime, ValveReplyParsers::textValue<ValveResponseRampTimeDto>, Any, updateAdapRampTime) \
+    X##_TEXT(setAdaptiveControlRampTime, WrittenAdapRampTime, "s:02A01", Status, "[") \
+    X##_READ(AdaptiveControlRampMode, "i:02A02", 1, ValveResponseRampModeDto, AdapRampMode, ValveReplyParsers::digitValue<ValveResponseRampModeDto>, Any, updateAdapRampMode) \
+    X##_NUMBER(setAdaptiveControlRampMode, WrittenAdapRampMode, "s:02A02", 0, Status) \
+    VALVE_PRESSURE_CTRL_FIXED_SET(X, 1, "B") \
+    VALVE_PRESSURE_CTRL_FIXED_SET(X, 2, "C")
+
+// The five parameters of fixed controller N (1 or 2), whose commands carry the letter set.
+#define VALVE_PRESSURE_CTRL_FIXED_SET(X, N, set) \
+    X##_READ(Fixed##N##ControlPGain, "i:02" set "04", 0, ValveResponsePGainDto, Fixed##N##PGain, ValveReplyParsers::textValue<ValveResponsePGainDto>, Any, updateFixed##N##PGain) \
+    X##_TEXT(setFixed##N##ControlPGain, WrittenFixed##N##PGain, "s:02" set "04", Status, nullptr) \
+    X##_READ(Fixed##N##ControlIGain, "i:02" set "05", 0, ValveResponseIGainDto, Fixed##N##IGain, ValveReplyParsers::textValue<ValveResponseIGainDto>, Any, updateFixed##N##IGain) \
+    X##_TEXT(setFixed##N##ControlIGain, WrittenFixed##N##IGain, "s:02" set "05", Status, nullptr) \
+    X##_READ(Fixed##N##ControlRampTime, "i:02" set "01", 0, ValveResponseRampTimeDto, Fixed##N##RampTime, ValveReplyParsers::textValue<ValveResponseRampTimeDto>, Any, updateFixed##N##RampTime) \
+    X##_TEXT(setFixed##N##ControlRampTime, WrittenFixed##N##RampTime, "s:02" set "01", Status, nullptr) \
+    X##_READ(Fixed##N##ControlRampMode, "i:02" set "02", 1, ValveResponseRampModeDto, Fixed##N##RampMode, ValveReplyParsers::digitValue<ValveResponseRampModeDto>, Any, updateFixed##N##RampMode) \
+    X##_NUMBER(setFixed##N##ControlRampMode, WrittenFixed##N##RampMode, "s:02" set "02", 0, Status) \
+    X##_READ(Fixed##N##ControlDirection, "i:02" set "03", 1, ValveResponseCtrlDirDto, Fixed##N##CtrlDir, ValveReplyParsers::digitValue<ValveResponseCtrlDirDto>, Any, updateFixed##N##CtrlDir) \
+    X##_NUMBER(setFixed##N##ControlDirection, WrittenFixed##N##CtrlDir, "s:02" set "03", 0, Status)
+
+// The basic configuration, the control-mode selection and the parameters.
 #define VALVE_PRESSURE_CTRL_COMMANDS(X) \
     X##_READ(PressureCtrlConfig, "i:02", 8, ValveResponsePressureCtrlConfigDto, PressureCtrlConfig, ValveReplyParsers::pressureCtrlConfig, Any, storePressureCtrlConfig) \
     X##_WRITE_OWN(setPressureCtrlConfig, WrittenPressureCtrlConfig, Status) \
     X##_READ(SelectControlMode, "i:02Z00", 1, ValveResponseSelControlModeDto, SelControlMode, ValveReplyParsers::selectControlMode, Any, storeSelectControlMode) \
-    X##_WRITE_OWN(setSelectControlMode, WrittenSelectControlMode, Status)
-
-// The fifteen controller parameters, each once:
-//   TEXT(Item, command after "i:"/"s:", minimum reply length, short name, record, Log or NoLog)
-//   DIGIT(...) likewise for the one-digit values.
-// Log: the write builder logs its signature and command.
-// The short name is that of the reply signals (signalEventReaded<Short>, signalEventWritten<Short>)
-// and of the cached copy, which every good reply refreshes whoever asked; read<Item>,
-// set<Item>, procRead<Item>, procWritten<Item> use the item. Each write runs the status
-// handler first; a text goes out as the caller gives it, a digit in plain decimal.
-#define VALVE_PRESSURE_CTRL_ITEMS(TEXT, DIGIT) \
-    TEXT(AdaptiveControlGainFactor, "02A04", 0, AdapGainFactor, ValveResponseGainFactorDto, NoLog) \
-    TEXT(AdaptiveControlDeltaFactor, "02A05", 0, AdapDeltaFactor, ValveResponseDeltaFactorDto, NoLog) \
-    TEXT(AdaptiveControlSensorDelay, "02A00", 0, AdapSensorDelay, ValveResponseSensorDelayDto, NoLog) \
-    TEXT(AdaptiveControlRampTime, "02A01", 0, AdapRampTime, ValveResponseRampTimeDto, Log) \
-    DIGIT(AdaptiveControlRampMode, "02A02", 1, AdapRampMode, ValveResponseRampModeDto, NoLog) \
-    TEXT(Fixed1ControlPGain, "02B04", 0, Fixed1PGain, ValveResponsePGainDto, NoLog) \
-    TEXT(Fixed1ControlIGain, "02B05", 0, Fixed1IGain, ValveResponseIGainDto, NoLog) \
-    TEXT(Fixed1ControlRampTime, "02B01", 0, Fixed1RampTime, ValveResponseRampTimeDto, NoLog) \
-    DIGIT(Fixed1ControlRampMode, "02B02", 1, Fixed1RampMode, ValveResponseRampModeDto, NoLog) \
-    DIGIT(Fixed1ControlDirection, "02B03", 1, Fixed1CtrlDir, ValveResponseCtrlDirDto, NoLog) \
-    TEXT(Fixed2ControlPGain, "02C04", 0, Fixed2PGain, ValveResponsePGainDto, NoLog) \
-    TEXT(Fixed2ControlIGain, "02C05", 0, Fixed2IGain, ValveResponseIGainDto, NoLog) \
-    TEXT(Fixed2ControlRampTime, "02C01", 0, Fixed2RampTime, ValveResponseRampTimeDto, NoLog) \
-    DIGIT(Fixed2ControlRampMode, "02C02", 1, Fixed2RampMode, ValveResponseRampModeDto, NoLog) \
-    DIGIT(Fixed2ControlDirection, "02C03", 1, Fixed2CtrlDir, ValveResponseCtrlDirDto, NoLog)
+    X##_WRITE_OWN(setSelectControlMode, WrittenSelectControlMode, Status) \
+    VALVE_PRESSURE_CTRL_ITEMS(X)
 // clang-format on

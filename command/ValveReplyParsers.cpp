@@ -284,6 +284,12 @@ void learnParam(const QString &text, ValveResponseLearnParamDto &r)
     r.mValueText = text.left(11);
 }
 
+void echoedLearnParam(const QString &, ValveResponseLearnParamDto &r)
+{
+    const int from = qMax(0, r.mRespPrefix.length() - 3);
+    learnParam(r.mResponse.mid(from).trimmed(), r);
+}
+
 void learnPressureLimit(const QString &p, ValveResponseLearnPressureLimitDto &r)
 {
     r.mPressureLimit = intField(p, 0, 8);

@@ -94,6 +94,8 @@ template<typename Record> void digitValue(const QString &payload, Record &record
 void learnStatus(const QString &payload, ValveResponseLearnStatusDto &record);
 // "u:" + index: the reply from its echoed index on, trimmed: three index digits, eight value characters.
 void learnParam(const QString &fromIndex, ValveResponseLearnParamDto &record);
+// The same for the read's reply, from the index its prefix ends in.
+void echoedLearnParam(const QString &payload, ValveResponseLearnParamDto &record);
 // The learn pressure limit: the first eight payload characters as a decimal number.
 void learnPressureLimit(const QString &payload, ValveResponseLearnPressureLimitDto &record);
 

@@ -12,7 +12,7 @@
 #include "command/ValveInterfaceIoCommands.h"
 #include "command/ValveInterfaceIoParsers.h"
 #include "command/ValveMotionCommands.h"
-#include "command/ValveLearnItems.h"
+#include "command/ValveLearnCommands.h"
 #include "command/ValvePressureCtrlItems.h"
 #include "command/ValveReplyParsers.h"
 #include "command/ValveRequester.h"
@@ -52,13 +52,11 @@ class ValveFirmwareUpgradeWorker;
 //   ValveSProviderMotion.cpp    motion, actions and set points with rules of their own
 //   ValveSProviderIdentity.cpp  identity, display configuration, maximum speed, valve setup, access
 //   ValveSProviderSensor.cpp    basic sensor commands
-//   ValveSProviderSensorEx.cpp  extended sensor items, selection and crossover
-//   ValveSProviderInterfaceIo.cpp  logic I/O, serial and Ethernet interface commands
+//   ValveSProviderInterfaceIo.cpp  logic I/O and serial interface writes with rules of their own
 //   ValveSProviderPressureCtrl.cpp  pressure-controller configuration
-//   ValveSProviderLearn.cpp     learn runs and the learned data set
+//   ValveSProviderLearn.cpp     the learn pressure-limit reply
 //   ValveSProviderDeviceNet.cpp     the DeviceNet module (ValveDeviceNetCommands.h)
-// Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h,
-// ValveLearnItems.h).
+// Each command is one row of its family's table (Valve*Commands.h, ValvePressureCtrlItems.h).
 // Byte-level formatting and parsing live in ValveCommandText and ValveReplyParsers.
 class ValveSProvider : public QObject
 {
@@ -122,6 +120,9 @@ public:
 #define VSP_DECL_TEXT(builder, handler, head, status, log) void builder(QString value, ValveRequester requester, int tag);
 #define VSP_DECL_WRITE_INDEXED(builder, handler, head, width, type, form, status, log) \
     void builder(int index, type value, ValveRequester requester, int tag);
+#define VSP_DECL_WRITE_VALUE(builder, handler, head, type, form, status, log) \
+    void builder(type value, ValveRequester requester, int tag);
+#define VSP_DECL_READ_PREFIXED(item, cmd, prefix, len, record, parse) void read##item(ValveRequester requester, int tag);
     VALVE_IDENTITY_COMMANDS(VSP_DECL)
     VALVE_MAINTENANCE_COMMANDS(VSP_DECL)
     VALVE_MOTION_COMMANDS(VSP_DECL)
@@ -130,6 +131,8 @@ public:
     VALVE_INTERFACE_IO_COMMANDS(VSP_DECL)
     VALVE_FIELDBUS_COMMANDS(VSP_DECL)
     VALVE_DEVICENET_COMMANDS(VSP_DECL)
+    VALVE_SENSOR_EX_COMMANDS(VSP_DECL)
+    VALVE_LEARN_COMMANDS(VSP_DECL)
 #undef VSP_DECL_READ_AS
 #undef VSP_DECL_READ_INDEXED
 #undef VSP_DECL_TEXT
@@ -140,22 +143,9 @@ public:
 #undef VSP_DECL_SWITCH
 #undef VSP_DECL_NUMBER
 #undef VSP_DECL_WRITE_OWN
-#define VSP_PC_BUILDERS(item, valueType) \
-    void read##item(ValveRequester requester, int tag);               \
-    void set##item(valueType value, ValveRequester requester, int tag);
-#define VSP_PC_TEXT_BUILDERS(item, cmd, len, shortName, record, log) VSP_PC_BUILDERS(item, QString)
-#define VSP_PC_DIGIT_BUILDERS(item, cmd, len, shortName, record, log) VSP_PC_BUILDERS(item, int)
-    VALVE_PRESSURE_CTRL_ITEMS(VSP_PC_TEXT_BUILDERS, VSP_PC_DIGIT_BUILDERS)
-#undef VSP_PC_BUILDERS
-#undef VSP_PC_TEXT_BUILDERS
-#undef VSP_PC_DIGIT_BUILDERS
+#undef VSP_DECL_WRITE_VALUE
+#undef VSP_DECL_READ_PREFIXED
 
-    // The extended sensor items (ValveSensorExCommands.h).
-#define VSP_SX_BUILDERS(item, number, kind, arg) \
-    void read##item(ValveRequester requester, int tag); \
-    void set##item(VALVE_SENSOR_EX_VALUE_##kind value, ValveRequester requester, int tag);
-    VALVE_SENSOR_EX_COMMANDS(VSP_SX_BUILDERS, )
-#undef VSP_SX_BUILDERS
     // The DeviceNet module (ValveDeviceNetCommands.h). The digital input and output writes take
     // one digit each (0..9); a wider code is not sent, the requester gets a failed reply.
 #define VSP_DNET_ENUM_READ_AS(item, reply, cmd, len, record, parse, log) item,
@@ -197,23 +187,6 @@ public:
     void setInterfaceConfigRS485(int operationMode, int duplexMode, int devAddr, int termination,
                                  ValveRequester requester, int tag);
     void setInterfaceConfigRS232Range(int posRangeIdx, int pressureRange, ValveRequester requester, int tag);
-    // The Ethernet module's attributes: the text goes out as given.
-#define VSP_ETHERNET_BUILDERS(item, code) \
-    void set##item(QString value, ValveRequester requester, int tag); \
-    void read##item(ValveRequester requester, int tag);
-    VALVE_ETHERNET_ATTRIBUTES(VSP_ETHERNET_BUILDERS)
-#undef VSP_ETHERNET_BUILDERS
-    // Learn runs and the learned data set.
-#define VSP_LEARN_ENUM(request, head, prefixed, len, handler, withStatus) request,
-    enum class LearnRequest { VALVE_LEARN_REQUESTS(VSP_LEARN_ENUM) };
-#undef VSP_LEARN_ENUM
-    // "L:" + the limit in eight digits; a longer number keeps all its digits.
-    void learnRun(int pressureLimit, ValveRequester requester, int tag);
-    void readLearnStatus(ValveRequester requester, int tag);
-    // A learn request as its table row gives it, the argument after the command's head; the
-    // learned-parameter dialog fills its reads, writes and reset with it.
-    ValveRequestDto learnRequest(LearnRequest which, const QString &argument, ValveRequester requester, int tag);
-
     // EtherCAT and Profibus. A DI/DO code is one digit, a process-data item two, a node address
     // three; a value that does not fit is not sent, the requester gets a failed reply.
     void setInterfaceConfigEthCATDi(int function, int mode, int input, ValveRequester requester, int tag);
@@ -270,6 +243,7 @@ public:
     static void staticProc##kind(ValveResponseDto *pResData) { relay<&ValveSProvider::member>(pResData); } \
     result member(ValveResponseDto *pResData);
     VSP_HANDLER(ReadValveStatus, procReadValveStatus, void)
+    VSP_HANDLER(ReadLearnPressureLimit, procReadLearnPressureLimit, bool)
 #define VSP_HANDLER_READ(item, cmd, len, record, signal, parse, scope, store) \
     VSP_HANDLER(Read##item, procRead##item, bool)
 #define VSP_HANDLER_READ_OWN(item, cmd, len, record, signal) VSP_HANDLER(Read##item, procRead##item, bool)
@@ -280,30 +254,21 @@ public:
 #define VSP_HANDLER_WRITE_INDEXED(builder, handler, head, width, type, form, status, log)
 #define VSP_HANDLER_READ_INDEXED(item, reply, head, width, len, record, parse) \
     VSP_HANDLER(Read##reply, procRead##reply, bool)
+#define VSP_HANDLER_WRITE_VALUE(builder, handler, head, type, form, status, log)
+#define VSP_HANDLER_TEXT(builder, handler, head, status, log)
+#define VSP_HANDLER_READ_PREFIXED(item, cmd, prefix, len, record, parse) VSP_HANDLER(Read##item, procRead##item, bool)
     VALVE_IDENTITY_COMMANDS(VSP_HANDLER)
     VALVE_MAINTENANCE_COMMANDS(VSP_HANDLER)
     VALVE_MOTION_COMMANDS(VSP_HANDLER)
     VALVE_SENSOR_COMMANDS(VSP_HANDLER)
     VALVE_PRESSURE_CTRL_COMMANDS(VSP_HANDLER)
     VALVE_INTERFACE_IO_COMMANDS(VSP_HANDLER)
-#define VSP_HANDLER_ETHERNET(item, code) VSP_HANDLER(Read##item, procRead##item, bool)
-    VALVE_ETHERNET_ATTRIBUTES(VSP_HANDLER_ETHERNET)
-#undef VSP_HANDLER_ETHERNET
     VALVE_FIELDBUS_COMMANDS(VSP_HANDLER)
 #define VSP_HANDLER_READ_AS(item, reply, cmd, len, record, parse, log) VSP_HANDLER(Read##reply, procRead##reply, bool)
-#define VSP_HANDLER_TEXT(builder, handler, head, status, log)
     VALVE_DEVICENET_COMMANDS(VSP_HANDLER)
+    VALVE_SENSOR_EX_COMMANDS(VSP_HANDLER)
+    VALVE_LEARN_COMMANDS(VSP_HANDLER)
 #undef VSP_HANDLER_READ_AS
-#undef VSP_HANDLER_TEXT
-#define VSP_HANDLER_PC(item, cmd, len, shortName, record, log) \
-    VSP_HANDLER(Read##item, procRead##item, bool) \
-    static void staticProcWritten##item(ValveResponseDto *pResData) { staticProcWritten##shortName(pResData); } \
-    void procWritten##item(ValveResponseDto *pResData) { procWritten##shortName(pResData); }
-    VALVE_PRESSURE_CTRL_ITEMS(VSP_HANDLER_PC, VSP_HANDLER_PC)
-#undef VSP_HANDLER_PC
-#define VSP_HANDLER_SX(item, number, kind, arg) VSP_HANDLER(Read##item, procRead##item, bool)
-    VALVE_SENSOR_EX_COMMANDS(VSP_HANDLER_SX, )
-#undef VSP_HANDLER_SX
 #undef VSP_HANDLER_READ
 #undef VSP_HANDLER_READ_OWN
 #undef VSP_HANDLER_ACTION
@@ -312,6 +277,9 @@ public:
 #undef VSP_HANDLER_WRITE_OWN
 #undef VSP_HANDLER_READ_INDEXED
 #undef VSP_HANDLER_WRITE_INDEXED
+#undef VSP_HANDLER_WRITE_VALUE
+#undef VSP_HANDLER_TEXT
+#undef VSP_HANDLER_READ_PREFIXED
     static void staticProcWrittenSelectControlMode(ValveResponseDto *pResData) { staticProcWrittenSelContrlMode(pResData); }
     void procWrittenSelectControlMode(ValveResponseDto *pResData) { procWrittenSelContrlMode(pResData); }
 
@@ -330,15 +298,6 @@ public:
     void procWrittenPosition(ValveResponseDto *pResData) { procWrittenTargetPosition(pResData); }
     static void staticProcWrittenPressure(ValveResponseDto *pResData) { staticProcWrittenTargetPressure(pResData); }
     void procWrittenPressure(ValveResponseDto *pResData) { procWrittenTargetPressure(pResData); }
-
-    // Learn replies; the learn-run reply is the learn-run write's.
-#define VSP_LEARN_READ_DECL(item, record) \
-    static void staticProcRead##item(ValveResponseDto *pResData); \
-    void procRead##item(ValveResponseDto *pResData);
-    VALVE_LEARN_READS(VSP_LEARN_READ_DECL)
-#undef VSP_LEARN_READ_DECL
-    static void staticProcWrittenLearn(ValveResponseDto *pResData) { staticProcWrittenLearnRun(pResData); }
-    void procWrittenLearn(ValveResponseDto *pResData) { procWrittenLearnRun(pResData); }
 
     // Parsers the command families share: the set-point record, the display configuration
     // (which needs the provider's lists).
@@ -445,8 +404,12 @@ protected:
         if constexpr (Scope != CacheScope::None) {
             const bool keep = Scope == CacheScope::Any || (Scope == CacheScope::Own && isOwnRequest(record)) ||
                 (Scope == CacheScope::Load && isLoadReply(record));
-            if (record.mIsSucc && keep)
-                (this->*Store)(record);
+            if (record.mIsSucc && keep) {
+                if constexpr (std::is_invocable_v<decltype(Store), ValveSProvider *, const Record &>)
+                    (this->*Store)(record);
+                else
+                    (this->*Store)(record.mValue);
+            }
         }
         if (isOwnRequest(record))
             advanceLoad(record, record.mIsSucc);
@@ -480,9 +443,16 @@ protected:
                           ValveRequester requester, int tag);
     void sendNumericWrite(const QString &command, bool fits, ValveProcFunc handler, bool withStatus,
                           ValveRequester requester, int tag);
+    // A value write: not sent when its value does not fit. A non-null log prefixes the log line
+    // naming function and command.
+    void sendValueWrite(const QString &command, bool fits, const char *log, const char *function,
+                        ValveProcFunc handler, bool withStatus, ValveRequester requester, int tag);
     // A function's signature (Q_FUNC_INFO) as the log names it: requesters and replies appear as
     // the untyped addresses they once were ("void*"), so log readers see one form.
     static QByteArray logSignature(const char *function);
+    // The builders' log line: prefix, the function's signature, "]cmd = " and the command; none
+    // for a null prefix.
+    static void logCommand(const char *prefix, const char *function, const QString &command);
 
     // Stores of the command tables.
     void storeValveID(const ValveResponseValveIdDto &record);
@@ -510,10 +480,6 @@ protected:
     VSP_STORE_SET_POINT(01) VSP_STORE_SET_POINT(02) VSP_STORE_SET_POINT(03)
     VSP_STORE_SET_POINT(04) VSP_STORE_SET_POINT(05) VSP_STORE_SET_POINT(06)
 #undef VSP_STORE_SET_POINT
-#define VSP_STORE_PC(item, cmd, len, shortName, record, log) \
-    void store##item(const record &r) { update##shortName(r.mValue); }
-    VALVE_PRESSURE_CTRL_ITEMS(VSP_STORE_PC, VSP_STORE_PC)
-#undef VSP_STORE_PC
     void storeSensorFullScale(int sensor, int unit, double fullScale);
 
 private:

@@ -73,8 +73,7 @@ constexpr bool kNoLog = false;
     void ValveSProvider::builder(QString value, ValveRequester requester, int tag) \
     { \
         const QString command = QStringLiteral(head) + value; \
-        if (k##log) \
-            qDebug() << "[mivu_debug]" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
+        logCommand(log, Q_FUNC_INFO, command); \
         sendWrite(command, &ValveSProvider::staticProc##handler, k##status, requester, tag); \
     }
 #define VSP_DEF_WRITE_INDEXED(builder, handler, head, width, type, form, status, log) \
@@ -85,6 +84,25 @@ constexpr bool kNoLog = false;
         sendIndexedWrite(QStringLiteral(head), index, width, text, fits, log, Q_FUNC_INFO, \
                          &ValveSProvider::staticProc##handler, k##status, requester, tag); \
     }
+#define VSP_DEF_WRITE_VALUE(builder, handler, head, type, form, status, log) \
+    void ValveSProvider::builder(type value, ValveRequester requester, int tag) \
+    { \
+        bool fits = false; \
+        const QString command = QStringLiteral(head) + form(value, &fits); \
+        sendValueWrite(command, fits, log, Q_FUNC_INFO, &ValveSProvider::staticProc##handler, k##status, requester, \
+                       tag); \
+    }
+#define VSP_DEF_READ_PREFIXED(item, cmd, prefix, len, record, parse) \
+    void ValveSProvider::read##item(ValveRequester requester, int tag) \
+    { \
+        emit signalCommandRequest(makeRequest(&ValveSProvider::staticProcRead##item, nullptr, QStringLiteral(cmd), \
+                                              QStringLiteral(prefix), len, requester, tag)); \
+    } \
+    bool ValveSProvider::procRead##item(ValveResponseDto *pResData) \
+    { \
+        return handleRead<record, &parse, CacheScope::None, &ValveSProvider::keep, \
+                          &ValveSProvider::signalEventReaded##item>(pResData); \
+    }
 
 VALVE_IDENTITY_COMMANDS(VSP_DEF)
 VALVE_MAINTENANCE_COMMANDS(VSP_DEF)
@@ -94,27 +112,8 @@ VALVE_PRESSURE_CTRL_COMMANDS(VSP_DEF)
 VALVE_INTERFACE_IO_COMMANDS(VSP_DEF)
 VALVE_FIELDBUS_COMMANDS(VSP_DEF)
 VALVE_DEVICENET_COMMANDS(VSP_DEF)
-
-// The controller parameters: text values go out as given, digits in plain decimal.
-#define VSP_DEF_PC(item, cmd, len, shortName, record, parse) \
-    VSP_DEF_READ(item, "i:" cmd, len, record, shortName, parse, Any, store##item)
-#define VSP_DEF_PC_TEXT(item, cmd, len, shortName, record, log) \
-    VSP_DEF_PC(item, cmd, len, shortName, record, ValveReplyParsers::textValue<record>) \
-    void ValveSProvider::set##item(QString value, ValveRequester requester, int tag) \
-    { \
-        const QString command = QStringLiteral("s:" cmd) + value; \
-        if (k##log) \
-            qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
-        sendWrite(command, &ValveSProvider::staticProcWritten##item, true, requester, tag); \
-    }
-#define VSP_DEF_PC_DIGIT(item, cmd, len, shortName, record, log) \
-    VSP_DEF_PC(item, cmd, len, shortName, record, ValveReplyParsers::digitValue<record>) \
-    void ValveSProvider::set##item(int value, ValveRequester requester, int tag) \
-    { \
-        sendWrite(QStringLiteral("s:" cmd) + QString::number(value), &ValveSProvider::staticProcWritten##item, \
-                  true, requester, tag); \
-    }
-VALVE_PRESSURE_CTRL_ITEMS(VSP_DEF_PC_TEXT, VSP_DEF_PC_DIGIT)
+VALVE_SENSOR_EX_COMMANDS(VSP_DEF)
+VALVE_LEARN_COMMANDS(VSP_DEF)
 // clang-format on
 
 void ValveSProvider::sendNumber(const QString &head, qlonglong value, int width, ValveProcFunc handler, bool withStatus,
@@ -157,7 +156,20 @@ void ValveSProvider::sendIndexedWrite(const QString &head, int index, int width,
     QString digits;
     const bool fits = indexText(index, width, &digits) && textFits;
     const QString command = head + digits + text;
-    if (log)
-        qDebug() << log << logSignature(function).constData() << "]cmd = " << command;
+    logCommand(log, function, command);
     sendNumericWrite(command, fits, handler, withStatus, requester, tag);
+}
+
+void ValveSProvider::sendValueWrite(const QString &command, bool fits, const char *log, const char *function,
+                                    ValveProcFunc handler, bool withStatus, ValveRequester requester, int tag)
+{
+    if (log)
+        qDebug() << log << logSignature(function).constData() << "]" << command;
+    sendNumericWrite(command, fits, handler, withStatus, requester, tag);
+}
+
+void ValveSProvider::logCommand(const char *prefix, const char *function, const QString &command)
+{
+    if (prefix)
+        qDebug() << prefix << logSignature(function).constData() << "]cmd = " << command;
 }

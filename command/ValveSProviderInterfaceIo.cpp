@@ -3,8 +3,8 @@
 
 #include <QDebug>
 
-// Logic I/O, serial and Ethernet interface commands with rules of their own: the writes that
-// carry several fields, and the Ethernet attributes, whose reply prefix is not the command.
+// Logic I/O and serial interface commands with rules of their own: the writes that carry
+// several fields.
 
 namespace {
 bool isDigit(int v)
@@ -66,29 +66,3 @@ void ValveSProvider::setInterfaceConfigRS232Range(int posRangeIdx, int pressureR
     sendNumericWrite(command, isDigit(posRangeIdx), &ValveSProvider::staticProcWrittenInterfaceCfgRS232Range, true,
                      requester, tag);
 }
-
-// clang-format off
-#define VSP_DEF_ETHERNET(item, code) \
-    void ValveSProvider::set##item(QString value, ValveRequester requester, int tag) \
-    { \
-        const QString command = QStringLiteral("a:7302AT" code) + value; \
-        qDebug() << "[" << logSignature(Q_FUNC_INFO).constData() << "]cmd = " << command; \
-        sendWrite(command, &ValveSProvider::staticProcWritten##item, true, requester, tag); \
-    } \
-    void ValveSProvider::read##item(ValveRequester requester, int tag) \
-    { \
-        emit signalCommandRequest(makeRequest(&ValveSProvider::staticProcRead##item, nullptr, \
-                                              QStringLiteral("a:7302ATg" code), QStringLiteral("a:7302"), 0, \
-                                              requester, tag)); \
-    } \
-    bool ValveSProvider::procRead##item(ValveResponseDto *pResData) \
-    { \
-        const auto record = \
-            takeRead<ValveResponseSimpleValueDto, &ValveReplyParsers::textValue<ValveResponseSimpleValueDto>>(pResData); \
-        if (isForOtherRequester(record)) \
-            emit signalEventReaded##item(record); \
-        return record.mIsSucc; \
-    }
-VALVE_ETHERNET_ATTRIBUTES(VSP_DEF_ETHERNET)
-#undef VSP_DEF_ETHERNET
-// clang-format on

@@ -10,7 +10,7 @@
 //   WRITE(Item)              -> signalEventWritten<Item>(ValveResponseDto dto)
 //   WRITE_LOGGED(Item)       likewise; its handler logs the command and the reply
 
-// The extended sensor family's rows (ValveSensorExCommands.h) as reply signals.
+// The extended sensor family's items (ValveSensorExCommands.h) as reply signals.
 #define VALVE_SENSOR_EX_READ(item, number, kind, READ) READ(item, ValveResponseSimpleValueDto)
 #define VALVE_SENSOR_EX_WRITE(item, number, kind, WRITE) WRITE(item)
 
@@ -22,7 +22,7 @@
     READ(SensorOffset, ValveResponseSensorOffsetValuesDto) \
     READ(SensorValue, ValveResponseSensorValueDto) \
     READ(SensorSelection, ValveResponseSensorSelectionDto) \
-    VALVE_SENSOR_EX_COMMANDS(VALVE_SENSOR_EX_READ, READ) \
+    VALVE_SENSOR_EX_ITEMS(VALVE_SENSOR_EX_READ, READ) \
     READ(PressureCtrlConfig, ValveResponsePressureCtrlConfigDto) \
     READ(SelControlMode, ValveResponseSelControlModeDto) \
     READ(AdapGainFactor, ValveResponseGainFactorDto) \
@@ -113,7 +113,7 @@
     WRITE(IsolationCyclesReset) WRITE(Reboot) WRITE(LearnParam) WRITE(ValveParamStart) \
     WRITE(ValveParam) WRITE(ValveParamEnd) WRITE(FactoryReset) WRITE(ValveParamReset) \
     WRITE(LearnReset) WRITE(SensorConfig) \
-    VALVE_SENSOR_EX_COMMANDS(VALVE_SENSOR_EX_WRITE, WRITE) \
+    VALVE_SENSOR_EX_ITEMS(VALVE_SENSOR_EX_WRITE, WRITE) \
     WRITE(PressureCtrlConfig) WRITE(SelContrlMode) \
     WRITE(AdapGainFactor) WRITE(AdapDeltaFactor) WRITE(AdapSensorDelay) WRITE(AdapRampTime) \
     WRITE(AdapRampMode) \

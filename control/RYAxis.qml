@@ -38,7 +38,8 @@ Item {
     onFixedNChanged: Qt.callLater(calc)
     onIsLogTypeChanged: Qt.callLater(calc)
     onAvailableHieghtChanged: Qt.callLater(calc)
-    Component.onCompleted: calc()
+    // Queued like the changes above, so the axis is built once its size and range have settled.
+    Component.onCompleted: Qt.callLater(calc)
     Component.onDestruction: clear()
 
     function log10(value) {

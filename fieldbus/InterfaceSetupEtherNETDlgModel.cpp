@@ -18,11 +18,13 @@ Model::InterfaceSetupEtherNETDlgModel(QObject *parent)
     : InterfaceSerialSetupDlgModel(ValveEnumDef::INTERFACE_ETHERNET, StepWriteRS232, StepReadRS232, true, parent)
 {
     ValveSProvider *p = provider();
-#define ETHERNET_SETUP_DLG_CONNECT(item, code) \
-    connect(p, &ValveSProvider::signalEventReaded##item, this, &Model::onValveReaded##item); \
-    connect(p, &ValveSProvider::signalEventWritten##item, this, &Model::onValveWritten##item);
+#define ETHERNET_SETUP_DLG_CONNECT_READ_PREFIXED(item, ...) \
+    connect(p, &ValveSProvider::signalEventReaded##item, this, &Model::onValveReaded##item);
+#define ETHERNET_SETUP_DLG_CONNECT_TEXT(builder, handler, ...) \
+    connect(p, &ValveSProvider::signalEvent##handler, this, &Model::onValve##handler);
     VALVE_ETHERNET_ATTRIBUTES(ETHERNET_SETUP_DLG_CONNECT)
-#undef ETHERNET_SETUP_DLG_CONNECT
+#undef ETHERNET_SETUP_DLG_CONNECT_READ_PREFIXED
+#undef ETHERNET_SETUP_DLG_CONNECT_TEXT
     setStep(StepReadIp);
 }
 
@@ -166,9 +168,11 @@ void Model::flagAttribute(Attribute attribute, bool differs)
 }
 
 // clang-format off
-#define ETHERNET_SETUP_DLG_SLOT_BODIES(item, code) \
-    void Model::onValveReaded##item(ValveResponseSimpleValueDto dto) { takeAttribute(dto, item); } \
-    void Model::onValveWritten##item(ValveResponseDto dto) { takeWrite(dto, StepWriteIp + item); }
+#define ETHERNET_SETUP_DLG_SLOT_BODIES_READ_PREFIXED(item, cmd, prefix, len, record, parse) \
+    void Model::onValveReaded##item(record dto) { takeAttribute(dto, item); }
+#define ETHERNET_SETUP_DLG_SLOT_BODIES_TEXT(builder, handler, ...) \
+    void Model::onValve##handler(ValveResponseDto dto) { takeWrite(dto, StepWriteIp + Write##handler); }
 VALVE_ETHERNET_ATTRIBUTES(ETHERNET_SETUP_DLG_SLOT_BODIES)
-#undef ETHERNET_SETUP_DLG_SLOT_BODIES
+#undef ETHERNET_SETUP_DLG_SLOT_BODIES_READ_PREFIXED
+#undef ETHERNET_SETUP_DLG_SLOT_BODIES_TEXT
 // clang-format on

@@ -29,10 +29,14 @@
     X(bool, ErrDHCP, errDHCP, false) \
     X(bool, ErrPort01, errPort01, false) \
     X(bool, ErrPort02, errPort02, false)
-#define ETHERNET_SETUP_DLG_ATTRIBUTE(item, code) item,
-#define ETHERNET_SETUP_DLG_SLOTS(item, code) \
-    void onValveReaded##item(ValveResponseSimpleValueDto dto); \
-    void onValveWritten##item(ValveResponseDto dto);
+// The attribute rows (ValveInterfaceIoCommands.h): each read names an attribute, and its write
+// follows it, so the n-th write is that of attribute n.
+#define ETHERNET_SETUP_DLG_ATTRIBUTE_READ_PREFIXED(item, cmd, prefix, len, record, parse) item,
+#define ETHERNET_SETUP_DLG_ATTRIBUTE_TEXT(builder, handler, head, status, log)
+#define ETHERNET_SETUP_DLG_WRITE_READ_PREFIXED(item, cmd, prefix, len, record, parse)
+#define ETHERNET_SETUP_DLG_WRITE_TEXT(builder, handler, head, status, log) Write##handler,
+#define ETHERNET_SETUP_DLG_SLOTS_READ_PREFIXED(item, cmd, prefix, len, record, parse) void onValveReaded##item(record dto);
+#define ETHERNET_SETUP_DLG_SLOTS_TEXT(builder, handler, head, status, log) void onValve##handler(ValveResponseDto dto);
 // clang-format on
 
 // Model of the Ethernet setup dialog: the module's network attributes (IP address, subnet mask,
@@ -53,6 +57,8 @@ class InterfaceSetupEtherNETDlgModel : public InterfaceSerialSetupDlgModel
 public:
     // The attributes in table order: IP, subnet, gateway, DHCP, port 1, port 2.
     enum Attribute { VALVE_ETHERNET_ATTRIBUTES(ETHERNET_SETUP_DLG_ATTRIBUTE) kAttributes };
+    enum AttributeWrite { VALVE_ETHERNET_ATTRIBUTES(ETHERNET_SETUP_DLG_WRITE) kAttributeWrites };
+    static_assert(int(kAttributeWrites) == int(kAttributes), "every attribute is one read and one write");
     enum Step { StepWriteIp = 0, StepWriteRS232 = 6, StepReadIp = 9, StepReadRS232 = 15, StepReady = 18 };
 
     explicit InterfaceSetupEtherNETDlgModel(QObject *parent = nullptr);

@@ -93,9 +93,6 @@ void ControlLearnDlgModel::requestStep(int state)
     ValveSProvider *p = provider();
     switch (state) {
     case StateLoading:
-        emit p->signalCommandRequest(
-            p->learnRequest(ValveSProvider::LearnRequest::LearnStatus, QString(), requester(), 0));
-        break;
     case StateMonitoring: p->readLearnStatus(requester(), 0); break;
     case StateWriting: p->learnRun(mPendingLimit, requester(), 0); break;
     case StateTerminating:

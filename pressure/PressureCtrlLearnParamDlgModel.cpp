@@ -110,16 +110,13 @@ void PressureCtrlLearnParamDlgModel::setStep(int step, bool noTimer)
 
 void PressureCtrlLearnParamDlgModel::requestStep(int step)
 {
-    using Request = ValveSProvider::LearnRequest;
     ValveSProvider *p = provider();
     if (step >= StepReadFirst && step < StepReadEnd)
-        emit p->signalCommandRequest(
-            p->learnRequest(Request::LearnParamRead, Item::indexText(step - StepReadFirst), requester(), 0));
+        p->readLearnParam(step - StepReadFirst, requester(), 0);
     else if (step >= StepWriteFirst && step <= kEntryCount)
-        emit p->signalCommandRequest(
-            p->learnRequest(Request::LearnParamWrite, mItems.at(step - 1)->valueText(), requester(), 0));
+        p->setLearnParam(mItems.at(step - 1)->valueText(), requester(), 0);
     else if (step == StepReset)
-        emit p->signalCommandRequest(p->learnRequest(Request::LearnReset, QString(), requester(), 0));
+        p->resetLearnParams(requester(), 0);
 }
 
 int PressureCtrlLearnParamDlgModel::requestIndex(const ValveResponseDto &dto)

@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Window 2.12
 import QtQuick.Layouts 1.12
-import "../control/."
 import UnitUtil 1.0
 import GUISetting 1.0
 import GlobalUiValue 1.0
@@ -87,6 +86,16 @@ Window {
         return obj
     }
 
+    // A message box from its file: compiled on first need, so it does not delay the first frame.
+    function createPiece(url, properties) {
+        var component = Qt.createComponent(url)
+        if (component.status !== Component.Ready) {
+            console.warn("[BaseWindow]", url, "failed:", component.errorString())
+            return null
+        }
+        return component.createObject(window.contentItem, properties)
+    }
+
     function showDialog(obj) {
         if (!obj)
             return null
@@ -132,7 +141,9 @@ Window {
             errorBoxObj.contentText = msg
             return errorBoxObj
         }
-        var box = errorBoxComponent.createObject(window.contentItem, { "titleText": qsTr("Error"), "contentText": msg })
+        var box = createPiece("../control/RMessageBox.qml", { "titleText": qsTr("Error"), "contentText": msg })
+        if (!box)
+            return null
         box.msgIcon.source = "/image/icon-alret.png"
         box.closed.connect(function() {
             if (window)
@@ -275,7 +286,21 @@ Window {
     function onSelectedFirmwareMethod(method) {
         if (!model.mIsValveConnect)
             return openFirmwareUpdate(method)
-        var box = fuQuestionComponent.createObject(window.contentItem, { "method": method })
+        var box = createPiece("../control/ROKMessageBox.qml", {
+            "objectName": "fuQuestionBox",
+            "titleText": qsTr("Firmware update"),
+            "contentText": qsTr("When the firmware is updated, all settings are initialized.<br>Would you like to back up your settings before updating the firmware?"),
+            "okText": qsTr("Backup"),
+            "noText": qsTr("Skip")
+        })
+        if (!box)
+            return null
+        box.result.connect(function(bOk) {
+            if (bOk)
+                window.openBackup(method, true)
+            else
+                window.openFirmwareUpdate(method)
+        })
         box.open()
         return box
     }
@@ -297,6 +322,12 @@ Window {
         seqTestDlg = createEntry("clickToolSequencer", { "doNotDestroy": true })
     }
 
+    // Set just after the first frame: the panels then make what that frame does not show.
+    property bool firstFrameShown: false
+    function markFirstFrameShown() {
+        firstFrameShown = true
+    }
+
     function onRecordFileChosen(fileUrl) {
         model.onCommandSaveRecordData(String(fileUrl))
     }
@@ -306,7 +337,7 @@ Window {
     Component.onCompleted: console.log("model.mIsWithoutLogo = " + model.mIsWithoutLogo)
 
     // The device search opens by itself once the window has drawn itself, so its window does
-    // not delay the first frame; the kept dialogs, not shown at start, are made after it.
+    // not delay the first frame; the kept dialogs and the panels' hidden parts are made after it.
     Connections {
         target: window
         enabled: !window.keptDialogsMade
@@ -314,6 +345,7 @@ Window {
             window.keptDialogsMade = true
             Qt.callLater(window.showPortSelection)
             Qt.callLater(window.createKeptDialogs)
+            Qt.callLater(window.markFirstFrameShown)
         }
     }
 
@@ -356,26 +388,6 @@ Window {
         function onAccepted() { window.onRecordFileChosen(fileDialogLoader.item.fileUrl) }
     }
 
-    Component { id: errorBoxComponent; RMessageBox {} }
-
-    Component {
-        id: fuQuestionComponent
-        ROKMessageBox {
-            property string method: ""
-            objectName: "fuQuestionBox"
-            titleText: qsTr("Firmware update")
-            contentText: qsTr("When the firmware is updated, all settings are initialized.<br>Would you like to back up your settings before updating the firmware?")
-            okText: qsTr("Backup")
-            noText: qsTr("Skip")
-            onResult: {
-                if (bOk)
-                    window.openBackup(method, true)
-                else
-                    window.openFirmwareUpdate(method)
-            }
-        }
-    }
-
     // ---- layout ----------------------------------------------------------------------------
 
     Rectangle {
@@ -414,6 +426,7 @@ Window {
             isConnected: model.mIsValveConnect
             isSupportPFO: model.mIsSupportPFO
             company: model.mCompany
+            closedGroupsMade: window.firstFrameShown
             onClickValveIdentification: window.openEntry("clickValveIdentification")
             onClickValveSetup: window.openEntry("clickValveSetup")
             onClickValveCycleCounter: window.openEntry("clickValveCycleCounter")
@@ -526,6 +539,7 @@ Window {
                 isAirNotReady: model.mAirNotReady
                 isPFONotReady: model.mPFONotReady
                 loadProgress: model.mLoadProgress
+                warningRowsMade: window.firstFrameShown
             }
             ControlPanel {
                 id: control

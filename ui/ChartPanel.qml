@@ -1,5 +1,4 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
 import "../control/."
 import UnitUtil 1.0
 import GUISetting 1.0
@@ -49,7 +48,8 @@ Rectangle {
     property bool analyzeAvailable: true
 
     property alias chartView: chartView
-    // Made on the first right-click: a menu not shown at start would slow the first frame.
+    // Made on the first right-click, from its own file: a menu not shown at start, even one only
+    // declared here, would slow the first frame.
     property var contextMenu: null
 
     signal clickPause()
@@ -121,20 +121,8 @@ Rectangle {
             acceptedButtons: Qt.RightButton
             onClicked: {
                 if (!panel.contextMenu)
-                    panel.contextMenu = contextMenuComponent.createObject(chartView)
+                    panel.contextMenu = Qt.createComponent("ChartContextMenu.qml").createObject(chartView, { "panel": panel })
                 panel.contextMenu.popup()
-            }
-        }
-    }
-
-    Component {
-        id: contextMenuComponent
-        Menu {
-            objectName: "contextMenu"
-            MenuItem {
-                objectName: "setPressureMinMaxItem"
-                text: qsTr("Set pressure graph(min/max)")
-                onTriggered: panel.clickSetPressureMinMax()
             }
         }
     }

@@ -1,7 +1,6 @@
 import QtQuick 2.12
 import QtQuick.Controls 2.12
 import "../control/."
-import "dialog/."
 import GUISetting 1.0
 import GlobalUiValue 1.0
 import ValveEnumDef 1.0
@@ -21,6 +20,9 @@ Rectangle {
     property var unavailable: []
     // Parent of the PIN dialog (the main window's content).
     property Item dialogParent: null
+    // False leaves the entries of the closed groups unmade until a group opens; the window makes
+    // them just after its first frame, which does not show them.
+    property bool closedGroupsMade: true
 
     readonly property bool openAllowed: !GlobalUiValue.disableWinCreateBtn
 
@@ -61,7 +63,9 @@ Rectangle {
 
     // Opens the PIN dialog; only its confirmation lets the entry emit its signal.
     function askPassword(entry) {
-        var dlg = passwordComponent.createObject(panel.dialogParent ? panel.dialogParent : panel, { "caller": entry })
+        // Compiled on first need: the panel's first frame does not wait for the dialog.
+        var dlg = Qt.createComponent("dialog/PasswordDlg.qml").createObject(panel.dialogParent ? panel.dialogParent : panel,
+                                                                             { "caller": entry })
         dlg.result.connect(function(ok) {
             if (ok && dlg.caller)
                 dlg.caller.confirm()
@@ -69,8 +73,6 @@ Rectangle {
         dlg.open()
         return dlg
     }
-
-    Component { id: passwordComponent; PasswordDlg {} }
 
     Flickable {
         id: list
@@ -118,40 +120,52 @@ Rectangle {
                 }
             }
             RExButton {
+                id: sensorGroup
                 objectName: "groupSensor"
                 width: parent.width
                 titleText.text: qsTr("Sensor")
                 expendHeight: sensorItems.height
-                Column {
+                Loader {
                     id: sensorItems
                     width: parent.width
-                    NaviItem { navi: panel; key: "clickSensorSetup"; text: qsTr("Setup"); needConnected: true }
-                    NaviItem { navi: panel; key: "clickSensorAnalysis"; text: qsTr("Analysis"); needConnected: true }
+                    active: panel.closedGroupsMade || sensorGroup.isExpend
+                    sourceComponent: Column {
+                        NaviItem { navi: panel; key: "clickSensorSetup"; text: qsTr("Setup"); needConnected: true }
+                        NaviItem { navi: panel; key: "clickSensorAnalysis"; text: qsTr("Analysis"); needConnected: true }
+                    }
                 }
             }
             RExButton {
+                id: pressureGroup
                 objectName: "groupPressureCtrl"
                 width: parent.width
                 titleText.text: qsTr("Pressure control")
                 expendHeight: pressureItems.height
-                Column {
+                Loader {
                     id: pressureItems
                     width: parent.width
-                    NaviItem { navi: panel; key: "clickPressureCtrlSetup"; text: qsTr("Setup"); needConnected: true }
-                    NaviItem { navi: panel; key: "clickPressureCtrlLearnParam"; text: qsTr("Learn parameter") }
+                    active: panel.closedGroupsMade || pressureGroup.isExpend
+                    sourceComponent: Column {
+                        NaviItem { navi: panel; key: "clickPressureCtrlSetup"; text: qsTr("Setup"); needConnected: true }
+                        NaviItem { navi: panel; key: "clickPressureCtrlLearnParam"; text: qsTr("Learn parameter") }
+                    }
                 }
             }
             RExButton {
+                id: interfaceGroup
                 objectName: "groupInterface"
                 width: parent.width
                 titleText.text: qsTr("Interface")
                 expendHeight: interfaceItems.height
-                Column {
+                Loader {
                     id: interfaceItems
                     width: parent.width
-                    NaviItem { navi: panel; key: "clickInterfaceSetup"; text: qsTr("Setup"); needConnected: true }
-                    NaviItem { navi: panel; key: "clickInterfaceStatus"; text: qsTr("Status"); needConnected: true }
-                    NaviItem { navi: panel; key: "clickInterfaceTrace"; text: qsTr("Trace"); needConnected: true }
+                    active: panel.closedGroupsMade || interfaceGroup.isExpend
+                    sourceComponent: Column {
+                        NaviItem { navi: panel; key: "clickInterfaceSetup"; text: qsTr("Setup"); needConnected: true }
+                        NaviItem { navi: panel; key: "clickInterfaceStatus"; text: qsTr("Status"); needConnected: true }
+                        NaviItem { navi: panel; key: "clickInterfaceTrace"; text: qsTr("Trace"); needConnected: true }
+                    }
                 }
             }
             RExButton {
@@ -181,16 +195,20 @@ Rectangle {
                 }
             }
             RExButton {
+                id: advGroup
                 objectName: "groupAdvancedTool"
                 width: parent.width
                 titleText.text: qsTr("Advanced tool")
                 expendHeight: advItems.height
-                Column {
+                Loader {
                     id: advItems
                     width: parent.width
-                    NaviItem { navi: panel; key: "clickAdvToolTest"; text: qsTr("Test"); needPassword: true }
-                    NaviItem { navi: panel; key: "clickAdvBackupNRestore"; text: qsTr("Backup and resotore") }
-                    NaviItem { navi: panel; key: "clickAdvDiskHoriCalibration"; text: qsTr("Disk Horizontal calib") }
+                    active: panel.closedGroupsMade || advGroup.isExpend
+                    sourceComponent: Column {
+                        NaviItem { navi: panel; key: "clickAdvToolTest"; text: qsTr("Test"); needPassword: true }
+                        NaviItem { navi: panel; key: "clickAdvBackupNRestore"; text: qsTr("Backup and resotore") }
+                        NaviItem { navi: panel; key: "clickAdvDiskHoriCalibration"; text: qsTr("Disk Horizontal calib") }
+                    }
                 }
             }
             RExButton {

@@ -32,6 +32,9 @@ Rectangle {
     property bool isIDMissing: false
     property bool isPFOMissing: false
     property int loadProgress: 0
+    // False leaves the warning rows unmade; they show nothing before a valve has loaded, so the
+    // window makes them just after its first frame.
+    property bool warningRowsMade: true
 
     readonly property bool loaded: loadProgress === 100
     readonly property var modeTexts: [qsTr("initialize"), qsTr("synchronize"), qsTr("position"), qsTr("close"),
@@ -41,6 +44,23 @@ Rectangle {
     readonly property var ctrlAlgoTexts: [qsTr("adaptive"), qsTr("fixed downstream"), qsTr("fixed upstream"),
         qsTr("soft dump")]
     readonly property string warningIcon: "/image/icon-warning.png"
+    readonly property var warningRows: [
+        { name: "fieldBusError", text: qsTr("fieldbus error") },
+        { name: "firmwareError", text: qsTr("firmware error") },
+        { name: "unknowInterface", text: qsTr("Unknown interface") },
+        { name: "noSensorSignal", text: qsTr("no sensor signal") },
+        { name: "noAnalogSignal", text: qsTr("no analog signal") },
+        { name: "networkFailure", text: qsTr("network failure") },
+        { name: "slaveOffline", text: qsTr("slave offline") },
+        { name: "isolationValve", text: qsTr("isolation valve") },
+        { name: "sensorError", text: qsTr("sensor error") },
+        { name: "svcRequest", text: qsTr("service request") },
+        { name: "learnNotPresent", text: qsTr(" learn parameter") },
+        { name: "airNotReady", text: qsTr("compressed air") },
+        { name: "pfoNotReady", text: qsTr("PFO not ready") },
+        { name: "idMissing", text: qsTr("ID Missing") },
+        { name: "pfoMissing", text: qsTr("PFO Missing") }
+    ]
 
     function textAt(list, index) {
         return (index >= 0 && index < list.length) ? list[index] : ""
@@ -143,23 +163,7 @@ Rectangle {
             }
 
             Repeater {
-                model: [
-                    { name: "fieldBusError", text: qsTr("fieldbus error") },
-                    { name: "firmwareError", text: qsTr("firmware error") },
-                    { name: "unknowInterface", text: qsTr("Unknown interface") },
-                    { name: "noSensorSignal", text: qsTr("no sensor signal") },
-                    { name: "noAnalogSignal", text: qsTr("no analog signal") },
-                    { name: "networkFailure", text: qsTr("network failure") },
-                    { name: "slaveOffline", text: qsTr("slave offline") },
-                    { name: "isolationValve", text: qsTr("isolation valve") },
-                    { name: "sensorError", text: qsTr("sensor error") },
-                    { name: "svcRequest", text: qsTr("service request") },
-                    { name: "learnNotPresent", text: qsTr(" learn parameter") },
-                    { name: "airNotReady", text: qsTr("compressed air") },
-                    { name: "pfoNotReady", text: qsTr("PFO not ready") },
-                    { name: "idMissing", text: qsTr("ID Missing") },
-                    { name: "pfoMissing", text: qsTr("PFO Missing") }
-                ]
+                model: panel.warningRowsMade ? panel.warningRows : 0
                 delegate: RKeyValueListItem {
                     readonly property bool isSet: panel.warningFlag(modelData.name)
                     objectName: modelData.name + "Row"

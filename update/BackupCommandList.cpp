@@ -127,7 +127,7 @@ QList<BackupCommandRecord> sensorRecords(bool probeAnswered)
                 BackupCommandRecord(QStringLiteral("j:00"), QString(), QStringLiteral("J:00"))};
         // The extended sensor family's rows are already in the order the backup takes them.
 #define BACKUP_SENSOR_EX_CODE(item, number, kind, arg) QStringLiteral(number),
-    return numberedRecords({VALVE_SENSOR_EX_COMMANDS(BACKUP_SENSOR_EX_CODE, )});
+    return numberedRecords({VALVE_SENSOR_EX_ITEMS(BACKUP_SENSOR_EX_CODE, )});
 #undef BACKUP_SENSOR_EX_CODE
 }
 
@@ -135,10 +135,14 @@ QList<BackupCommandRecord> controllerRecords(bool probeAnswered)
 {
     if (!probeAnswered)
         return {numbered(QStringLiteral("02"))};
-#define BACKUP_CONTROLLER_CODE(item, code, length, name, record, log) QStringLiteral(code),
-    return numberedRecords(
-        {QStringLiteral("02Z00"), VALVE_PRESSURE_CTRL_ITEMS(BACKUP_CONTROLLER_CODE, BACKUP_CONTROLLER_CODE)});
-#undef BACKUP_CONTROLLER_CODE
+#define BACKUP_CONTROLLER_READ(item, cmd, len, record, signal, parse, scope, store) QString::fromLatin1(cmd + 2),
+#define BACKUP_CONTROLLER_TEXT(builder, handler, head, status, log)
+#define BACKUP_CONTROLLER_NUMBER(builder, handler, head, width, status)
+    // Each parameter by the code of its read (after "i:").
+    return numberedRecords({QStringLiteral("02Z00"), VALVE_PRESSURE_CTRL_ITEMS(BACKUP_CONTROLLER)});
+#undef BACKUP_CONTROLLER_READ
+#undef BACKUP_CONTROLLER_TEXT
+#undef BACKUP_CONTROLLER_NUMBER
 }
 
 QList<BackupCommandRecord> exportList(int interfaceType, bool sensorProbeAnswered, bool controlProbeAnswered)

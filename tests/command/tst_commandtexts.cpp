@@ -69,8 +69,8 @@ ReadRow readRow(const char *name, void (ValveSProvider::*read)(ValveRequester, i
     VALVE_MOTION_COMMANDS(TCT) \
     VALVE_SENSOR_COMMANDS(TCT) \
     VALVE_PRESSURE_CTRL_COMMANDS(TCT) \
-    VALVE_PRESSURE_CTRL_ITEMS(TCT_PC, TCT_PC) VALVE_INTERFACE_IO_COMMANDS(TCT) VALVE_ETHERNET_ATTRIBUTES(TCT_ETHERNET) \
-        VALVE_FIELDBUS_COMMANDS(TCT)
+    VALVE_INTERFACE_IO_COMMANDS(TCT) \
+    VALVE_FIELDBUS_COMMANDS(TCT)
 
 const QList<ReadRow> &tableReads()
 {
@@ -85,8 +85,8 @@ const QList<ReadRow> &tableReads()
 #define TCT_WRITE_OWN(builder, handler, status)
 #define TCT_READ_INDEXED(item, reply, head, width, len, record, parse)
 #define TCT_WRITE_INDEXED(builder, handler, head, width, type, form, status, log)
-#define TCT_PC(item, cmd, len, shortName, record, log) TCT_READ(item, , , record, shortName, , , )
-#define TCT_ETHERNET(item, code) TCT_READ(item, , , ValveResponseSimpleValueDto, item, , , )
+#define TCT_TEXT(builder, handler, head, status, log)
+#define TCT_READ_PREFIXED(item, cmd, prefix, len, record, parse) TCT_READ(item, , , record, item, , , )
         TCT_ALL_TABLES()
     };
     // clang-format on
@@ -106,8 +106,8 @@ const QList<WriteRow> &tableWrites()
 #undef TCT_NUMBER
 #undef TCT_WRITE_OWN
 #undef TCT_WRITE_INDEXED
-#undef TCT_PC
-#undef TCT_ETHERNET
+#undef TCT_TEXT
+#undef TCT_READ_PREFIXED
 #define TCT_READ(item, cmd, len, record, signal, parse, scope, store)
 #define TCT_WRITE(builder, handler, status) WriteRow {#builder, &ValveSProvider::staticProc##handler, status},
 #define TCT_ACTION(builder, handler, cmd, status) TCT_WRITE(builder, handler, status)
@@ -115,8 +115,8 @@ const QList<WriteRow> &tableWrites()
 #define TCT_NUMBER(builder, handler, head, width, status) TCT_WRITE(builder, handler, status)
 #define TCT_WRITE_OWN(builder, handler, status) TCT_WRITE(builder, handler, status)
 #define TCT_WRITE_INDEXED(builder, handler, head, width, type, form, status, log) TCT_WRITE(builder, handler, status)
-#define TCT_PC(item, cmd, len, shortName, record, log) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
-#define TCT_ETHERNET(item, code) WriteRow {"set" #item, &ValveSProvider::staticProcWritten##item, true},
+#define TCT_TEXT(builder, handler, head, status, log) TCT_WRITE(builder, handler, status)
+#define TCT_READ_PREFIXED(item, cmd, prefix, len, record, parse)
         TCT_ALL_TABLES()
     };
     // clang-format on
@@ -282,6 +282,7 @@ QMultiMap<QString, WriteExample> writeExamples()
     add("setAdaptiveControlSensorDelay", [](ValveSProvider *v, void *r) { v->setAdaptiveControlSensorDelay("0.15", r, 0); }, "s:02A000.15");
     add("setAdaptiveControlRampTime", [](ValveSProvider *v, void *r) { v->setAdaptiveControlRampTime(" 2.0", r, 0); }, "s:02A01 2.0");
     add("setAdaptiveControlRampMode", [](ValveSProvider *v, void *r) { v->setAdaptiveControlRampMode(1, r, 0); }, "s:02A021");
+    add("setAdaptiveControlRampMode", [](ValveSProvider *v, void *r) { v->setAdaptiveControlRampMode(10, r, 0); }, "s:02A0210");
     add("setFixed1ControlPGain", [](ValveSProvider *v, void *r) { v->setFixed1ControlPGain("3.5", r, 0); }, "s:02B043.5");
     add("setFixed1ControlIGain", [](ValveSProvider *v, void *r) { v->setFixed1ControlIGain("0.75", r, 0); }, "s:02B050.75");
     add("setFixed1ControlRampTime", [](ValveSProvider *v, void *r) { v->setFixed1ControlRampTime("1.5", r, 0); }, "s:02B011.5");
@@ -542,6 +543,18 @@ private slots:
                    "[ void ValveSProvider::setAdaptiveControlRampTime(QString, void*, int) ]cmd =  \"s:02A012.5\""};
         QTest::newRow("fixed ramp time silent")
             << Builder([](ValveSProvider *v, void *r) { v->setFixed1ControlRampTime("2.5", r, 0); }) << QStringList();
+        QTest::newRow("ramp mode silent")
+            << Builder([](ValveSProvider *v, void *r) { v->setFixed2ControlRampMode(1, r, 0); }) << QStringList();
+        QTest::newRow("ethernet attribute")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceEthernetDHCP("y", r, 0); })
+            << QStringList {
+                   "[ void ValveSProvider::setInterfaceEthernetDHCP(QString, void*, int) ]cmd =  \"a:7302AT07y\""};
+        QTest::newRow("ethernet read silent")
+            << Builder([](ValveSProvider *v, void *r) { v->readInterfaceEthernetPort01(r, 0); }) << QStringList();
+        QTest::newRow("devicenet text")
+            << Builder([](ValveSProvider *v, void *r) { v->setInterfaceConfigDNetMacAddress("3f", r, 0); })
+            << QStringList {"[mivu_debug] void ValveSProvider::setInterfaceConfigDNetMacAddress(QString, void*, int) "
+                            "]cmd =  \"a:725001013f\""};
     }
     void builderLogLines()
     {

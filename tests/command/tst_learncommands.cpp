@@ -10,7 +10,6 @@
 namespace {
 
 using Send = std::function<void(ValveSProvider *, void *)>;
-using Request = ValveSProvider::LearnRequest;
 
 ValveResponseDto answer(const ValveRequestDto &request, bool exchanged, const QString &line)
 {
@@ -19,12 +18,19 @@ ValveResponseDto answer(const ValveRequestDto &request, bool exchanged, const QS
     return reply;
 }
 
-// The learned-parameter dialog's own requests go out through the provider's signal.
-Send sendLearnRequest(Request which, const QString &argument)
+Send readEntry(int index)
 {
-    return [which, argument](ValveSProvider *p, void *requester) {
-        emit p->signalCommandRequest(p->learnRequest(which, argument, requester, 0));
-    };
+    return [index](ValveSProvider *p, void *requester) { p->readLearnParam(index, requester, 0); };
+}
+
+Send writeEntry(const QString &text)
+{
+    return [text](ValveSProvider *p, void *requester) { p->setLearnParam(text, requester, 0); };
+}
+
+void resetEntries(ValveSProvider *p, void *requester)
+{
+    p->resetLearnParams(requester, 0);
 }
 
 } // namespace
@@ -76,14 +82,13 @@ private slots:
                                                  << "" << 0 << true;
         QTest::newRow("learn status") << Send([](ValveSProvider *v, void *r) { v->readLearnStatus(r, 0); }) << "i:32"
                                       << "i:32" << 8 << false;
-        QTest::newRow("learn status as the dialog builds it")
-            << sendLearnRequest(Request::LearnStatus, QString()) << "i:32"
-            << "i:32" << 8 << false;
-        QTest::newRow("read entry 7") << sendLearnRequest(Request::LearnParamRead, "007") << "u:007"
+        QTest::newRow("read entry 7") << readEntry(7) << "u:007"
                                       << "u:007" << 8 << false;
-        QTest::newRow("write entry 42") << sendLearnRequest(Request::LearnParamWrite, "04200012345") << "d:04200012345"
+        QTest::newRow("read entry 103") << readEntry(103) << "u:103"
+                                        << "u:103" << 8 << false;
+        QTest::newRow("write entry 42") << writeEntry("04200012345") << "d:04200012345"
                                         << "" << 0 << true;
-        QTest::newRow("reset") << sendLearnRequest(Request::LearnReset, QString()) << "f:02"
+        QTest::newRow("reset") << Send(resetEntries) << "f:02"
                                << "" << 0 << true;
     }
     void requests()
@@ -104,6 +109,27 @@ private slots:
         QVERIFY(r.mPreProcFunc == nullptr || withStatus);
         QCOMPARE(r.mRequester, static_cast<void *>(&token));
         QCOMPARE(r.mProvider, static_cast<QObject *>(p));
+    }
+
+    // An index outside its three digits would read another entry: nothing is sent and the
+    // requester gets a failed reply.
+    void entryIndexOutsideItsField_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("negative") << -1;
+        QTest::newRow("four digits") << 1000;
+    }
+    void entryIndexOutsideItsField()
+    {
+        QFETCH(int, index);
+        QSignalSpy sent(p, &ValveSProvider::signalCommandRequest);
+        QSignalSpy read(p, &ValveSProvider::signalEventReadedLearnParam);
+        p->readLearnParam(index, &token, 0);
+        QVERIFY(read.wait(1000));
+        QCOMPARE(sent.count(), 0);
+        const auto d = read.first().at(0).value<ValveResponseLearnParamDto>();
+        QVERIFY(d.mIsFail && !d.mIsSucc);
+        QCOMPARE(d.mValueText, QString());
     }
 
     // Each status digit is read on its own; a refusal or a failed exchange gives seven zeros
@@ -165,7 +191,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, valueText);
         QSignalSpy read(p, &ValveSProvider::signalEventReadedLearnParam);
-        exchange(sendLearnRequest(Request::LearnParamRead, "007"), &token, line);
+        exchange(readEntry(7), &token, line);
         QCOMPARE(read.count(), 1);
         const auto d = read.first().at(0).value<ValveResponseLearnParamDto>();
         QCOMPARE(d.mIdx, idx);
@@ -201,15 +227,15 @@ private slots:
         QTest::newRow("learn run refused")
             << Send([](ValveSProvider *v, void *r) { v->learnRun(1500, r, 0); })
             << QByteArray(SIGNAL(signalEventWrittenLearnRun(ValveResponseDto))) << "E:000002";
-        QTest::newRow("entry written") << sendLearnRequest(Request::LearnParamWrite, "00100000001")
+        QTest::newRow("entry written") << writeEntry("00100000001")
                                        << QByteArray(SIGNAL(signalEventWrittenLearnParam(ValveResponseDto)))
                                        << "d:00100000001";
-        QTest::newRow("reset, failed") << sendLearnRequest(Request::LearnReset, QString())
+        QTest::newRow("reset, failed") << Send(resetEntries)
                                        << QByteArray(SIGNAL(signalEventWrittenLearnReset(ValveResponseDto))) << "";
         QTest::newRow("status") << Send([](ValveSProvider *v, void *r) { v->readLearnStatus(r, 0); })
                                 << QByteArray(SIGNAL(signalEventReadedLearnStatus(ValveResponseLearnStatusDto)))
                                 << "i:3200000000";
-        QTest::newRow("entry read") << sendLearnRequest(Request::LearnParamRead, "000")
+        QTest::newRow("entry read") << readEntry(0)
                                     << QByteArray(SIGNAL(signalEventReadedLearnParam(ValveResponseLearnParamDto)))
                                     << "u:00000000000";
     }
@@ -267,8 +293,8 @@ private slots:
         QVERIFY(valve.model.state().mode != int(ValveEnumDef::MODE_LEARN));
 
         QSignalSpy entries(p, &ValveSProvider::signalEventReadedLearnParam);
-        for (const char *idx : {"000", "001", "100", "102"})
-            emit p->signalCommandRequest(p->learnRequest(Request::LearnParamRead, idx, &token, 0));
+        for (int idx : {0, 1, 100, 102})
+            p->readLearnParam(idx, &token, 0);
         valve.pumpAll();
         QCOMPARE(entries.count(), 4);
         const auto value = [&](int i) { return entries.at(i).at(0).value<ValveResponseLearnParamDto>(); };

@@ -1,4 +1,5 @@
 #include "support/ScriptedValve.h"
+#include "support/ValveSProviderTestAccess.h"
 #include "mainwindow/CoreModelFixture.h"
 #include "pressure/LearnTestModels.h"
 
@@ -296,8 +297,9 @@ private slots:
         QSignalSpy changed(&m, &ControlLearnDlgModel::signalEventChangedRunning);
         QSignalSpy shown(&m, &ControlLearnDlgModel::signalEventChangedIsShowState);
         const QString text = m.strStatus();
-        ValveResponseDto reply(p->learnRequest(ValveSProvider::LearnRequest::LearnStatus, QString(),
-                                               otherRequester ? static_cast<void *>(&token) : &m, 0));
+        ValveResponseDto reply(
+            ValveSProviderTestAccess::makeRequest(p, &ValveSProvider::staticProcReadLearnStatus, nullptr, "i:32",
+                                                  "i:32", 8, otherRequester ? static_cast<void *>(&token) : &m, 0));
         reply.setOutcome(true, status(state == State::StateReady ? 1 : 0, 2), QDateTime::currentDateTime());
         p->onResponseData(reply);
         QCOMPARE(m.step(), state);

@@ -50,7 +50,7 @@ const QList<SensorExRow> &rows()
                  &ValveSProvider::staticProcRead##item, &ValveSProvider::staticProcWritten##item, \
                  "2signalEventReaded" #item "(ValveResponseSimpleValueDto)", \
                  "2signalEventWritten" #item "(ValveResponseDto)"},
-        VALVE_SENSOR_EX_COMMANDS(TSX_ROW, )
+        VALVE_SENSOR_EX_ITEMS(TSX_ROW, )
 #undef TSX_ROW
     };
     // clang-format on
@@ -218,7 +218,7 @@ private slots:
         auto take = [&got](ValveResponseSimpleValueDto dto) { got << dto; };
         QList<QMetaObject::Connection> links;
 #define TSX_LISTEN(item, number, kind, arg) links << connect(p, &ValveSProvider::signalEventReaded##item, this, take);
-        VALVE_SENSOR_EX_COMMANDS(TSX_LISTEN, )
+        VALVE_SENSOR_EX_ITEMS(TSX_LISTEN, )
 #undef TSX_LISTEN
         for (const SensorExRow &row : rows())
             if ("i:" + row.number == command)

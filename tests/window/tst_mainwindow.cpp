@@ -10,6 +10,7 @@
 #include "pressure/ControlLearnDlgModel.h"
 #include "support/ScriptedValve.h"
 #include "support/TestEnvironment.h"
+#include "support/ValveSProviderTestAccess.h"
 #include "valve/SeqTestItemModel.h"
 #include "valve/SequencerDlgModel.h"
 
@@ -437,6 +438,41 @@ private slots:
         settle();
         emitSignal(item("portSelectionButton"), "click");
         QCOMPARE(openDialogs("SearchDeviceDlg").size(), 1);
+    }
+
+    // What the first frame does not show is made just after it: the entries of the closed groups
+    // and the status panel's warning rows; a group opened before then gets its entries at once.
+    void hiddenPartsMadeOnNeed_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("sensor") << "groupSensor"
+                                << "clickSensorAnalysis";
+        QTest::newRow("pressure control") << "groupPressureCtrl"
+                                          << "clickPressureCtrlLearnParam";
+        QTest::newRow("interface") << "groupInterface"
+                                   << "clickInterfaceTrace";
+        QTest::newRow("advanced tool") << "groupAdvancedTool"
+                                       << "clickAdvDiskHoriCalibration";
+    }
+    void hiddenPartsMadeOnNeed()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, entry);
+        QVERIFY(load(true));
+        QVERIFY(findAny(mWindow, entry));
+        QVERIFY(findAny(mWindow, "pfoMissingRow"));
+        delete mWindow;
+
+        QString errors;
+        mWindow =
+            create(*mEngine, "import \"qrc:/ui\" as Ui\nUi.NavigationPanel { closedGroupsMade: false }\n", &errors);
+        QVERIFY2(mWindow, qPrintable(errors));
+        QVERIFY(!findAny(mWindow, entry));
+        QVERIFY(findAny(mWindow, group)->setProperty("isExpend", true));
+        QObject *made = findAny(mWindow, entry);
+        QVERIFY(made);
+        QVERIFY(made->property("width").toReal() > 0);
     }
 
     // Without power-fail support its entry stays off; without a company "About" does.
@@ -1138,8 +1174,8 @@ private slots:
         QVERIFY(model);
         ValveSProvider *provider = ValveSProvider::getInstance();
         const auto status = [&](const QString &line) {
-            ValveResponseDto reply(
-                provider->learnRequest(ValveSProvider::LearnRequest::LearnStatus, QString(), model, 0));
+            ValveResponseDto reply(ValveSProviderTestAccess::makeRequest(
+                provider, &ValveSProvider::staticProcReadLearnStatus, nullptr, "i:32", "i:32", 8, model, 0));
             reply.setOutcome(true, line, QDateTime::currentDateTime());
             provider->onResponseData(reply);
             settle();
