@@ -43,8 +43,11 @@ bool ValveSimulator::start()
 {
     if (mThread.joinable())
         return true;
-    termios tio;
+    // The line starts as a port's driver sets it up: raw, 38400 baud, 8 data bits. Left to the
+    // stack's leftovers, some settings made every client's open fail with "Invalid argument".
+    termios tio {};
     cfmakeraw(&tio);
+    cfsetspeed(&tio, B38400);
     tio.c_cflag |= CLOCAL | CREAD;
     char name[128] = {0};
     if (openpty(&mMaster, &mSlave, name, &tio, nullptr) != 0)

@@ -10,6 +10,11 @@
 #include <QSerialPort>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 SerialConnectionOpt candidate(int baud, int bits, int parity, bool selected = true)
@@ -52,6 +57,7 @@ private slots:
     void connectedPortIsProbedThroughItsConnection();
     void temporaryProbeWithoutConnection();
     void emptyCandidateListFindsNothing();
+    void freshValvesAreFoundOneAfterAnother();
     void optionFile_data();
     void optionFile();
     void optionFileRoundTrip();
@@ -189,6 +195,37 @@ void TestDeviceProbe::emptyCandidateListFindsNothing()
     const QStringList entries = probe.searchDevice({}, "i:83", QString(), "i:83", 0, QString());
     QCOMPARE(entriesFor(entries, {sim.devicePath()}), QStringList({"D:" + sim.devicePath() + ":"}));
     QCOMPARE(sim.requestCount(), 0);
+    qunsetenv("VALVE_EXTRA_PORTS");
+}
+
+// Valve after valve on the path the kernel frees and hands out again, as between the window
+// tests: each is found by the first probe. Its line starts raw at 38400 baud, 8 data bits, like a
+// port its driver has just set up; a line left to whatever the simulator's memory held made some
+// valves impossible to open, so the device search never listed them.
+void TestDeviceProbe::freshValvesAreFoundOneAfterAnother()
+{
+    for (int round = 0; round < 8; ++round) {
+        ValveSimulator sim;
+        QVERIFY(sim.start());
+        const int fd = ::open(QFile::encodeName(sim.devicePath()).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+        QVERIFY(fd >= 0);
+        termios line;
+        const int got = tcgetattr(fd, &line);
+        ::close(fd);
+        QCOMPARE(got, 0);
+        QCOMPARE(int(line.c_line), int(N_TTY));
+        QCOMPARE(cfgetispeed(&line), speed_t(B38400));
+        QCOMPARE(cfgetospeed(&line), speed_t(B38400));
+        QCOMPARE(line.c_cflag & ~tcflag_t(CBAUD | CIBAUD), tcflag_t(CS8 | CREAD | CLOCAL));
+        QCOMPARE(line.c_iflag | line.c_oflag | line.c_lflag, tcflag_t(0));
+
+        setExtraPorts({sim.devicePath()});
+        SerialValve probe;
+        const QStringList entries =
+            probe.searchDevice({candidate(38400, 7, 2)}, "i:83", QString(), "i:83", 0, QString());
+        QCOMPARE(entriesFor(entries, {sim.devicePath()}),
+                 QStringList({"A:" + sim.devicePath() + ":" + QString::fromLatin1(sim.state().valveId)}));
+    }
     qunsetenv("VALVE_EXTRA_PORTS");
 }
 

@@ -11,6 +11,7 @@
 #include "sim/ValveSimulator.h"
 #include "support/TestEnvironment.h"
 
+#include <QElapsedTimer>
 #include <QJSValue>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -33,6 +34,50 @@ inline int readyRow(QObject *listModel, const QString &port)
     return -1;
 }
 
+// What the device search has done since the record was made: its passes as the provider relays
+// them, and the starts and stops it was sent.
+class SearchRecord
+{
+public:
+    SearchRecord()
+    {
+        ValveSProvider *p = ValveSProvider::getInstance();
+        mClock.start();
+        QObject::connect(p, &ValveSProvider::signalEventSearchedDevice, &mContext, [this](const QStringList &list) {
+            ++mPasses;
+            mLastMs = mClock.elapsed();
+            mLast = list;
+        });
+        QObject::connect(p, &ValveSProvider::signalCommandSearch, &mContext, [this] { ++mStarts; });
+        QObject::connect(p, &ValveSProvider::signalCommandSearchStop, &mContext, [this] { ++mStops; });
+    }
+
+    QString describe(const QString &port) const
+    {
+        return QStringLiteral(
+                   "no ready row for %1 %2 ms after the window started: %3 search passes (the last at %4 ms: %5), "
+                   "%6 starts and %7 stops of the search, provider %8, %9 worker threads left behind")
+            .arg(port)
+            .arg(mClock.elapsed())
+            .arg(mPasses)
+            .arg(mLastMs)
+            .arg(mLast.isEmpty() ? QStringLiteral("nothing") : mLast.join(QLatin1Char(' ')))
+            .arg(mStarts)
+            .arg(mStops)
+            .arg(ValveSProvider::getInstance()->isRunning() ? QStringLiteral("running") : QStringLiteral("stopped"))
+            .arg(ValveSProvider::getInstance()->abandonedThreads().size());
+    }
+
+private:
+    QObject mContext;
+    QElapsedTimer mClock;
+    int mPasses = 0;
+    qint64 mLastMs = -1;
+    QStringList mLast;
+    int mStarts = 0;
+    int mStops = 0;
+};
+
 inline void press(QObject *button)
 {
     QVERIFY(button);
@@ -50,6 +95,7 @@ struct Window
     void connectThroughSearch(const QString &port)
     {
         using QmlKit::findAny;
+        SearchRecord record;
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->load(QUrl("qrc:/ui/BaseWindow.qml"));
         QCOMPARE(engine->rootObjects().size(), 1);
@@ -64,9 +110,9 @@ struct Window
         QTRY_VERIFY((search = qobject_cast<QQuickWindow *>(findAny(window, "searchDeviceDlg"))));
         QObject *listModel = findAny(search, "listModel");
         QVERIFY(listModel);
-        // A sanitized build's search pass over every port and line setting has been seen to take
-        // longer than 15 s to list a freshly started valve; the cause is still open.
-        QTRY_VERIFY_WITH_TIMEOUT(readyRow(listModel, port) >= 0, 30000);
+        // One pass lists the valve (a pass comes about every 1.3 s while the link is down); when
+        // none does, the failure says what the search did meanwhile.
+        QTRY_VERIFY2_WITH_TIMEOUT(readyRow(listModel, port) >= 0, qPrintable(record.describe(port)), 15000);
         const QString rowName = "port" + QString::number(readyRow(listModel, port));
         QTRY_VERIFY(findAny(search, rowName));
         auto *rowItem = qobject_cast<QQuickItem *>(findAny(search, rowName));

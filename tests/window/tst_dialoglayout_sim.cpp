@@ -115,8 +115,12 @@ class TestDialogLayoutSim : public QObject
         mValve = std::make_unique<ValveSimulator>();
         const QByteArray iface = module.split('/').first();
         mValve->withState([&](SimValveState &s) { QVERIFY(simSetInterface(s.config, iface)); });
+        if (!mSim.startAndConnect(*mValve))
+            return false;
+        // Kept only once connected: after a failed connect the module's next row tries afresh
+        // instead of looking at a window without a valve.
         mModule = module;
-        return mSim.startAndConnect(*mValve);
+        return true;
     }
 
     void disconnectValve()
