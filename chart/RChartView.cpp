@@ -46,6 +46,7 @@ RChartGraph *RChartView::graph(int index) const
             return; \
         m##name = value; \
         emit signalEventChanged##name(m##name); \
+        markChanged(); \
         RCV_AFTER_##rule \
     }
 RCHART_VALUE_AXES(RCV_SETTER)
@@ -59,6 +60,7 @@ void RChartView::setAutoScaleMinMargin(double value)
         return;
     mAutoScaleMinMargin = value;
     emit signalEventChangedAutoScaleMinMargin(mAutoScaleMinMargin);
+    markChanged();
 }
 
 void RChartView::setMiniumScale(double value)
@@ -67,6 +69,7 @@ void RChartView::setMiniumScale(double value)
         return;
     mMiniumScale = value;
     emit signalEventChangedMiniumScale(mMiniumScale);
+    markChanged();
 }
 
 void RChartView::setXRange(double value)
@@ -75,6 +78,7 @@ void RChartView::setXRange(double value)
         return;
     mXRange = value;
     emit signalEventChangedXRange(mXRange);
+    markChanged();
 }
 
 void RChartView::setPause(bool value)
@@ -83,6 +87,7 @@ void RChartView::setPause(bool value)
         return;
     mPause = value;
     emit signalEventChangedPause(mPause);
+    markChanged();
     applyPause();
 }
 
@@ -108,8 +113,15 @@ void RChartView::applyPause()
     }
 }
 
+void RChartView::markChanged()
+{
+    mRangesStale = true;
+    mPictureStale = true;
+}
+
 void RChartView::clearCurves()
 {
+    markChanged();
     for (RChartGraph *g : mGraphs) {
         if (g)
             g->clearData();
@@ -130,6 +142,7 @@ void RChartView::feedCurves(const RChartPointData &s, bool trim)
         {mY02Enable, GraphY02, s.y02 * mYAxis02Factor},
         {mY02DashEnable, GraphY02Dash, s.y02Dash * mYAxis02Factor},
     };
+    markChanged();
     for (const Feed &f : feeds) {
         if (!f.enabled)
             continue;
@@ -277,6 +290,7 @@ void RChartView::loadWholeSeries(const QVector<double> &keys, const QVector<doub
         {mY02Enable, GraphY02, y02, mYAxis02Factor},
         {mY02DashEnable, GraphY02Dash, y02Dash, mYAxis02Factor},
     };
+    markChanged();
     QVector<QCPGraphData> points(n);
     for (const Feed &f : feeds) {
         if (!f.enabled)
@@ -402,6 +416,7 @@ void RChartView::onCustomReplot()
 
 void RChartView::updateCustomPlotSize()
 {
+    markChanged();
     if (mPlot)
         mPlot->setPlotSize(int(width()), int(height()));
 }
@@ -498,6 +513,9 @@ void RChartView::onUpdateGraph()
 {
     if (!mPlot)
         return;
+    // an idle tick would draw the same picture again and keep the window drawing frames
+    if (mUpdateTimer.isActive() && !mRangesStale && !mPictureStale)
+        return;
     if (mDebug)
         qDebug() << "[mivu_debug][onUpdateGraph]";
     ++mUpdateCount;
@@ -516,6 +534,8 @@ void RChartView::onUpdateGraph()
             qDebug() << "[mivu_debug][onUpdateGraph] update YAxis, 01Max = " << mYAxis01Max
                      << ", 02Max = " << mYAxis02Max;
         mUpdateCount = 1;
+        mRangesStale = false;
+        mPictureStale = true;
         updateValueRange({axis01, mGraphs[GraphY01], mGraphs[GraphY01Dash], mY01Draw, mY01DashDraw, mY01Enable,
                           mY01DashEnable, mYAxis01Min, mYAxis01Max, mYAxis01LogDecades, mYAxis01AutoScale,
                           mYAxis01Log});
@@ -539,6 +559,7 @@ void RChartView::onUpdateGraph()
     mPlot->chartAxis(QCPAxis::atBottom)->setRange(newest, mXRange, Qt::AlignRight);
 
     mPlot->replot(QCustomPlot::rpRefreshHint);
+    mPictureStale = false;
 }
 
 void RChartView::paint(QPainter *painter)

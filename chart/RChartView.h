@@ -165,6 +165,7 @@ private:
     void updateValueRange(const ValueAxisSetup &setup);
     void postMouseEvent(QMouseEvent *event);
     static void syncScaleType(RChartAxis *axis, bool log);
+    void markChanged();
 
 #define RCV_MEMBER(type, name, getter, init, rule) type m##name = init;
     RCHART_VALUE_AXES(RCV_MEMBER)
@@ -186,5 +187,8 @@ private:
     QMargins mMinMargins {10, 15, 10, 10};
     QTimer mUpdateTimer;
     int mUpdateCount = 0;
+    // What the timer's ticks still owe since the last change: a range pass, a replot.
+    bool mRangesStale = true;
+    bool mPictureStale = true;
 };
 // clang-format on

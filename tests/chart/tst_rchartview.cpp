@@ -94,6 +94,8 @@ private slots:
     void hiddenAxisIsNeverRanged();
     void rangesOnlyOnRangeTicks_data();
     void rangesOnlyOnRangeTicks();
+    void idleTicksDrawNothing_data();
+    void idleTicksDrawNothing();
     void copyFromChart();
     void copyFromMissingOrIntoUnbuiltChart_data();
     void copyFromMissingOrIntoUnbuiltChart();
@@ -457,6 +459,54 @@ void TestRChartView::rangesOnlyOnRangeTicks()
         const bool redrawn = replots.count() > replotsBefore;
         QVERIFY2(redrawn == (!rtUpdate || !rangeTick), qPrintable(QString("tick %1").arg(tick)));
     }
+}
+
+// Once the ticks have ranged and drawn what changed, further ticks draw nothing until the data,
+// a setting or the size changes; a change still gets its range pass and its picture.
+void TestRChartView::idleTicksDrawNothing_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("new sample") << "sample";
+    QTest::newRow("clear") << "clear";
+    QTest::newRow("setting") << "setting";
+    QTest::newRow("resize") << "resize";
+}
+
+void TestRChartView::idleTicksDrawNothing()
+{
+    QFETCH(QString, change);
+    InitArgs args;
+    args.rtUpdate = true;
+    auto chart = makeChart(args);
+    QVERIFY(chart->isUpdateTimerActive());
+    QSignalSpy replots(chart->plot(), &QCustomPlot::afterReplot);
+    chart->onCommandAddPoint(1, 0, 10, 0, 0);
+    auto tick = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            chart->onUpdateGraph();
+    };
+    tick(20);
+    const int settled = replots.count();
+    QVERIFY(settled > 0);
+    tick(20);
+    QCOMPARE(replots.count(), settled);
+
+    if (change == "sample")
+        chart->onCommandAddPoint(2, 0, 500, 0, 0);
+    else if (change == "clear")
+        chart->onCommandClearGraph();
+    else if (change == "setting")
+        chart->setYAxis01AutoScale(false);
+    else
+        chart->setWidth(chart->width() + 40);
+    const QCPRange before = axisRange(chart.get(), QCPAxis::atLeft);
+    tick(20);
+    QVERIFY(replots.count() > settled);
+    if (change == "sample" || change == "setting")
+        QVERIFY(axisRange(chart.get(), QCPAxis::atLeft) != before);
+    const int again = replots.count();
+    tick(20);
+    QCOMPARE(replots.count(), again);
 }
 
 void TestRChartView::copyFromChart()

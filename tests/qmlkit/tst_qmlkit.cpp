@@ -763,6 +763,46 @@ private slots:
         QCOMPARE(root->property("title").value<QObject *>()->property("title").toString(), QString("Port Selection"));
     }
 
+    // The lamp pulses only while it is asked to and can be seen (itself and the group it sits in);
+    // a pulse that stops leaves the lamp lit.
+    void lampPulseFollowsVisibility_data()
+    {
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("groupShown");
+        QTest::newRow("running, shown") << true << true << true;
+        QTest::newRow("running, hidden") << true << false << true;
+        QTest::newRow("running, group hidden") << true << true << false;
+        QTest::newRow("stopped, shown") << false << true << true;
+    }
+    void lampPulseFollowsVisibility()
+    {
+        QFETCH(bool, running);
+        QFETCH(bool, shown);
+        QFETCH(bool, groupShown);
+        std::unique_ptr<QObject> root(host("Item { property var group: group\n  property var lamp: lamp\n"
+                                           "  Item { id: group\n"
+                                           "    RCircleIndicator { id: lamp } } }\n"));
+        QVERIFY(root);
+        QObject *group = root->property("group").value<QObject *>();
+        QObject *lamp = root->property("lamp").value<QObject *>();
+        QObject *pulse = lamp->findChild<QObject *>("pulse");
+        QVERIFY(pulse);
+        QVERIFY(pulse->property("running").toBool());
+        lamp->setProperty("running", running);
+        lamp->setProperty("visible", shown);
+        group->setProperty("visible", groupShown);
+        const bool pulsing = running && shown && groupShown;
+        QCOMPARE(pulse->property("running").toBool(), pulsing);
+        if (!pulsing)
+            QCOMPARE(lamp->property("opacity").toReal(), 1.0);
+        // shown again (or asked again), it pulses again
+        lamp->setProperty("running", true);
+        lamp->setProperty("visible", true);
+        group->setProperty("visible", true);
+        QVERIFY(pulse->property("running").toBool());
+    }
+
     // A long connection text in a narrow dialog takes a line of its own above the status and the
     // errors: none of them is cut, and all lie whole inside the bar.
     void statusBarKeepsStatusVisible()

@@ -985,6 +985,28 @@ private slots:
         QCOMPARE(calls(), QStringList({"onCommandWriteAccess(1)"}));
     }
 
+    // Nothing animates what cannot be seen: an idle window with no valve runs no animation, and a
+    // connected one pulses only the lamp that is lit.
+    void animationsOnlyWhereShown_data()
+    {
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QStringList>("pulsing");
+        QTest::newRow("no valve") << false << QStringList();
+        QTest::newRow("connected, remote") << true << QStringList({"remoteIndicator"});
+    }
+    void animationsOnlyWhereShown()
+    {
+        QFETCH(bool, connected);
+        QFETCH(QStringList, pulsing);
+        QVERIFY(load(true, {{"mIsValveConnect", connected}, {"mAccess", int(ValveEnumDef::ACCESS_REMOTE)}}));
+        QStringList running;
+        for (QObject *o : mWindow->findChildren<QObject *>()) {
+            if (o->inherits("QQuickAbstractAnimation") && o->property("running").toBool())
+                running << o->parent()->objectName();
+        }
+        QCOMPARE(running, pulsing);
+    }
+
     void motionButtons()
     {
         QVERIFY(load(true,
