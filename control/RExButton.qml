@@ -47,6 +47,7 @@ Item {
             elide: Text.ElideRight
             color: "#24292E"
             font.family: FontManager.nanumGothicBName
+            font.bold: true
             font.pixelSize: GUISetting.basic_font_size
         }
         MouseArea {

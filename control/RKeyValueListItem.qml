@@ -46,6 +46,7 @@ Rectangle {
         text: control.valueText
         color: "#24292E"
         font.family: FontManager.nanumGothicBName
+        font.bold: true
         font.pixelSize: GUISetting.basic_font_size
     }
 

@@ -49,6 +49,7 @@ Rectangle {
         color: "#FFFFFF"
         elide: Text.ElideRight
         font.family: FontManager.nanumGothicBName
+        font.bold: true
         font.pixelSize: GUISetting.basic_font_size
     }
 

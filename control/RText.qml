@@ -11,5 +11,6 @@ Text {
     color: "#000000"
     elide: Text.ElideRight
     font.family: isBold ? FontManager.nanumGothicBName : FontManager.nanumGothicName
+    font.bold: isBold
     font.pixelSize: fontSize
 }

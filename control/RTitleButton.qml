@@ -34,6 +34,7 @@ Rectangle {
             elide: Text.ElideRight
             color: "#FFFFFF"
             font.family: FontManager.nanumGothicBName
+            font.bold: true
             font.pixelSize: GUISetting.basic_font_size
         }
     }

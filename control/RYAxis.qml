@@ -229,6 +229,7 @@ Item {
         Text {
             color: control.textColor
             font.family: FontManager.nanumGothicBName
+            font.bold: true
             font.pixelSize: GUISetting.basic_font_size * 0.85
         }
     }

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDirIterator>
+#include <QFontInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -761,6 +762,42 @@ private slots:
         QCOMPARE(root->property("hidden").value<QObject *>()->property("height").toReal(), 0.0);
         QTRY_VERIFY(root->property("shown").value<QObject *>()->property("height").toReal() > 0.0);
         QCOMPARE(root->property("title").value<QObject *>()->property("title").toString(), QString("Port Selection"));
+    }
+
+    // A text the controls mean as bold is drawn in the bold face: the bold font loads under the
+    // same family name as the regular one, so the name alone picks the regular face.
+    void boldTextsUseTheBoldFace_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("text") << QByteArray("RText { text: \"Sensor\" }") << false;
+        QTest::newRow("bold text") << QByteArray("RText { text: \"Sensor\"; isBold: true }") << true;
+        QTest::newRow("title button") << QByteArray("RTitleButton { textSource: \"Setup\" }") << true;
+        QTest::newRow("group button") << QByteArray("RExButton { width: 200 }") << true;
+        QTest::newRow("popup title") << QByteArray("RPopupTilte { }") << true;
+        QTest::newRow("key and value") << QByteArray("RKeyValueListItem { keyText: \"k\"; valueText: \"v\" }") << true;
+        QTest::newRow("slider axis") << QByteArray("RYAxis { width: 40; height: 200 }") << true;
+    }
+    void boldTextsUseTheBoldFace()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(bool, bold);
+        std::unique_ptr<QObject> root(host("Item { width: 300; height: 300\n  " + control + "\n}\n"));
+        QVERIFY(root);
+        const auto texts = [&root] {
+            QList<QObject *> found;
+            const auto items = root->findChildren<QQuickItem *>();
+            for (QQuickItem *item : items) {
+                if (item->inherits("QQuickText"))
+                    found << item;
+            }
+            return found;
+        };
+        QTRY_VERIFY(!texts().isEmpty()); // the axis makes its labels once laid out
+        bool anyBold = false;
+        for (QObject *text : texts())
+            anyBold = anyBold || QFontInfo(text->property("font").value<QFont>()).bold();
+        QCOMPARE(anyBold, bold);
     }
 
     // The lamp pulses only while it is asked to and can be seen (itself and the group it sits in);
