@@ -24,6 +24,21 @@ Rectangle {
     // them just after its first frame, which does not show them.
     property bool closedGroupsMade: true
 
+    // A group closed at start: its entries are made once made is set, or when it opens.
+    component ClosedGroup: RExButton {
+        id: group
+        property Component entries
+        property bool made: false
+        width: parent.width
+        expendHeight: entryLoader.height
+        Loader {
+            id: entryLoader
+            width: parent.width
+            active: group.made || group.isExpend
+            sourceComponent: group.entries
+        }
+    }
+
     readonly property bool openAllowed: !GlobalUiValue.disableWinCreateBtn
 
     signal clickValveIdentification()
@@ -119,53 +134,32 @@ Rectangle {
                     NaviItem { navi: panel; key: "clickValveCailbration"; text: qsTr("ADC calibration"); needConnected: true; needPassword: true }
                 }
             }
-            RExButton {
-                id: sensorGroup
+            ClosedGroup {
+                made: panel.closedGroupsMade
                 objectName: "groupSensor"
-                width: parent.width
                 titleText.text: qsTr("Sensor")
-                expendHeight: sensorItems.height
-                Loader {
-                    id: sensorItems
-                    width: parent.width
-                    active: panel.closedGroupsMade || sensorGroup.isExpend
-                    sourceComponent: Column {
-                        NaviItem { navi: panel; key: "clickSensorSetup"; text: qsTr("Setup"); needConnected: true }
-                        NaviItem { navi: panel; key: "clickSensorAnalysis"; text: qsTr("Analysis"); needConnected: true }
-                    }
+                entries: Column {
+                    NaviItem { navi: panel; key: "clickSensorSetup"; text: qsTr("Setup"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickSensorAnalysis"; text: qsTr("Analysis"); needConnected: true }
                 }
             }
-            RExButton {
-                id: pressureGroup
+            ClosedGroup {
+                made: panel.closedGroupsMade
                 objectName: "groupPressureCtrl"
-                width: parent.width
                 titleText.text: qsTr("Pressure control")
-                expendHeight: pressureItems.height
-                Loader {
-                    id: pressureItems
-                    width: parent.width
-                    active: panel.closedGroupsMade || pressureGroup.isExpend
-                    sourceComponent: Column {
-                        NaviItem { navi: panel; key: "clickPressureCtrlSetup"; text: qsTr("Setup"); needConnected: true }
-                        NaviItem { navi: panel; key: "clickPressureCtrlLearnParam"; text: qsTr("Learn parameter") }
-                    }
+                entries: Column {
+                    NaviItem { navi: panel; key: "clickPressureCtrlSetup"; text: qsTr("Setup"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickPressureCtrlLearnParam"; text: qsTr("Learn parameter") }
                 }
             }
-            RExButton {
-                id: interfaceGroup
+            ClosedGroup {
+                made: panel.closedGroupsMade
                 objectName: "groupInterface"
-                width: parent.width
                 titleText.text: qsTr("Interface")
-                expendHeight: interfaceItems.height
-                Loader {
-                    id: interfaceItems
-                    width: parent.width
-                    active: panel.closedGroupsMade || interfaceGroup.isExpend
-                    sourceComponent: Column {
-                        NaviItem { navi: panel; key: "clickInterfaceSetup"; text: qsTr("Setup"); needConnected: true }
-                        NaviItem { navi: panel; key: "clickInterfaceStatus"; text: qsTr("Status"); needConnected: true }
-                        NaviItem { navi: panel; key: "clickInterfaceTrace"; text: qsTr("Trace"); needConnected: true }
-                    }
+                entries: Column {
+                    NaviItem { navi: panel; key: "clickInterfaceSetup"; text: qsTr("Setup"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickInterfaceStatus"; text: qsTr("Status"); needConnected: true }
+                    NaviItem { navi: panel; key: "clickInterfaceTrace"; text: qsTr("Trace"); needConnected: true }
                 }
             }
             RExButton {
@@ -194,21 +188,14 @@ Rectangle {
                     NaviItem { navi: panel; key: "clickTIRBSettings"; text: qsTr("Settings"); needConnected: true }
                 }
             }
-            RExButton {
-                id: advGroup
+            ClosedGroup {
+                made: panel.closedGroupsMade
                 objectName: "groupAdvancedTool"
-                width: parent.width
                 titleText.text: qsTr("Advanced tool")
-                expendHeight: advItems.height
-                Loader {
-                    id: advItems
-                    width: parent.width
-                    active: panel.closedGroupsMade || advGroup.isExpend
-                    sourceComponent: Column {
-                        NaviItem { navi: panel; key: "clickAdvToolTest"; text: qsTr("Test"); needPassword: true }
-                        NaviItem { navi: panel; key: "clickAdvBackupNRestore"; text: qsTr("Backup and resotore") }
-                        NaviItem { navi: panel; key: "clickAdvDiskHoriCalibration"; text: qsTr("Disk Horizontal calib") }
-                    }
+                entries: Column {
+                    NaviItem { navi: panel; key: "clickAdvToolTest"; text: qsTr("Test"); needPassword: true }
+                    NaviItem { navi: panel; key: "clickAdvBackupNRestore"; text: qsTr("Backup and resotore") }
+                    NaviItem { navi: panel; key: "clickAdvDiskHoriCalibration"; text: qsTr("Disk Horizontal calib") }
                 }
             }
             RExButton {
