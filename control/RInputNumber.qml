@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick.Templates 2.12 as T
 import GUISetting 1.0
 import FontManager 1.0
 
@@ -113,7 +113,7 @@ Item {
         regExp: /[0-9A-Fa-f]*/
     }
 
-    TextField {
+    T.TextField {
         id: textField
         objectName: "textField"
         anchors.left: parent.left

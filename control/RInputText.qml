@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick.Templates 2.12 as T
 import GUISetting 1.0
 import FontManager 1.0
 
@@ -39,7 +39,7 @@ Item {
         border { left: 6; top: 6; right: 6; bottom: 6 }
     }
 
-    TextField {
+    T.TextField {
         id: textField
         objectName: "textField"
         anchors.fill: parent

@@ -1,10 +1,10 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick.Templates 2.12 as T
 import GUISetting 1.0
 
 // Vertical slider over axisFrom..axisTo with its value axis at the right.
 // On a logarithmic slider the handle moves over the decimal logarithm of the value.
-Slider {
+T.Slider {
     id: control
 
     property bool isLogType: false

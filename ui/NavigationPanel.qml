@@ -1,5 +1,5 @@
 import QtQuick 2.12
-import QtQuick.Controls 2.12
+import QtQuick.Templates 2.12 as T
 import "../control/."
 import GUISetting 1.0
 import GlobalUiValue 1.0
@@ -99,15 +99,8 @@ Rectangle {
         contentHeight: groups.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
-            policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
-            width: 6 * GUISetting.scale
-            background: Item {}
-            contentItem: Rectangle {
-                implicitWidth: 6 * GUISetting.scale
-                radius: width / 2
-                color: parent.pressed ? "#39000000" : "#59000000"
-            }
+        T.ScrollBar.vertical: RScrollBar {
+            policy: list.contentHeight > list.height ? T.ScrollBar.AlwaysOn : T.ScrollBar.AlwaysOff
         }
 
         Column {

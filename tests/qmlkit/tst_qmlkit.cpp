@@ -764,6 +764,49 @@ private slots:
         QCOMPARE(root->property("title").value<QObject *>()->property("title").toString(), QString("Port Selection"));
     }
 
+    // The panels' scroll bar shows while the content is taller than its view, follows the view,
+    // and moves it when its thumb is dragged.
+    void panelScrollBarFollowsContent()
+    {
+        std::unique_ptr<QObject> root(mQml.host(kImports + "import QtQuick.Templates 2.12 as T\n"
+                                           "Window { visible: true; width: 200; height: 200\n"
+                                           "  property var view: view\n  property var bar: bar\n"
+                                           "  property alias content: box.height\n"
+                                           "  Flickable { id: view; objectName: \"view\"; width: 100; height: 100\n"
+                                           "    contentHeight: box.height\n"
+                                           "    T.ScrollBar.vertical: RScrollBar { id: bar\n"
+                                           "      policy: view.contentHeight > view.height ? T.ScrollBar.AlwaysOn"
+                                           " : T.ScrollBar.AlwaysOff }\n"
+                                           "    Item { id: box; width: 100; height: 50 } }\n}\n"));
+        QVERIFY(root);
+        auto *window = qobject_cast<QQuickWindow *>(root.get());
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *bar = root->property("bar").value<QQuickItem *>();
+        auto *view = root->property("view").value<QQuickItem *>();
+        QVERIFY(!bar->isVisible());
+
+        root->setProperty("content", 400);
+        QTRY_VERIFY(bar->isVisible());
+        QCOMPARE(bar->height(), view->height());
+        QCOMPARE(bar->property("size").toReal(), 0.25);
+        auto *thumb = bar->property("contentItem").value<QQuickItem *>();
+        QTRY_COMPARE(thumb->opacity(), 1.0);
+        QVERIFY(thumb->height() > 0.0);
+
+        view->setProperty("contentY", 300);
+        QTRY_COMPARE(bar->property("position").toReal(), 0.75);
+
+        const QPoint grab = bar->mapToScene(QPointF(bar->width() / 2, thumb->y() + thumb->height() / 2)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grab);
+        QTest::mouseMove(window, grab - QPoint(0, 30));
+        QTest::mouseMove(window, grab - QPoint(0, 75));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, grab - QPoint(0, 75));
+        QTRY_VERIFY(view->property("contentY").toReal() < 1.0);
+
+        root->setProperty("content", 60);
+        QTRY_VERIFY(!bar->isVisible());
+    }
+
     // A text the controls mean as bold is drawn in the bold face: the bold font loads under the
     // same family name as the regular one, so the name alone picks the regular face.
     void boldTextsUseTheBoldFace_data()
