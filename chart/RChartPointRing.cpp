@@ -1,7 +1,5 @@
 #include "chart/RChartPointRing.h"
 
-RChartPointRing::RChartPointRing() : mSlots(new RChartPointData[kSlots]) { }
-
 int RChartPointRing::count() const
 {
     return mTail >= mHead ? mTail - mHead : mTail - mHead + kSlots;
@@ -31,6 +29,8 @@ void RChartPointRing::dropOldest()
 
 void RChartPointRing::push(const RChartPointData &sample)
 {
+    if (!mSlots)
+        mSlots.reset(new RChartPointData[kSlots]);
     mSlots[mTail] = sample;
     mTail = (mTail + 1) % kSlots;
     if (mTail == mHead)
