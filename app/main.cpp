@@ -1,4 +1,5 @@
 #include "app/AccessCode.h"
+#include "app/FontConfigAhead.h"
 #include "app/SceneGraphBackend.h"
 #include "app/TypeRegistration.h"
 #include "base/RSDebug.h"
@@ -113,6 +114,7 @@ int main(int argc, char *argv[])
         return action == kSetFileServer ? setFileServer(app.arguments()) : setAccessCode(app.arguments());
     }
 
+    loadFontConfigAhead();
     const QString sceneGraph = SceneGraphBackend::selectDefault();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);

@@ -2,6 +2,7 @@
 // started the same way: each run is a new process (this executable in a child mode), timed from
 // its start until it reports the first frame drawn. Bound: 150 ms to the main window's first frame.
 // Run by hand: bench_startup [runs]
+#include "app/FontConfigAhead.h"
 #include "app/SceneGraphBackend.h"
 #include "app/TypeRegistration.h"
 #include "base/RSDebug.h"
@@ -27,6 +28,8 @@ const char *const kMinimalMode = "--child-minimal-window";
 // A child: starts as main does and writes one line once the window's first frame is drawn.
 int child(int argc, char **argv, bool mainWindow)
 {
+    if (mainWindow)
+        loadFontConfigAhead();
     SceneGraphBackend::selectDefault();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);

@@ -8,7 +8,7 @@ packages=(
   qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-controls2
   qml-module-qtquick-layouts qml-module-qtquick-templates2 qml-module-qt-labs-platform
   qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtquick-dialogs qml-module-qtquick-privatewidgets
-  qtkeychain-qt5-dev libsecret-1-0
+  qtkeychain-qt5-dev libsecret-1-0 libfontconfig-dev
   fonts-dejavu-core xvfb xauth
   python3-pyftpdlib
   dbus-bin gnome-keyring
