@@ -2,6 +2,7 @@
 
 #include "app/AccessCode.h"
 #include "app/AccessCodeCheck.h"
+#include "app/BundledFonts.h"
 #include "app/DialogCatalogue.h"
 #include "app/DialogRouter.h"
 #include "app/UnitScale.h"
@@ -70,6 +71,7 @@ void registerAllTypes()
     registerModel<RChartCanvasModel>("RChartCanvasModel");
     registerModel<RChartView>("RChartView");
 
+    BundledFonts::registerQmlType();
     registerSingleton("qrc:/uiengine/FontManager.qml", "FontManager");
     registerSingleton("qrc:/uiengine/UnitUtil.qml", "UnitUtil");
     registerSingleton("qrc:/uiengine/MathUtil.qml", "MathUtil");

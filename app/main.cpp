@@ -1,5 +1,5 @@
 #include "app/AccessCode.h"
-#include "app/FontConfigAhead.h"
+#include "app/BundledFonts.h"
 #include "app/SceneGraphBackend.h"
 #include "app/TypeRegistration.h"
 #include "base/RSDebug.h"
@@ -114,10 +114,11 @@ int main(int argc, char *argv[])
         return action == kSetFileServer ? setFileServer(app.arguments()) : setAccessCode(app.arguments());
     }
 
-    loadFontConfigAhead();
+    BundledFonts::loadConfigAhead();
     const QString sceneGraph = SceneGraphBackend::selectDefault();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
+    const BundledFonts::Ahead fonts;
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/image/icon-ravelto.png")));
 
     auto *engine = new QQmlApplicationEngine();

@@ -2,7 +2,7 @@
 // started the same way: each run is a new process (this executable in a child mode), timed from
 // its start until it reports the first frame drawn. Bound: 150 ms to the main window's first frame.
 // Run by hand: bench_startup [runs]
-#include "app/FontConfigAhead.h"
+#include "app/BundledFonts.h"
 #include "app/SceneGraphBackend.h"
 #include "app/TypeRegistration.h"
 #include "base/RSDebug.h"
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -29,10 +30,13 @@ const char *const kMinimalMode = "--child-minimal-window";
 int child(int argc, char **argv, bool mainWindow)
 {
     if (mainWindow)
-        loadFontConfigAhead();
+        BundledFonts::loadConfigAhead();
     SceneGraphBackend::selectDefault();
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QApplication app(argc, argv);
+    std::optional<BundledFonts::Ahead> fonts;
+    if (mainWindow)
+        fonts.emplace();
     QQmlApplicationEngine engine;
     if (mainWindow) {
         engine.setUrlInterceptor(nullptr); // as main does

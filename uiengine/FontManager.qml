@@ -1,16 +1,14 @@
 pragma Singleton
 import QtQuick 2.12
+import BundledFonts 1.0
 
-// The program's three fonts, loaded once from the resources.
+// The program's three fonts, loaded once from the resources (main starts that beside the rest
+// of the start; the names wait for it).
 Item {
     id: fontManager
 
-    property alias codingName: coding.name
-    property alias nanumGothicName: nanumGothic.name
-    property alias nanumGothicBName: nanumGothicB.name
+    readonly property string codingName: BundledFonts.coding            // monospace
+    readonly property string nanumGothicName: BundledFonts.regular      // interface
+    readonly property string nanumGothicBName: BundledFonts.bold        // interface, bold
     property var locale: Qt.locale("en-US")
-
-    FontLoader { id: coding; source: "qrc:/uiengine/font/DejaVuSansMono.ttf" }        // monospace
-    FontLoader { id: nanumGothic; source: "qrc:/uiengine/font/DejaVuSans.ttf" }        // interface
-    FontLoader { id: nanumGothicB; source: "qrc:/uiengine/font/DejaVuSans-Bold.ttf" }  // interface, bold
 }
