@@ -3,7 +3,6 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QFuture>
-#include <QMutex>
 #include <QStringList>
 #include <QtConcurrent>
 #include <QtQml>
@@ -11,12 +10,6 @@
 #include <fontconfig/fontconfig.h>
 
 namespace {
-
-QMutex gStartMutex;
-bool gConfigStarted = false;
-bool gFontsStarted = false;
-QFuture<void> gConfig;
-QFuture<BundledFonts::Families> gFonts;
 
 QString addFont(const char *file)
 {
@@ -28,11 +21,18 @@ QString addFont(const char *file)
     return family;
 }
 
+// Each starts its work once, at the first call from any thread.
+QFuture<void> configWork()
+{
+    static const QFuture<void> work = QtConcurrent::run([] { FcInit(); });
+    return work;
+}
+
 BundledFonts::Families loadFonts()
 {
     // The library builds its configuration once and installs it atomically, so it is the same
     // whichever thread asks first; waiting here only keeps it from being built twice.
-    gConfig.waitForFinished();
+    configWork().waitForFinished();
     BundledFonts::Families families {addFont(":/uiengine/font/DejaVuSansMono.ttf"),
                                      addFont(":/uiengine/font/DejaVuSans.ttf"),
                                      addFont(":/uiengine/font/DejaVuSans-Bold.ttf")};
@@ -40,40 +40,36 @@ BundledFonts::Families loadFonts()
     return families;
 }
 
+QFuture<BundledFonts::Families> fontsWork()
+{
+    static const QFuture<BundledFonts::Families> work = [] {
+        configWork(); // loadFonts waits for it
+        return QtConcurrent::run(loadFonts);
+    }();
+    return work;
+}
+
 } // namespace
 
 void BundledFonts::loadConfigAhead()
 {
-    QMutexLocker lock(&gStartMutex);
-    if (!gConfigStarted)
-        gConfig = QtConcurrent::run([] { FcInit(); });
-    gConfigStarted = true;
-}
-
-void BundledFonts::loadAhead()
-{
-    loadConfigAhead();
-    QMutexLocker lock(&gStartMutex);
-    if (!gFontsStarted)
-        gFonts = QtConcurrent::run(loadFonts);
-    gFontsStarted = true;
+    configWork();
 }
 
 BundledFonts::Ahead::Ahead()
 {
-    loadAhead();
+    fontsWork();
 }
 
 BundledFonts::Ahead::~Ahead()
 {
-    gFonts.waitForFinished();
+    fontsWork().waitForFinished();
 }
 
 const BundledFonts::Families &BundledFonts::families()
 {
-    loadAhead();
     // A task the pool has not started yet runs here instead of being waited for.
-    static const Families families = gFonts.result();
+    static const Families families = fontsWork().result();
     return families;
 }
 

@@ -47,7 +47,4 @@ public:
     QString coding() const { return families().coding; }
     QString regular() const { return families().regular; }
     QString bold() const { return families().bold; }
-
-private:
-    static void loadAhead();
 };
