@@ -9,11 +9,12 @@
 
 namespace {
 
-// The flat-capped stroke of a straight line from a to b, half as wide as half.
+// The flat-capped stroke of a straight line from a to b, half as wide as half; u is the unit
+// direction from a to b and len the distance, kept so that neither caps nor the fill measure again.
 struct Piece
 {
-    QPointF a, b;
-    qreal half;
+    QPointF a, b, u;
+    qreal len, half;
 };
 
 // Length without hypot's care for overflow, which costs more than the rest of a dash.
@@ -31,12 +32,11 @@ bool isGap(const QPointF &p)
 // Pushes the ends of a piece outwards along it (square caps).
 void extend(Piece *piece, qreal atStart, qreal atEnd)
 {
-    const QPointF d = piece->b - piece->a;
-    const qreal len = lengthOf(d);
-    if (len <= 0)
+    if (piece->len <= 0)
         return;
-    piece->a -= d * (atStart / len);
-    piece->b += d * (atEnd / len);
+    piece->a -= piece->u * atStart;
+    piece->b += piece->u * atEnd;
+    piece->len += atStart + atEnd;
 }
 
 // The bevel join at a corner where a line or dash turns from direction in to out (unit vectors): the
@@ -54,9 +54,10 @@ void appendBevel(std::vector<Piece> *pieces, const QPointF &corner, const QPoint
     }
     const QPointF middle = corner + (nIn + nOut) / 2;
     const qreal bevelHalf = lengthOf(nIn - nOut) / 2;
-    if (bevelHalf < 1e-6 || lengthOf(middle - corner) < 1e-6)
+    const qreal len = lengthOf(middle - corner);
+    if (bevelHalf < 1e-6 || len < 1e-6)
         return;
-    pieces->push_back({corner, middle, bevelHalf});
+    pieces->push_back({corner, middle, (middle - corner) / len, len, bevelHalf});
 }
 
 // The part [from, to] (distances from a) of the segment a-b, of length len, that lies within rect;
@@ -189,7 +190,7 @@ bool appendPieces(const QPointF *points, int count, const QPen &pen, const QRect
             if (dash % 2 == 0 && left > 0) {
                 if (!inDash)
                     dashStart = pieces->size();
-                pieces->push_back({a + dir * t, a + dir * (t + left), half});
+                pieces->push_back({a + dir * t, a + dir * (t + left), dir, left, half});
                 inDash = true;
                 endDash();
             }
@@ -202,7 +203,7 @@ bool appendPieces(const QPointF *points, int count, const QPen &pen, const QRect
         if (dash % 2 == 0 && t < end) {
             if (!inDash)
                 dashStart = pieces->size();
-            pieces->push_back({a + dir * t, end < len ? a + dir * end : b, half});
+            pieces->push_back({a + dir * t, end < len ? a + dir * end : b, dir, end - t, half});
             inDash = true;
         }
         left -= end - t;
@@ -228,18 +229,22 @@ public:
     int width() const { return mWidth; }
     int height() const { return mHeight; }
 
-    // rows [y0, y1) of column x
+    // rows [y0, y1) of column x, y0 < y1
     void setRun(int x, int y0, int y1)
     {
         quint64 *column = &mBits[std::size_t(x) * mWords];
-        while (y0 < y1) {
-            const int word = y0 / 64;
-            const int bit = y0 % 64;
-            const int count = std::min(64 - bit, y1 - y0);
-            const quint64 run = count == 64 ? ~quint64(0) : ((quint64(1) << count) - 1) << bit;
-            column[word] |= run;
-            y0 += count;
+        const unsigned first = unsigned(y0) / 64;
+        const unsigned last = unsigned(y1 - 1) / 64;
+        const quint64 head = ~quint64(0) << (unsigned(y0) % 64);
+        const quint64 tail = ~quint64(0) >> (63 - unsigned(y1 - 1) % 64);
+        if (first == last) {
+            column[first] |= head & tail;
+            return;
         }
+        column[first] |= head;
+        for (unsigned word = first + 1; word < last; ++word)
+            column[word] = ~quint64(0);
+        column[last] |= tail;
     }
 
     // Calls fill(QRect) once for each rectangle of the union, in mask coordinates.
@@ -312,47 +317,56 @@ private:
     std::vector<quint64> mBits;
 };
 
-// Pixels whose centre lies inside a piece's stroke, column by column: the stroke is convex, so each
-// pixel column meets it in one run of rows.
+// ceil(v) for a v already limited to a few pixels around the mask, without the library call's care
+// for numbers beyond int
+int ceilWithin(qreal v)
+{
+    const int i = int(v);
+    return i + (v > i ? 1 : 0);
+}
+
+// Pixels whose centre lies inside a piece's stroke, column by column: the stroke is where two slabs
+// meet, 0 <= along <= len and -half <= across <= half, so each column's run of rows is the overlap
+// of the two rows ranges those give, each a straight function of the column.
 void fillPiece(ColumnMask *mask, const QPointF &origin, const Piece &piece)
 {
-    const QPointF d = piece.b - piece.a;
-    const qreal len = lengthOf(d);
-    if (len <= 0)
+    if (piece.len <= 0)
         return;
-    const QPointF n = QPointF(-d.y(), d.x()) * (piece.half / len);
-    const QPointF c[4] = {piece.a + n - origin, piece.b + n - origin, piece.b - n - origin, piece.a - n - origin};
-    qreal minX = c[0].x(), maxX = c[0].x();
-    for (const QPointF &p : c) {
-        minX = qMin(minX, p.x());
-        maxX = qMax(maxX, p.x());
-    }
+    const qreal ux = piece.u.x(), uy = piece.u.y();
+    const qreal ax = piece.a.x() - origin.x(), ay = piece.a.y() - origin.y();
+    const qreal bx = piece.b.x() - origin.x();
+    const qreal nx = std::abs(uy) * piece.half; // the corners lie nx to either side of the ends
+    const qreal minX = qMin(ax, bx) - nx;
+    const qreal maxX = qMax(ax, bx) + nx;
     // Columns whose centre lies in [minX, maxX), half-open like the rows, so an upright stroke is
     // as wide as the pen. Far-off ends are cut to the mask before they become ints.
-    const qreal firstX = qMax(qreal(0), std::ceil(minX - 0.5));
-    const qreal lastX = qMin(qreal(mask->width() - 1), std::ceil(maxX - 0.5) - 1);
-    if (!(firstX <= lastX))
+    const qreal width = mask->width();
+    const int x0 = ceilWithin(qBound(qreal(-1), minX - 0.5, width + 1));
+    const int x1 = qMin(mask->width() - 1, ceilWithin(qBound(qreal(-1), maxX - 0.5, width + 1)) - 1);
+    if (qMax(x0, 0) > x1)
         return;
-    const int x0 = int(firstX);
-    const int x1 = int(lastX);
-    for (int x = x0; x <= x1; ++x) {
-        const qreal cx = x + 0.5;
-        qreal lo = std::numeric_limits<qreal>::max();
-        qreal hi = std::numeric_limits<qreal>::lowest();
-        for (int e = 0; e < 4; ++e) {
-            const QPointF &p = c[e];
-            const QPointF &q = c[(e + 1) % 4];
-            if ((cx < p.x() && cx < q.x()) || (cx > p.x() && cx > q.x()))
-                continue;
-            const qreal y = p.x() == q.x() ? p.y() : p.y() + (q.y() - p.y()) * (cx - p.x()) / (q.x() - p.x());
-            lo = qMin(lo, p.x() == q.x() ? qMin(p.y(), q.y()) : y);
-            hi = qMax(hi, p.x() == q.x() ? qMax(p.y(), q.y()) : y);
-        }
-        const qreal firstY = qMax(qreal(0), std::ceil(lo - 0.5));
-        const qreal endY = qMin(qreal(mask->height()), std::ceil(hi - 0.5));
-        if (!(firstY < endY))
-            continue;
-        mask->setRun(x, int(firstY), int(endY));
+    // Rows of the slab along the piece: y = ay + (along - dx * ux) / uy for along in [0, len]; a level
+    // piece's ends are upright, and its columns alone bound it. Likewise across, with ux.
+    constexpr qreal kLevel = 1e-12;
+    constexpr qreal kAll = std::numeric_limits<qreal>::infinity();
+    const bool alongBounds = std::abs(uy) > kLevel;
+    const bool acrossBounds = std::abs(ux) > kLevel;
+    const qreal alongSlope = alongBounds ? -ux / uy : 0;
+    const qreal alongLo = alongBounds ? qMin(qreal(0), piece.len / uy) : -kAll;
+    const qreal alongHi = alongBounds ? qMax(qreal(0), piece.len / uy) : kAll;
+    const qreal acrossSlope = acrossBounds ? uy / ux : 0;
+    const qreal acrossHalf = acrossBounds ? piece.half / std::abs(ux) : kAll;
+    const qreal height = mask->height();
+    for (int x = qMax(x0, 0); x <= x1; ++x) {
+        const qreal dx = x + 0.5 - ax;
+        const qreal along = ay + dx * alongSlope;
+        const qreal across = ay + dx * acrossSlope;
+        const qreal lo = qMax(along + alongLo, across - acrossHalf);
+        const qreal hi = qMin(along + alongHi, across + acrossHalf);
+        const int y0 = ceilWithin(qBound(qreal(0), lo - 0.5, height));
+        const int y1 = ceilWithin(qBound(qreal(0), hi - 0.5, height));
+        if (y0 < y1)
+            mask->setRun(x, y0, y1);
     }
 }
 
