@@ -1,6 +1,8 @@
 #include "chart/RChartGraph.h"
 
+#include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -325,10 +327,12 @@ int ceilWithin(qreal v)
     return i + (v > i ? 1 : 0);
 }
 
-// Pixels whose centre lies inside a piece's stroke, column by column: the stroke is where two slabs
-// meet, 0 <= along <= len and -half <= across <= half, so each column's run of rows is the overlap
-// of the two rows ranges those give, each a straight function of the column.
-void fillPiece(ColumnMask *mask, const QPointF &origin, const Piece &piece)
+// Pixels whose centre lies inside a piece's stroke, column by column within a width x height area
+// at origin: set(x, y0, y1) for rows [y0, y1) of column x. The stroke is where two slabs meet,
+// 0 <= along <= len and -half <= across <= half, so each column's run of rows is the overlap of the
+// two rows ranges those give, each a straight function of the column.
+template<typename SetRun>
+void fillPiece(const QPointF &origin, int areaWidth, int areaHeight, const Piece &piece, SetRun set)
 {
     if (piece.len <= 0)
         return;
@@ -340,9 +344,9 @@ void fillPiece(ColumnMask *mask, const QPointF &origin, const Piece &piece)
     const qreal maxX = qMax(ax, bx) + nx;
     // Columns whose centre lies in [minX, maxX), half-open like the rows, so an upright stroke is
     // as wide as the pen. Far-off ends are cut to the mask before they become ints.
-    const qreal width = mask->width();
+    const qreal width = areaWidth;
     const int x0 = ceilWithin(qBound(qreal(-1), minX - 0.5, width + 1));
-    const int x1 = qMin(mask->width() - 1, ceilWithin(qBound(qreal(-1), maxX - 0.5, width + 1)) - 1);
+    const int x1 = qMin(areaWidth - 1, ceilWithin(qBound(qreal(-1), maxX - 0.5, width + 1)) - 1);
     if (qMax(x0, 0) > x1)
         return;
     // Rows of the slab along the piece: y = ay + (along - dx * ux) / uy for along in [0, len]; a level
@@ -356,7 +360,7 @@ void fillPiece(ColumnMask *mask, const QPointF &origin, const Piece &piece)
     const qreal alongHi = alongBounds ? qMax(qreal(0), piece.len / uy) : kAll;
     const qreal acrossSlope = acrossBounds ? uy / ux : 0;
     const qreal acrossHalf = acrossBounds ? piece.half / std::abs(ux) : kAll;
-    const qreal height = mask->height();
+    const qreal height = areaHeight;
     for (int x = qMax(x0, 0); x <= x1; ++x) {
         const qreal dx = x + 0.5 - ax;
         const qreal along = ay + dx * alongSlope;
@@ -366,8 +370,34 @@ void fillPiece(ColumnMask *mask, const QPointF &origin, const Piece &piece)
         const int y0 = ceilWithin(qBound(qreal(0), lo - 0.5, height));
         const int y1 = ceilWithin(qBound(qreal(0), hi - 0.5, height));
         if (y0 < y1)
-            mask->setRun(x, y0, y1);
+            set(x, y0, y1);
     }
+}
+
+// The image a painter draws on when a curve may set its pixels directly: a 32-bit image, a painter
+// moved by whole pixels only (no scale for a high-density image) and clipped, if at all, to the one
+// rectangle that bounds holds. Null otherwise.
+QImage *directTarget(const QPainter *painter, const QRect &bounds)
+{
+    if (painter->device()->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(painter->device());
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32 &&
+        format != QImage::Format_RGB32)
+        return nullptr;
+    const QTransform device = painter->deviceTransform();
+    if (device.type() > QTransform::TxTranslate || device.dx() != std::floor(device.dx()) ||
+        device.dy() != std::floor(device.dy()) || device != painter->transform())
+        return nullptr;
+    if (painter->hasClipping()) {
+        const QRegion clip = painter->clipRegion();
+        if (clip.rectCount() != 1 || QRectF(clip.boundingRect()) != painter->clipBoundingRect())
+            return nullptr;
+    }
+    if (!QRect(QPoint(0, 0), image->size()).contains(bounds.translated(int(device.dx()), int(device.dy()))))
+        return nullptr;
+    return image;
 }
 
 } // namespace
@@ -467,9 +497,27 @@ void RChartGraph::drawLinePlot(QCPPainter *painter, const QVector<QPointF> &line
     }
     if (pieces.empty())
         return;
+    const QPointF origin(bounds.topLeft());
+    if (QImage *image = directTarget(painter, bounds)) {
+        // Straight into the pixels: the pen is opaque and drawn over, so setting a pixel twice where
+        // pieces overlap gives the union, as the mask does, without a fill call for each rectangle.
+        const QPoint at = bounds.topLeft() + QPoint(int(tx.dx()), int(tx.dy()));
+        uchar *bits = image->bits();
+        const qsizetype stride = image->bytesPerLine();
+        const quint32 colour = pen.color().rgba(); // opaque: the same value premultiplied or not
+        for (const Piece &piece : pieces) {
+            fillPiece(origin, bounds.width(), bounds.height(), piece, [&](int x, int y0, int y1) {
+                uchar *row = bits + qsizetype(at.y() + y0) * stride + qsizetype(at.x() + x) * 4;
+                for (int y = y0; y < y1; ++y, row += stride)
+                    *reinterpret_cast<quint32 *>(row) = colour;
+            });
+        }
+        return;
+    }
     ColumnMask mask(bounds.width(), bounds.height());
     for (const Piece &piece : pieces)
-        fillPiece(&mask, QPointF(bounds.topLeft()), piece);
+        fillPiece(origin, mask.width(), mask.height(), piece,
+                  [&mask](int x, int y0, int y1) { mask.setRun(x, y0, y1); });
     std::vector<QRect> rects;
     rects.reserve(std::size_t(bounds.width()) * 2);
     mask.forEachRect([&](const QRect &r) { rects.push_back(r.translated(bounds.topLeft())); });

@@ -28,6 +28,7 @@ RChartPlot::RChartPlot(QWidget *parent) : QCustomPlot(parent)
     setLocale(QLocale::c());
     dropAntialiasing();
     connect(this, &QCustomPlot::beforeReplot, this, &RChartPlot::dropAntialiasing);
+    connect(this, &QCustomPlot::beforeReplot, this, &RChartPlot::useImageBuffers);
 }
 
 RChartAxisRect *RChartPlot::chartAxisRect() const
@@ -49,16 +50,75 @@ void RChartPlot::setPlotSize(int width, int height)
 
 namespace {
 
-// The picture of a pixmap paint buffer; the library keeps it to itself, but lets subclasses reach it.
-struct PixmapBufferAccess : QCPPaintBufferPixmap
+// A paint buffer on an image where the library's own is a pixmap: the raster engine draws the same
+// pixels on both, and the chart's wide curves can set an image's pixels without a fill call for each
+// rectangle of the stroke.
+class ImageBuffer : public QCPAbstractPaintBuffer
 {
-    static const QPixmap &pixmapOf(const QCPPaintBufferPixmap &buffer)
+public:
+    ImageBuffer(const QSize &size, double devicePixelRatio) : QCPAbstractPaintBuffer(size, devicePixelRatio)
     {
-        return buffer.*(&PixmapBufferAccess::mBuffer);
+        ImageBuffer::reallocateBuffer();
     }
+
+    const QImage &image() const { return mImage; }
+
+    QCPPainter *startPainting() override
+    {
+        auto *painter = new QCPPainter(&mImage);
+        // the hint the library's pixmap buffer sets (0x08, deprecated in Qt 5.15, hence the number), so
+        // that everything but the curves, which drop it, draws as on the library's buffer
+        painter->setRenderHint(QPainter::RenderHint(0x08));
+        return painter;
+    }
+
+    void draw(QCPPainter *painter) const override
+    {
+        if (painter && painter->isActive())
+            painter->drawImage(0, 0, mImage);
+    }
+
+    void clear(const QColor &color) override { mImage.fill(color); }
+
+protected:
+    void reallocateBuffer() override
+    {
+        setInvalidated();
+        mImage = QImage(mSize * mDevicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+        mImage.setDevicePixelRatio(mDevicePixelRatio);
+    }
+
+private:
+    QImage mImage;
 };
 
 } // namespace
+
+void RChartPlot::useImageBuffers()
+{
+    // As many as the replot shares out: one for the first run of logical layers, one for each
+    // buffered layer and one for the logical layers after it. Made here, the replot finds them all
+    // and makes no pixmap buffers of its own.
+    int count = 1;
+    for (int i = 0; i < mLayers.size(); ++i) {
+        if (mLayers.at(i)->mode() != QCPLayer::lmBuffered)
+            continue;
+        ++count;
+        if (i + 1 < mLayers.size() && mLayers.at(i + 1)->mode() == QCPLayer::lmLogical)
+            ++count;
+    }
+    while (mPaintBuffers.size() > count)
+        mPaintBuffers.removeLast();
+    for (int i = 0; i < count; ++i) {
+        if (i < mPaintBuffers.size() && dynamic_cast<const ImageBuffer *>(mPaintBuffers.at(i).data()))
+            continue;
+        QSharedPointer<QCPAbstractPaintBuffer> buffer(new ImageBuffer(mViewport.size(), mBufferDevicePixelRatio));
+        if (i < mPaintBuffers.size())
+            mPaintBuffers[i] = buffer;
+        else
+            mPaintBuffers.append(buffer);
+    }
+}
 
 bool RChartPlot::drawLastReplot(QPainter *painter)
 {
@@ -66,7 +126,7 @@ bool RChartPlot::drawLastReplot(QPainter *painter)
         return false;
     for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers)) {
         if (buffer->invalidated() || buffer->size() != mViewport.size() ||
-            !dynamic_cast<const QCPPaintBufferPixmap *>(buffer.data()))
+            !dynamic_cast<const ImageBuffer *>(buffer.data()))
             return false;
     }
     if (!mBackgroundPixmap.isNull())
@@ -75,8 +135,7 @@ bool RChartPlot::drawLastReplot(QPainter *painter)
         painter->fillRect(mViewport, mBackgroundBrush);
     // the buffers straight onto the caller's painter, as the widget's own paint draws them
     for (const QSharedPointer<QCPAbstractPaintBuffer> &buffer : qAsConst(mPaintBuffers))
-        painter->drawPixmap(0, 0,
-                            PixmapBufferAccess::pixmapOf(*static_cast<const QCPPaintBufferPixmap *>(buffer.data())));
+        painter->drawImage(0, 0, static_cast<const ImageBuffer *>(buffer.data())->image());
     return true;
 }
 

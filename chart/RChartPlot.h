@@ -29,4 +29,6 @@ protected:
 
 private:
     void dropAntialiasing();
+    // paint buffers on images, made before the replot would make pixmaps
+    void useImageBuffers();
 };

@@ -123,18 +123,30 @@ void setUp(QCustomPlot &plot, Kind kind, const Curve &curve, const QPen &pen, bo
     graph->setData(curve.keys, curve.values, true);
 }
 
+// What the plot paints on: an image, whose pixels the chart graph sets itself, or a pixmap, which
+// it fills through the painter.
+enum class Device { Image, Pixmap };
+
 // Renders the curve as an export does (toPainter), optionally through a painter moved by offset.
 QImage render(Kind kind, const Curve &curve, const QPen &pen, bool antialiased, const QPoint &offset,
-              QRect *clip = nullptr, QVector<int> *gapColumns = nullptr)
+              QRect *clip = nullptr, QVector<int> *gapColumns = nullptr, Device device = Device::Image)
 {
     QCustomPlot plot;
     setUp(plot, kind, curve, pen, antialiased);
     QImage image(kWidth + offset.x(), kHeight + offset.y(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    QCPPainter painter(&image);
+    QPixmap pixmap(image.size());
+    pixmap.fill(Qt::white);
+    QCPPainter painter;
+    if (device == Device::Image)
+        painter.begin(&image);
+    else
+        painter.begin(&pixmap);
     painter.translate(offset);
     plot.toPainter(&painter, kWidth, kHeight);
     painter.end();
+    if (device == Device::Pixmap)
+        image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     // back in the image's own pixels; the library clips its plottables to the axis rect moved up a row
     if (clip)
         *clip = plot.axisRect()->rect().translated(offset + QPoint(0, -1));
@@ -228,9 +240,54 @@ class TestRChartGraph : public QObject
 private slots:
     void matchesLibraryDrawing_data();
     void matchesLibraryDrawing();
+    void pixmapShowsWhatImageShows_data();
+    void pixmapShowsWhatImageShows();
     void thinCurveOnTheScreenMatchesLibrary_data();
     void thinCurveOnTheScreenMatchesLibrary();
 };
+
+void TestRChartGraph::pixmapShowsWhatImageShows_data()
+{
+    QTest::addColumn<QString>("curve");
+    QTest::addColumn<QPen>("pen");
+    QTest::addColumn<QPoint>("offset");
+    QPen dashed6(QColor(kColour), 6);
+    dashed6.setDashPattern({3, 1});
+    const struct
+    {
+        const char *name;
+        QPen pen;
+    } pens[] = {{"solid 2px", QPen(QColor(kColour), 2)},
+                {"dotted 2px", QPen(QColor(kColour), 2, Qt::DotLine)},
+                {"dashed 6px", dashed6}};
+    for (const auto &p : pens) {
+        for (const QString &c : QStringList {"noise", "sawtooth", "steps", "nan gaps", "zoomed in", "far", "huge"})
+            QTest::newRow(qPrintable(QString("%1, %2").arg(p.name, c))) << c << p.pen << QPoint();
+        QTest::newRow(qPrintable(QString("%1, sawtooth, moved painter").arg(p.name)))
+            << "sawtooth" << p.pen << QPoint(37, 11);
+    }
+}
+
+// An image's pixels set directly and a pixmap's filled by rectangles are the same stroke.
+void TestRChartGraph::pixmapShowsWhatImageShows()
+{
+    QFETCH(QString, curve);
+    QFETCH(QPen, pen);
+    QFETCH(QPoint, offset);
+    const Curve data = makeCurve(curve);
+    const QImage image = render(Kind::Chart, data, pen, false, offset, nullptr, nullptr, Device::Image);
+    const QImage pixmap = render(Kind::Chart, data, pen, false, offset, nullptr, nullptr, Device::Pixmap);
+    QCOMPARE(pixmap.size(), image.size());
+    int differ = 0, coloured = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            differ += image.pixel(x, y) != pixmap.pixel(x, y);
+            coloured += image.pixel(x, y) == (kColour | 0xff000000u);
+        }
+    }
+    QVERIFY2(coloured > 100, "the curve must show at all");
+    QCOMPARE(differ, 0);
+}
 
 void TestRChartGraph::thinCurveOnTheScreenMatchesLibrary_data()
 {

@@ -50,6 +50,8 @@ class TestRChartPlot : public QObject
 private slots:
     void nothingIsAntialiased_data();
     void nothingIsAntialiased();
+    void replotBuffersShowTheCurves_data();
+    void replotBuffersShowTheCurves();
     void newAxisHasTenFixedPointTicks();
     void tickersStartWithTheirCounts();
     void timeTickerLabelsEpochKeysWithTimeOfDay();
@@ -111,6 +113,73 @@ void TestRChartPlot::nothingIsAntialiased()
         QVERIFY(chartPlot->drawLastReplot(&painter));
         painter.end();
         QVERIFY(!hasBlendedPixels(buffer.toImage(), qRgb(255, 255, 255), qRgb(0, 0, 0)));
+    }
+}
+
+void TestRChartPlot::replotBuffersShowTheCurves_data()
+{
+    // how the layers are set up for the second replot; each needs its own share of paint buffers
+    QTest::addColumn<QString>("layers");
+    QTest::newRow("as made") << "";
+    QTest::newRow("curves' layer buffered") << "main buffered";
+    QTest::newRow("no buffered layer") << "overlay logical";
+    QTest::newRow("buffered layer added on top") << "top buffered";
+}
+
+// The replot paints into buffers of the chart's own; drawn out they show what an export shows, for
+// every way the layers share out buffers, also after the layers changed between replots.
+void TestRChartPlot::replotBuffersShowTheCurves()
+{
+    QFETCH(QString, layers);
+    auto plot = makePlot(300, 200);
+    plot->setBackground(Qt::white);
+    for (QCPAxis *axis : plot->axisRect()->axes()) {
+        axis->setVisible(false);
+        axis->grid()->setVisible(false);
+    }
+    plot->xAxis->setRange(0, 100);
+    plot->yAxis->setRange(-1.2, 1.2);
+    const QPen pens[] = {QPen(QColor(200, 0, 40), 2), QPen(QColor(0, 60, 200), 2, Qt::DotLine),
+                         QPen(QColor(0, 120, 0), 1)};
+    QVector<RChartGraph *> graphs;
+    for (const QPen &pen : pens) {
+        auto *graph = new RChartGraph(plot->xAxis, plot->yAxis);
+        graph->setPen(pen);
+        for (int k = 0; k <= 100; ++k)
+            graph->addData(k, std::sin(k / (4.0 + graphs.size())));
+        graphs << graph;
+    }
+    plot->replot();
+
+    if (layers == "main buffered") {
+        plot->layer(QStringLiteral("main"))->setMode(QCPLayer::lmBuffered);
+    } else if (layers == "overlay logical") {
+        plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    } else if (layers == "top buffered") {
+        QVERIFY(plot->addLayer(QStringLiteral("top")));
+        plot->layer(QStringLiteral("top"))->setMode(QCPLayer::lmBuffered);
+        graphs[1]->setLayer(QStringLiteral("top"));
+    }
+    plot->replot();
+
+    QImage shown(300, 200, QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    QVERIFY(plot->drawLastReplot(&painter));
+    painter.end();
+    const QImage exported = plot->toPixmap(300, 200).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(shown.size(), exported.size());
+    int differ = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differ += shown.pixel(x, y) != exported.pixel(x, y);
+    QCOMPARE(differ, 0);
+    for (const QPen &pen : pens) {
+        int coloured = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                coloured += shown.pixel(x, y) == pen.color().rgba();
+        QVERIFY2(coloured > 100, qPrintable(pen.color().name()));
     }
 }
 
