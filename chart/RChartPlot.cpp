@@ -25,6 +25,10 @@ RChartPlot::RChartPlot(QWidget *parent) : QCustomPlot(parent)
         axis->grid()->setLayer(QStringLiteral("grid"));
     }
 
+    // Nothing is drawn on the overlay layer (no selection rectangle, no items), so it needs no buffer
+    // of its own that every paint would blend over the plot.
+    layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+
     setLocale(QLocale::c());
     dropAntialiasing();
     connect(this, &QCustomPlot::beforeReplot, this, &RChartPlot::dropAntialiasing);

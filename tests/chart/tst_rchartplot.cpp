@@ -122,7 +122,7 @@ void TestRChartPlot::replotBuffersShowTheCurves_data()
     QTest::addColumn<QString>("layers");
     QTest::newRow("as made") << "";
     QTest::newRow("curves' layer buffered") << "main buffered";
-    QTest::newRow("no buffered layer") << "overlay logical";
+    QTest::newRow("last layer buffered") << "overlay buffered";
     QTest::newRow("buffered layer added on top") << "top buffered";
 }
 
@@ -153,8 +153,8 @@ void TestRChartPlot::replotBuffersShowTheCurves()
 
     if (layers == "main buffered") {
         plot->layer(QStringLiteral("main"))->setMode(QCPLayer::lmBuffered);
-    } else if (layers == "overlay logical") {
-        plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
+    } else if (layers == "overlay buffered") {
+        plot->layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmBuffered);
     } else if (layers == "top buffered") {
         QVERIFY(plot->addLayer(QStringLiteral("top")));
         plot->layer(QStringLiteral("top"))->setMode(QCPLayer::lmBuffered);
