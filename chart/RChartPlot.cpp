@@ -20,9 +20,13 @@ RChartPlot::RChartPlot(QWidget *parent) : QCustomPlot(parent)
     rect->insetLayout()->setMargins(QMargins(12, 12, 12, 12));
 
     rect->setLayer(QStringLiteral("background"));
-    for (QCPAxis *axis : rect->axes()) {
-        axis->setLayer(QStringLiteral("axes"));
-        axis->grid()->setLayer(QStringLiteral("grid"));
+    // In the order the rect made them: its list of all axes comes out of a hash in another order in each
+    // run, and where two axes or grids meet the one drawn last colours the pixels.
+    for (QCPAxis::AxisType type : {QCPAxis::atBottom, QCPAxis::atLeft, QCPAxis::atTop, QCPAxis::atRight}) {
+        for (QCPAxis *axis : rect->axes(type)) {
+            axis->setLayer(QStringLiteral("axes"));
+            axis->grid()->setLayer(QStringLiteral("grid"));
+        }
     }
 
     // Nothing is drawn on the overlay layer (no selection rectangle, no items), so it needs no buffer

@@ -50,6 +50,7 @@ class TestRChartPlot : public QObject
 private slots:
     void nothingIsAntialiased_data();
     void nothingIsAntialiased();
+    void axesDrawInTheOrderMade();
     void replotBuffersShowTheCurves_data();
     void replotBuffersShowTheCurves();
     void newAxisHasTenFixedPointTicks();
@@ -114,6 +115,21 @@ void TestRChartPlot::nothingIsAntialiased()
         painter.end();
         QVERIFY(!hasBlendedPixels(buffer.toImage(), qRgb(255, 255, 255), qRgb(0, 0, 0)));
     }
+}
+
+// Where axes or grids meet, the one drawn last colours the pixels: the same one in every run.
+void TestRChartPlot::axesDrawInTheOrderMade()
+{
+    auto plot = makePlot(300, 200);
+    const QList<QCPAxis *> made = {plot->xAxis, plot->yAxis, plot->xAxis2, plot->yAxis2};
+    QList<QCPAxis *> axes;
+    for (QCPLayerable *child : plot->layer(QStringLiteral("axes"))->children())
+        axes << qobject_cast<QCPAxis *>(child);
+    QCOMPARE(axes, made);
+    QList<QCPGrid *> grids;
+    for (QCPLayerable *child : plot->layer(QStringLiteral("grid"))->children())
+        grids << qobject_cast<QCPGrid *>(child);
+    QCOMPARE(grids, (QList<QCPGrid *> {made[0]->grid(), made[1]->grid(), made[2]->grid(), made[3]->grid()}));
 }
 
 void TestRChartPlot::replotBuffersShowTheCurves_data()
