@@ -39,7 +39,8 @@ int main(int argc, char **argv)
     const double seconds = timer.nsecsElapsed() / 1e9;
 
     const qint64 bytes = QFileInfo(dir.path() + QStringLiteral("/bench.txt")).size();
-    std::printf("FileWriterEx: %d lines (%lld bytes) in %.3f s (goal <= %.1f s)%s\n", kLines,
-                static_cast<long long>(bytes), seconds, kBoundSeconds, ok ? "" : "  WRITE FAILED");
+    std::printf("FileWriterEx: %d lines (%lld bytes) in %.3f s   bound %.1f s   ratio %.3f   %s%s\n", kLines,
+                static_cast<long long>(bytes), seconds, kBoundSeconds, seconds / kBoundSeconds,
+                seconds <= kBoundSeconds ? "OK" : "OVER", ok ? "" : "  WRITE FAILED");
     return ok ? 0 : 1;
 }

@@ -25,6 +25,9 @@ constexpr int kBaud = 38400;
 constexpr int kBitsPerChar = 10; // 7E1: start, 7 data, parity, stop
 constexpr qint64 kCycleMs = 10;
 constexpr int kPollSeconds = 10;
+constexpr double kExchangeBoundMs = 0.3;
+constexpr double kPollGoalPercent = 98.0;
+constexpr qint64 kBeatGapBoundMs = 200;
 
 void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &msg)
 {
@@ -193,8 +196,10 @@ int main(int argc, char **argv)
     std::printf("Link exchanges (\"x:10\" request, 41-character status reply)\n");
     for (bool pipelined : {true, false}) {
         const Result r = run(worker, &provider, 5000, pipelined);
-        std::printf("  unpaced, %-10s: %8.0f exchanges/s, %.3f ms per exchange  (goal <= 0.300 ms)  failed %d\n",
-                    pipelined ? "pipelined" : "sequential", r.perSecond, r.msPerExchange, r.failed);
+        std::printf("  unpaced, %-10s: %8.0f exchanges/s, %.3f ms per exchange   bound %.3f ms   ratio %.2f   %s   "
+                    "failed %d\n",
+                    pipelined ? "pipelined" : "sequential", r.perSecond, r.msPerExchange, kExchangeBoundMs,
+                    r.msPerExchange / kExchangeBoundMs, r.msPerExchange <= kExchangeBoundMs ? "OK" : "OVER", r.failed);
     }
 
     sim.setBaudRate(kBaud);
@@ -206,9 +211,9 @@ int main(int argc, char **argv)
     std::printf("Status poll on the worker's timer, cycle %lld ms, paced %d 7E1, %d s\n", qlonglong(kCycleMs), kBaud,
                 kPollSeconds);
     std::printf("  %6.2f polls/s = %5.1f %% of the bound %.2f/s = 1 / (%d characters x %d bits on the line "
-                "= %.2f ms, + %lld ms cycle)  (goal >= 98 %%)  polls %d, failed %d\n",
+                "= %.2f ms, + %lld ms cycle)   goal >= %.0f %%   %s   polls %d, failed %d\n",
                 p.perSecond, 100.0 * p.perSecond / bound, bound, lineChars, kBitsPerChar, lineMs, qlonglong(kCycleMs),
-                p.polls, p.failed);
+                kPollGoalPercent, 100.0 * p.perSecond / bound >= kPollGoalPercent ? "OK" : "SHORT", p.polls, p.failed);
 
     std::printf("GUI thread during valve faults (5 ms timer, 7 faults x 3 requests, polled every %lld ms)\n",
                 qlonglong(kCycleMs));
@@ -216,8 +221,10 @@ int main(int argc, char **argv)
     for (qint64 &g : gaps)
         g = worstBeatGap(sim);
     std::sort(std::begin(gaps), std::end(gaps));
-    std::printf("  longest wait between beats: min %lld / median %lld / max %lld ms of 5 runs  (bound < 200 ms)\n",
-                qlonglong(gaps[0]), qlonglong(gaps[2]), qlonglong(gaps[4]));
+    std::printf("  longest wait between beats: min %lld / median %lld / max %lld ms of 5 runs   bound < %lld ms   "
+                "ratio %.3f   %s\n",
+                qlonglong(gaps[0]), qlonglong(gaps[2]), qlonglong(gaps[4]), qlonglong(kBeatGapBoundMs),
+                double(gaps[4]) / kBeatGapBoundMs, gaps[4] < kBeatGapBoundMs ? "OK" : "OVER");
 
     thread.quit();
     thread.wait();

@@ -49,11 +49,19 @@ int main(int argc, char **argv)
     model.onCmdSetSortMode(1);
     const long long sortMs = timer.elapsed();
 
-    std::printf("save %d rows (%lld bytes): %lld ms (bound %lld ms)%s\n", kRows,
-                static_cast<long long>(QFileInfo(path).size()), saveMs, kBoundMs, saved ? "" : "  SAVE FAILED");
-    std::printf("open %d rows: %lld ms (bound %lld ms)%s\n", int(model.rows().size()), openMs, kBoundMs,
+    // the figure, its bound and their ratio
+    auto against = [](long long ms) {
+        return QStringLiteral("%1 ms   bound %2 ms   ratio %3   %4")
+            .arg(ms)
+            .arg(kBoundMs)
+            .arg(double(ms) / kBoundMs, 0, 'f', 3)
+            .arg(ms <= kBoundMs ? QStringLiteral("OK") : QStringLiteral("OVER"));
+    };
+    std::printf("save %d rows (%lld bytes): %s%s\n", kRows, static_cast<long long>(QFileInfo(path).size()),
+                qPrintable(against(saveMs)), saved ? "" : "  SAVE FAILED");
+    std::printf("open %d rows: %s%s\n", int(model.rows().size()), qPrintable(against(openMs)),
                 opened ? "" : "  OPEN FAILED");
-    std::printf("change display order with %d rows: %lld ms (bound %lld ms), %lld characters shown\n", kRows, sortMs,
-                kBoundMs, shown);
+    std::printf("change display order with %d rows: %s, %lld characters shown\n", kRows, qPrintable(against(sortMs)),
+                shown);
     return saved && opened ? 0 : 1;
 }
