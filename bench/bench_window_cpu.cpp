@@ -75,8 +75,15 @@ int connectAndMeasure(double seconds, const QString &port, const QString &sceneG
         return fail("the main window did not show");
     auto *core = qobject_cast<QmlCoreModel *>(findAny(window, QStringLiteral("coreModel")));
 
-    // The device search opens by itself; a double-click on the valve's row connects.
-    QPointer<QQuickWindow> search = qobject_cast<QQuickWindow *>(findAny(window, QStringLiteral("searchDeviceDlg")));
+    // The device search opens by itself, once the first frame is up; a double-click on the valve's
+    // row connects.
+    QPointer<QQuickWindow> search;
+    waitFor(
+        [&] {
+            search = qobject_cast<QQuickWindow *>(findAny(window, QStringLiteral("searchDeviceDlg")));
+            return !search.isNull();
+        },
+        20000);
     auto *searchModel =
         search ? qobject_cast<SearchDeviceDlgModel *>(findAny(search, QStringLiteral("model"))) : nullptr;
     if (!core || !searchModel || !waitFor([&] { return answeredRow(searchModel, port) >= 0; }, 20000))
@@ -101,11 +108,12 @@ int connectAndMeasure(double seconds, const QString &port, const QString &sceneG
     const double elapsed = wall.nsecsElapsed() / 1e9;
 
     const double share = 100.0 * cpu / elapsed;
-    std::printf("connected window, %.1f s: %.1f %% of one core (goal < 20 %%); %d status polls (%.1f per "
-                "second); %s; platform %s\n",
-                elapsed, share, polls, polls / elapsed, qPrintable(sceneGraph),
-                qPrintable(QGuiApplication::platformName()));
-    return share < 20.0 && polls > 0 ? 0 : 2;
+    constexpr double kBoundPercent = 20.0;
+    std::printf("connected window, %.1f s: %.1f %% of one core   bound < %.0f %%   ratio %.2f   %s; %d status polls "
+                "(%.1f per second); %s; platform %s\n",
+                elapsed, share, kBoundPercent, share / kBoundPercent, share < kBoundPercent ? "OK" : "OVER", polls,
+                polls / elapsed, qPrintable(sceneGraph), qPrintable(QGuiApplication::platformName()));
+    return share < kBoundPercent && polls > 0 ? 0 : 2;
 }
 
 } // namespace

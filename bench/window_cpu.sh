@@ -2,7 +2,7 @@
 # CPU of the main window while it is connected and polling: valve-sim paced at 38400 baud, the
 # window connected through the device search, measured over 60 s (or the seconds given as first
 # argument) on Xvfb when it is installed, else on Qt's offscreen platform. Prints the share of
-# one core beside the 20 % goal.
+# one core beside its bound of 20 %.
 #   BUILD=<folder> (default build/bench) is configured as a release build when it has no cache.
 #   PLATFORM=offscreen measures offscreen even where Xvfb is installed.
 #   A QT_QUICK_BACKEND that you set is passed on, as the program honours it.
