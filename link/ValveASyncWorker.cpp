@@ -6,8 +6,6 @@
 #include <QDebug>
 #include <QTimer>
 
-#include <algorithm>
-#include <thread>
 
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
@@ -55,15 +53,7 @@ int ValveASyncWorker::pollIntervalMs() const
 void ValveASyncWorker::armPollTimer(qint64 ms)
 {
     mPollIntervalMs = ms;
-    mNextTick = QDeadlineTimer(ms, Qt::PreciseTimer);
-    mTimer->start(int(std::max<qint64>(ms - kTimerEarlyMs, 0)));
-}
-
-void ValveASyncWorker::waitForTick() const
-{
-    const qint64 leftNs = std::min(mNextTick.remainingTimeNSecs(), kTimerEarlyMs * 1000000);
-    if (leftNs > 0)
-        std::this_thread::sleep_for(std::chrono::nanoseconds(leftNs));
+    mNextTick.start(mTimer, ms);
 }
 
 void ValveASyncWorker::setIsConnecting(bool value, bool retry)
@@ -133,7 +123,7 @@ ValveResponseDto ValveASyncWorker::onCommandRequest(ValveRequestDto dto)
 
 void ValveASyncWorker::onTimeout()
 {
-    waitForTick();
+    mNextTick.sleepOut();
     if (mIsSearch)
         emit signalEventSearchedDevice(mConnection.searchDeviceSerial(QString()));
     if (mMonitoringDto.mProvider && !mIsTrace)

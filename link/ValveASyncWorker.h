@@ -1,11 +1,11 @@
 #pragma once
 
 #include "link/IValve.h"
+#include "link/PaceDeadline.h"
 #include "link/ValveConnection.h"
 #include "link/ValveRequestDto.h"
 #include "link/ValveResponseDto.h"
 
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -36,9 +36,6 @@ public:
     static constexpr qint64 kLinkDownGraceMs = 3000;
     static constexpr qint64 kDownPollMs = 1000;
     static constexpr qint64 kExchangeTimeoutMs = 100;
-    // The event loop may wake a timer up to a millisecond late (its waits are whole milliseconds):
-    // the poll timer is armed this much early and the tick waits out the rest itself.
-    static constexpr qint64 kTimerEarlyMs = 1;
 
 signals:
     void signalEventChangedIsConnecting(bool value, bool retryConnect);
@@ -71,7 +68,6 @@ public slots:
 private:
     void setIsConnecting(bool value, bool retry);
     void armPollTimer(qint64 ms);
-    void waitForTick() const;
     void connectTraceReader(bool on);
     qint64 now() const;
 
@@ -80,7 +76,7 @@ private:
     bool mIsTrace = false;
     qint64 mLastGoodMs = 0;
     QTimer *mTimer = nullptr;
-    QDeadlineTimer mNextTick;
+    PaceDeadline mNextTick;
     qint64 mPollIntervalMs = -1;
     int mTicks = 0;
     ValveConnection mConnection;

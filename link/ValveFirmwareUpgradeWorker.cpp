@@ -295,30 +295,13 @@ void ValveFirmwareUpgradeWorker::startTimer(int ms)
         mTimer->setSingleShot(true);
         // The pauses give the boot loader and the flash their time: never cut them short.
         mTimer->setTimerType(Qt::PreciseTimer);
-        connect(mTimer, &QTimer::timeout, this, &ValveFirmwareUpgradeWorker::onPauseLeg);
+        connect(mTimer, &QTimer::timeout, this, [this] {
+            mPauseEnd.sleepOut();
+            onTimeout();
+        });
     }
     mTimer->stop();
-    mPauseEnd = QDeadlineTimer(ms, Qt::PreciseTimer);
-    startPauseLeg();
-}
-
-// The kernel may end a long wait up to 0.1 % late (its slack on poll), 3 ms on a kernel's pause:
-// all but the last few ms are waited first, the rest, short enough to have no such slack, after it.
-void ValveFirmwareUpgradeWorker::startPauseLeg()
-{
-    constexpr qint64 kLastLegMs = 20;
-    const qint64 leftNs = mPauseEnd.remainingTimeNSecs();
-    const qint64 leftMs = (leftNs + 999999) / 1000000; // never short
-    mTimer->start(int(leftMs > 2 * kLastLegMs ? leftMs - kLastLegMs : leftMs));
-}
-
-void ValveFirmwareUpgradeWorker::onPauseLeg()
-{
-    if (mPauseEnd.remainingTimeNSecs() > 0) {
-        startPauseLeg();
-        return;
-    }
-    onTimeout();
+    mPauseEnd.start(mTimer, ms);
 }
 
 int *ValveFirmwareUpgradeWorker::kernelPercent()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "link/PaceDeadline.h"
 #include "link/ValveFirmwareUpgradeDef.h"
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -69,8 +69,6 @@ private:
     void setStep(int step);
     // the pause before the next step: onTimeout once ms have passed, never sooner
     void startTimer(int ms);
-    void startPauseLeg();
-    void onPauseLeg();
     void setPercent(int &member, int value, void (ValveFirmwareUpgradeWorker::*changed)(int));
     void updateProgress(int *percent, qint64 fileSize);
     void setProgress(int *percent, int value);
@@ -119,7 +117,7 @@ private:
     int mPercentCpu1Verify = 0;
     int mPercentCpu2Verify = 0;
     QTimer *mTimer = nullptr;
-    QDeadlineTimer mPauseEnd;
+    PaceDeadline mPauseEnd;
     SerialValve *mSerial = nullptr;
 
     // The job.
