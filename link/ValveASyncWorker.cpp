@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QTimer>
 
-
 #ifdef Q_OS_LINUX
 #include <sys/prctl.h>
 #endif
